@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing picture files. Every file is untrusted input: a corrupt, truncated or
+// absurdly large file is refused (false), never a crash, a hang or a huge allocation.
+#include <string>
+
+#include "surface/surface.h"
+
+namespace pimbly {
+
+// Largest picture the program opens: a side and a total pixel count.
+constexpr int32_t kMaxPictureSide = 16384;
+constexpr int64_t kMaxPicturePixels = 64ll * 1024 * 1024;  // 256 MiB of 32-bit pixels
+
+// Reads bitmap (.bmp/.dib, OS/2, RLE, bit fields), GIF (first frame), JPEG, PNG, icon and
+// cursor (largest image), WMF and EMF files, judged by content. Transparent pixels become
+// white. On success `out` holds the picture at its natural size.
+bool LoadPicture(const std::string& path, Surface& out, std::string* error = nullptr);
+bool LoadPictureFromMemory(const unsigned char* data, size_t size, Surface& out,
+                           std::string* error = nullptr);
+
+// A pointer file: the picture (with transparency as a mask) and the hot spot.
+struct CursorImage {
+  int32_t width = 0, height = 0;
+  std::vector<uint32_t> argb;  // 0xAARRGGBB, premultiplied no, row-major
+  int32_t hotX = 0, hotY = 0;
+};
+bool LoadCursorFile(const std::string& path, CursorImage& out);
+
+// Writes an uncompressed 24-bit Windows bitmap. The bytes go to a temporary file in the same
+// folder, flushed and then renamed over `path`, so a failed save leaves any old file intact;
+// an existing file keeps its permissions.
+bool SavePicture(const Surface& picture, const std::string& path, std::string* error = nullptr);
+
+}  // namespace pimbly

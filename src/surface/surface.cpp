@@ -1,0 +1,69 @@
+#include "surface/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pimbly {
+
+void RectL::Unite(const RectL& r) {
+  if (r.Empty()) return;
+  if (Empty()) {
+    *this = r;
+    return;
+  }
+  left = std::min(left, r.left);
+  top = std::min(top, r.top);
+  right = std::max(right, r.right);
+  bottom = std::max(bottom, r.bottom);
+}
+
+Surface::Surface(int32_t width, int32_t height, Color back) : BackColor(back) {
+  Resize(width, height);
+}
+
+void Surface::MarkDirty(const RectL& r) {
+  RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width_),
+          std::min(r.bottom, height_)};
+  dirty_.Unite(c);
+}
+
+void Surface::Resize(int32_t width, int32_t height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  std::vector<uint32_t> next(static_cast<size_t>(width) * height, static_cast<uint32_t>(BackColor));
+  const int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
+  for (int32_t y = 0; y < keepH; ++y)
+    std::memcpy(&next[static_cast<size_t>(y) * width], &pixels_[static_cast<size_t>(y) * width_],
+                sizeof(uint32_t) * keepW);
+  pixels_.swap(next);
+  width_ = width;
+  height_ = height;
+  MarkAllDirty();
+}
+
+void Surface::SetPicture(const Surface& picture) {
+  if (&picture == this) return;
+  width_ = picture.width_;
+  height_ = picture.height_;
+  pixels_ = picture.pixels_;
+  MarkAllDirty();
+}
+
+void Surface::Cls() {
+  std::fill(pixels_.begin(), pixels_.end(), static_cast<uint32_t>(BackColor));
+  MarkAllDirty();
+}
+
+Color Surface::Point(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+  return static_cast<Color>(pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF);
+}
+
+void Surface::SetPixel(int32_t x, int32_t y, Color color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = static_cast<uint32_t>(color) & 0xFFFFFF;
+  MarkDirty({x, y, x + 1, y + 1});
+}
+
+}  // namespace pimbly
