@@ -1,0 +1,28 @@
+#include "app/controls/controls.h"
+
+#include "surface/numbers.h"
+
+namespace pimbly {
+
+void PictureBox::SetSize(int32_t wTwips, int32_t hTwips) {
+  Width = wTwips;
+  Height = hTwips;
+  Image.Resize(CLng(wTwips / static_cast<double>(kTwipsPerPixel)),
+               CLng(hTwips / static_cast<double>(kTwipsPerPixel)));
+}
+
+void PictureBox::AssignPicture(const Surface& picture) {
+  HasPicture = true;
+  if (AutoSize) {
+    Image.SetPicture(picture);
+    Width = picture.Width() * kTwipsPerPixel;
+    Height = picture.Height() * kTwipsPerPixel;
+    return;
+  }
+  // A box that keeps its size shows the picture from its top-left corner, clipped.
+  Image.Cls();
+  Image.PaintPicture(picture, 0, 0, picture.Width(), picture.Height(), 0, 0, picture.Width(),
+                     picture.Height());
+}
+
+}  // namespace pimbly

@@ -1,0 +1,326 @@
+// Design-time properties of every control: what the window looks like before start-up lays
+// it out. Sizes are twips unless the container places its children in pixels.
+#include <string>
+
+#include "app/frm_paint.h"
+
+namespace pimbly {
+
+namespace {
+
+template <class T>
+T& Setup(T& c, const std::string& name, Control* container, int32_t l, int32_t t, int32_t w,
+         int32_t h, int32_t index = -1) {
+  c.Name = name;
+  c.Container = container;
+  c.Index = index;
+  c.Left = l;
+  c.Top = t;
+  c.Width = w;
+  c.Height = h;
+  return c;
+}
+
+void SetupPicture(PictureBox& p, const std::string& name, Control* container, int32_t l,
+                  int32_t t, int32_t w, int32_t h, int32_t index = -1) {
+  Setup(p, name, container, l, t, 0, 0, index);
+  p.SetSize(w, h);
+}
+
+constexpr Color kGreen = 0x008000;
+constexpr Color kLightGreen = 0x00C000;
+constexpr Color kToolFace = 0xC0FFFF;
+constexpr Color kOrange = 0x0080FF;
+constexpr Color kBlue = 0xFF0000;
+constexpr Color kRed = 0x0000FF;
+constexpr Color kGrey = 0x808080;
+
+const char* const kToolbarPictures[18] = {
+    "new", "open", "save", "copy", "cut", "paste", "undo", "redo", "print",
+    "wallpaper", "clear", "emboss", "grayscale", "invert", "wave", "flip_horizontal",
+    "flip_vertical", "help"};
+const char* const kToolbarTips[18] = {
+    "New", "Open", "Save", "Copy", "Cut", "Paste", "Undo", "Redo", "Print", "Set Desktop",
+    "Clear Screen", "Emboss", "Gray Scale", "Invert", "Wave", "Flip Horizontal",
+    "Flip Vertical", "Help"};
+const char* const kToolPictures[kToolCount] = {
+    "select", "colorpicker", "pencil", "airbrush", "line", "rectangle", "ellipse", "text",
+    "brush", "zoom", "fill", "eraser", "stamp", "arrow", "roundrect", "polygon", "bezier", "",
+    "scenery"};
+const char* const kToolTips[kToolCount] = {
+    "Select tool", "Color Picker tool", "", "Color Spray tool", "Line tool", "Rectangle tool",
+    "Ellipse tool", "Text tool", "Brush tool", "Magnifier tool", "", "Eraser tool", "Stamp tool",
+    "Arrow tool", "Rounded Rectangle tool", "Polygon tool", "Curve tool", "", "Background tool"};
+
+}  // namespace
+
+void frmPaint::BuildDesign() {
+  Caption = kAppTitle;
+
+  // Toolbar strip and its buttons.
+  SetupPicture(fraStandardToolBar, "fraStandardToolBar", nullptr, 0, 0, 15870, 975);
+  fraStandardToolBar.BackColor = kGreen;
+  for (int i = 0; i < 18; ++i) {
+    Picture13[i] = std::make_unique<PictureBox>();
+    auto& b = *Picture13[i];
+    SetupPicture(b, "Picture13", &fraStandardToolBar, 120 + 840 * i, 120, 735, 735, i);
+    b.PictureFile = std::string("icons/toolbar/") + kToolbarPictures[i] + ".png";
+    b.ToolTipText = kToolbarTips[i];
+    b.BackColor = kGreen;
+  }
+  Picture13[5]->Enabled = false;  // Paste waits for the first Copy or Cut
+  Setup(Command1, "Command1", nullptr, 0, 0, 1500, 375);
+  Command1.Caption = "Set as Background";
+  Command1.Visible = false;
+
+  // Toolbox.
+  SetupPicture(fraTools, "fraTools", nullptr, 0, 975, 1695, 6900);
+  fraTools.BackColor = kLightGreen;
+  for (int i = 0; i < kToolCount; ++i) {
+    const bool left = i <= 8;
+    const int row = left ? i : (i == 18 || i == 17 ? 8 : i - 9);
+    optTools[i] = std::make_unique<PictureBox>();
+    auto& b = *optTools[i];
+    SetupPicture(b, "optTools", &fraTools, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
+    b.BackColor = kToolFace;
+    b.ToolTipText = kToolTips[i];
+    if (*kToolPictures[i]) b.PictureFile = std::string("icons/toolbox/") + kToolPictures[i] + ".png";
+    b.Visible = i != 17;
+    Shape2[i] = std::make_unique<Shape>();
+    auto& s = *Shape2[i];
+    Setup(s, "Shape2", &b, 0, 0, 705, 705, i);
+    s.BorderColor = kBlue;
+    s.BorderWidth = 2;
+    s.Visible = false;
+  }
+
+  // Colour panel.
+  SetupPicture(colorBox, "colorBox", nullptr, 13680, 975, 2190, 6900);
+  colorBox.BackColor = kLightGreen;
+  SetupPicture(Picture16, "Picture16", &colorBox, 0, 0, 2190, 4200);
+  Picture16.BackColor = kLightGreen;
+  for (int i = 0; i < 16; ++i) {
+    lblColor[i] = std::make_unique<PictureBox>();
+    auto& c = *lblColor[i];
+    SetupPicture(c, "lblColor", &Picture16, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495, i);
+    char file[32];
+    std::snprintf(file, sizeof file, "palette/swatch%02d.jpg", i);
+    c.PictureFile = file;
+  }
+  Setup(Shape3, "Shape3", &colorBox, 120, 4260, 1950, 795);
+  Shape3.BorderColor = kWhite;
+  Shape3.BorderWidth = 2;
+  Setup(lblForeColor, "lblForeColor", &colorBox, 240, 4320, 975, 495);
+  lblForeColor.BackColor = kBlack;
+  lblForeColor.BorderStyle = 1;
+  Setup(lblFillColor, "lblFillColor", &colorBox, 960, 4440, 975, 495);
+  lblFillColor.BackColor = kWhite;
+  lblFillColor.BorderStyle = 1;
+
+  Setup(Frame1, "Frame1", &colorBox, 120, 5160, 1950, 1020).Caption = "Draw Width";
+  Frame1.BackColor = kLightGreen;
+  Setup(Slider1, "Slider1", &Frame1, 120, 300, 1710, 375);
+  Slider1.Min = 1;
+  Slider1.Max = 10;
+  Slider1.Value = 3;
+  Setup(Line1, "Line1", &Frame1, 0, 0, 0, 0);
+  Line1.X1 = 240;
+  Line1.X2 = 1710;
+  Line1.Y1 = Line1.Y2 = 810;
+  Line1.BorderWidth = 3;
+
+  Setup(Frame2, "Frame2", &colorBox, 120, 6270, 1950, 780).Caption = "Line Style";
+  Frame2.BackColor = kLightGreen;
+  SetupPicture(Picture9, "Picture9", &Frame2, 0, 0, 1605, 330);
+  Setup(Line2, "Line2", &Picture9, 0, 0, 0, 0);
+
+  Setup(Frame5, "Frame5", &colorBox, 120, 7140, 1950, 1140).Caption = "Fill Style";
+  Frame5.BackColor = kLightGreen;
+  SetupPicture(Picture12, "Picture12", &Frame5, 127, 240, 1695, 855);
+  Setup(Shape6, "Shape6", &Picture12, 240, 120, 1215, 615);
+  Shape6.FillStyle = kFillSolid;
+
+  // Line style pop-up.
+  SetupPicture(Picture3, "Picture3", nullptr, 0, 0, 1725, 2250);
+  Picture3.BackColor = kOrange;
+  Picture3.Visible = false;
+  Picture3.Tag = "1";
+  for (int i = 0; i < 6; ++i) {
+    Picture6[i] = std::make_unique<PictureBox>();
+    SetupPicture(*Picture6[i], "Picture6", &Picture3, 60, 60 + 360 * i, 1605, 330, i);
+    Line3[i] = std::make_unique<LineControl>();
+    auto& l = *Line3[i];
+    Setup(l, "Line3", Picture6[i].get(), 0, 0, 0, 0, i);
+    l.X1 = 240;
+    l.X2 = 1365;
+    l.Y1 = l.Y2 = 165;
+    l.LineStyle = i;
+  }
+  static const char* const kRowTips[6] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot", "None"};
+  for (int i = 0; i < 6; ++i) Picture6[i]->ToolTipText = kRowTips[i];
+  Setup(Shape5, "Shape5", &Picture3, 0, 0, 0, 0);
+  Shape5.BorderColor = kBlue;
+  Shape5.BorderWidth = 2;
+
+  // Fill style pop-up.
+  SetupPicture(fraStyle, "fraStyle", nullptr, 0, 0, 2310, 3375);
+  fraStyle.BackColor = kToolFace;
+  fraStyle.Visible = false;
+  Setup(Frame3, "Frame3", &fraStyle, 120, 60, 2070, 3195).Caption = "Fill Style";
+  Frame3.BackColor = kToolFace;
+  for (int i = 0; i < 8; ++i) {
+    Picture4[i] = std::make_unique<PictureBox>();
+    SetupPicture(*Picture4[i], "Picture4", &Frame3, i % 2 ? 1095 : 120, 300 + 720 * (i / 2), 855,
+                 615, i);
+    Picture4[i]->BackColor = kWhite;
+    Shape1[i] = std::make_unique<Shape>();
+    auto& s = *Shape1[i];
+    Setup(s, "Shape1", Picture4[i].get(), 0, 0, 855, 615, i);
+    s.FillStyle = i;
+    s.FillColor = kOrange;
+  }
+  Setup(Shape4, "Shape4", &Frame3, 0, 0, 855 + 40, 615 + 40);
+  Shape4.BorderColor = kBlue;
+  Shape4.BorderWidth = 2;
+  for (int i = 0; i < 6; ++i) {
+    Image1[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    Setup(*Image1[i], "Image1", nullptr, 0, 0, 0, 0, i);
+    Image1[i]->Visible = false;
+  }
+
+  // Brush album.
+  SetupPicture(PicAlbum, "PicAlbum", nullptr, 0, 0, 2190, 4200);
+  PicAlbum.BackColor = kLightGreen;
+  PicAlbum.Visible = false;
+  Setup(Frame7, "Frame7", &PicAlbum, 0, 0, 1950, 3840).Caption = "Brushes";
+  Frame7.BackColor = kLightGreen;
+  for (int i = 0; i < 8; ++i) {
+    Picture24[i] = std::make_unique<PictureBox>();
+    SetupPicture(*Picture24[i], "Picture24", &Frame7, 0, 0, 735, 735, i);
+    Picture24[i]->BackColor = kWhite;
+    Image5[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    SetupPicture(*Image5[i], "Image5", Picture24[i].get(), 0, 0, 480, 480, i);
+  }
+  SetupPicture(Picture22, "Picture22", nullptr, 0, 0, 480, 480);
+  SetupPicture(Picture23, "Picture23", nullptr, 0, 0, 480, 480);
+  Picture22.Visible = Picture23.Visible = false;
+  Picture22.BackColor = Picture23.BackColor = kWhite;
+
+  // Sticker strip.
+  SetupPicture(fraStamp, "fraStamp", nullptr, 0, 0, 2190, 6900);
+  fraStamp.BackColor = kLightGreen;
+  fraStamp.Visible = false;
+  SetupPicture(Picture10, "Picture10", &fraStamp, 0, 0, 135, 135);
+  Picture10.BackColor = kRed;
+  Setup(Frame4, "Frame4", &fraStamp, 0, 120, 1950, 840).Caption = "Sprite";
+  Frame4.BackColor = kLightGreen;
+  Setup(Combo1, "Combo1", &Frame4, 120, 300, 1710, 315);
+  Setup(Frame6, "Frame6", &fraStamp, 0, 0, 1950, 7000);
+  Frame6.BackColor = kLightGreen;
+  SetupPicture(Picture14, "Picture14", &Frame6, 0, 0, 1335, 6640);
+  SetupPicture(Picture15, "Picture15", &Picture14, 0, 0, 1335, 6640);
+  Setup(VScroll1, "VScroll1", &Frame6, 0, 0, 255, 6640);
+  Picture11.push_back(std::make_unique<PictureBox>());
+  SetupPicture(*Picture11[0], "Picture11", &Picture15, 0, 100, 1335, 990, 0);
+  Picture11[0]->BackColor = kWhite;
+  Image2.push_back(std::make_unique<PictureBox>(ControlKind::Image));
+  SetupPicture(*Image2[0], "Image2", Picture11[0].get(), 0, 0, 1335, 990, 0);
+
+  // Help panel.
+  SetupPicture(Picture18, "Picture18", nullptr, 0, 0, 7200, 5400);
+  Picture18.BackColor = kToolFace;
+  Picture18.Visible = false;
+  SetupPicture(Picture20, "Picture20", &Picture18, 0, 0, 7200, 500);
+  Picture20.BackColor = kBlue;
+  Setup(Shape7, "Shape7", &Picture18, 0, 0, 0, 0);
+  Setup(Label1, "Label1", &Picture20, 0, 0, 900, 285).Caption = "Help";
+  Label1.BackColor = kBlue;
+  Label1.ForeColor = kWhite;
+  SetupPicture(Picture21, "Picture21", &Picture20, 0, 0, 375, 375);
+  Picture21.BackColor = kRed;
+  Setup(Label2, "Label2", &Picture21, 0, 0, 195, 255).Caption = "X";
+  Label2.BackColor = kRed;
+  Label2.ForeColor = kWhite;
+  Setup(List1, "List1", &Picture18, 120, 620, 2400, 4600);
+  SetupPicture(Picture19, "Picture19", &Picture18, 2640, 620, 4440, 4660);
+  Picture19.BackColor = kSystemFace;
+  Setup(Label3, "Label3", &Picture19, 120, 60, 4200, 300);
+  Setup(Text1, "Text1", &Picture19, 120, 420, 4200, 4120);
+
+  // Hidden container of the catalogue.
+  SetupPicture(Picture7, "Picture7", nullptr, 0, 0, 1000, 1000);
+  Picture7.Visible = false;
+  Setup(Timer1, "Timer1", &Picture7, 0, 0, 0, 0);
+  Timer1.Interval = 50;
+  Timer1.Enabled = false;
+  Setup(StampList, "StampList", &Picture7, 0, 0, 0, 0);
+  Setup(BackgroundList, "BackgroundList", &Picture7, 0, 0, 0, 0);
+
+  // Work area and canvas.
+  SetupPicture(Picture5, "Picture5", nullptr, 0, 0, 15870, 7500);
+  Picture5.BackColor = kGrey;
+  SetupPicture(picPaint, "picPaint", nullptr, 1695, 975, 8265, 6030);
+  picPaint.BackColor = picPaint.Image.BackColor = kWhite;
+  picPaint.ScalePixels = true;
+  picPaint.AutoSize = true;
+  picPaint.Image.Cls();
+  Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
+  hscPaint.SmallChange = 15;
+  hscPaint.LargeChange = 100;
+  Setup(vscPaint, "vscPaint", nullptr, 0, 0, 300, 4000);
+  vscPaint.SmallChange = 15;
+  vscPaint.LargeChange = 1000;
+  for (int i = 0; i < 3; ++i) {
+    picPaintResize[i] = std::make_unique<PictureBox>();
+    SetupPicture(*picPaintResize[i], "picPaintResize", nullptr, 0, 0, 70, 70, i);
+    picPaintResize[i]->BackColor = 0x800000;
+  }
+  Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
+
+  // Companions of the canvas (hidden; those on the canvas are placed in pixels).
+  picBuffer.push_back(std::make_unique<BufferSlot>());
+  SetupPicture(*picBuffer[0], "picBuffer", nullptr, 0, 0, 0, 0, 0);
+  picBuffer[0]->Visible = false;
+  picBuffer[0]->AutoSize = true;
+  picBuffer[0]->Image.BackColor = kWhite;
+  for (PictureBox* p : {&picSelect, &picClipboard, &ZoomPic, &picImageEffect}) p->Visible = false;
+  picSelect.Name = "picSelect";
+  picSelect.Container = &picPaint;
+  picSelect.AutoSize = true;
+  picClipboard.Name = "picClipboard";
+  picClipboard.AutoSize = true;
+  picClipboard.Image.BackColor = kWhite;
+  ZoomPic.Name = "ZoomPic";
+  picImageEffect.Name = "picImageEffect";
+  picImageEffect.Image.BackColor = kWhite;
+  Setup(Picture8, "Picture8", &picPaint, 0, 0, 13, 13);
+  Picture8.Visible = false;
+  Setup(Picture1, "Picture1", &picPaint, 0, 0, 32, 32);
+  Picture1.Visible = false;
+  Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
+  Picture2.Visible = false;
+  Picture2.AutoSize = true;
+  Setup(Picture25, "Picture25", nullptr, 0, 0, 0, 0);
+  Picture25.Visible = false;
+  Picture25.AutoSize = true;
+  Setup(Picture33, "Picture33", &ZoomPic, 0, 0, 0, 0);
+  Picture33.Visible = false;
+  for (int i = 0; i < 4; ++i) {
+    imgBezier[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    Setup(*imgBezier[i], "imgBezier", &picPaint, 0, 0, 12, 12, i);
+    imgBezier[i]->Visible = false;
+  }
+  Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
+  txtText.Visible = false;
+
+  // Dialogs.
+  Setup(cdlOpen, "cdlOpen", nullptr, 0, 0, 0, 0);
+  Setup(cdlSave, "cdlSave", nullptr, 0, 0, 0, 0);
+  Setup(cdlFonts, "cdlFonts", nullptr, 0, 0, 0, 0);
+  Setup(cdlPrint, "cdlPrint", nullptr, 0, 0, 0, 0);
+  Setup(cdlColor, "cdlColor", nullptr, 0, 0, 0, 0);
+
+  BuildMenus();
+}
+
+}  // namespace pimbly

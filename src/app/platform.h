@@ -1,0 +1,50 @@
+#pragma once
+// Every service from outside the window: message boxes, dialogs, the screen, the program
+// folder, the clock. The Qt view implements it; tests use a scripted fake.
+#include <cstdint>
+#include <string>
+
+namespace pimbly {
+
+struct Control;
+struct CommonDialog;
+
+enum class MsgStyle { OkError, OkPlain, YesNoCancelWarning };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// Raised by a dialog call when the user lacks permission for the chosen name.
+struct PermissionDenied {};
+
+struct ScreenMetrics {
+  int32_t widthPx = 0, heightPx = 0;
+  int32_t workAreaHeightPx = 0;  // the screen less the panel along its bottom edge
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual MsgAnswer MessageBox(const std::string& text, MsgStyle style,
+                               const std::string& title) = 0;
+  virtual ScreenMetrics Screen() = 0;
+  // What the window's borders, title and menu bar take from its outer size, in twips.
+  virtual int32_t FrameExtraWidth() = 0;
+  virtual int32_t FrameExtraHeight() = 0;
+  // Folder of the program's runtime data (pointer files, help, pictures), ending without "/".
+  virtual std::string ProgramFolder() = 0;
+
+  // Common dialogs. Each returns false when the user cancels; the dialog control carries the
+  // settings in and the result out (FileName, ColorValue, Font ...).
+  virtual bool ShowOpen(CommonDialog& dlg) = 0;
+  virtual bool ShowSave(CommonDialog& dlg) = 0;
+  virtual bool ShowColor(CommonDialog& dlg) = 0;
+
+  // Shows `control` on screen as it is now (long loops repaint as they go).
+  virtual void Refresh(const Control& control) = 0;
+  virtual void SetFocus(const Control& control) = 0;
+  // Closes the main window (its unload prompt runs first).
+  virtual void CloseWindow() = 0;
+  virtual uint32_t ClockSeed() = 0;
+};
+
+}  // namespace pimbly

@@ -1,0 +1,118 @@
+// New, Open, Save and Save As.
+#include <stdexcept>
+
+#include "app/frm_paint.h"
+#include "surface/io/picture_io.h"
+
+namespace pimbly {
+
+namespace {
+
+const char* const kOpenFilter =
+    "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur;*.png"
+    "|Bitmaps (*.bmp;*.dib)|*.bmp;*.dib"
+    "|GIF Images (*.gif)|*.gif"
+    "|JPEG Images (*.jpg)|*.jpg"
+    "|MetaFiles (*.wmf;*.emf)|*.wmf;*.emf"
+    "|Icons (*.ico;*.cur)|*.ico;*.cur"
+    "|PNG Images (*.png)|*.png"
+    "|All Files (*.*)|*.*";
+const char* const kSaveFilter = "Bitmap Files (*.bmp) |*.bmp";
+
+// A failure to read the picture; Open reports it with its own message.
+struct OpenFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+// Asks to save unsaved changes. Returns false when the command must not go on: the user
+// cancelled, or answered Yes and the picture is still unsaved (Save As cancelled or failed),
+// which would otherwise throw the child's picture away.
+static bool SavePrompt(frmPaint& f) {
+  if (!f.blnModified) return true;
+  switch (f.platform().MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
+                                  kAppTitle)) {
+    case MsgAnswer::Yes:
+      f.mnuSave_Click();
+      return !f.blnModified;
+    case MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void frmPaint::mnuNew_Click() {
+  Guarded([this] {
+    if (!SavePrompt(*this)) return;
+    picPaint.Image.Cls();
+    blnModified = false;
+    strCurrentFile.clear();
+    UpdateCaption();
+    blnPolygonStarted = false;
+    ptPolygon.assign(1, PointL{});
+    for (auto& h : imgBezier) h->Visible = false;
+    AdjustPaintResizeBox();
+    ResetImageBuffer();
+    picSelect.Visible = false;
+    SetSelectionCommandsEnabled(false);
+  });
+}
+
+void frmPaint::mnuOpen_Click() {
+  try {
+    if (SavePrompt(*this)) {
+      cdlOpen.Filter = kOpenFilter;
+      cdlOpen.FilterIndex = 1;
+      if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty()) {
+        const std::string path = cdlOpen.FileName;
+        blnModified = false;
+        mnuNew_Click();
+        Surface picture;
+        if (!LoadPicture(path, picture)) throw OpenFailure(path);
+        picPaint.AssignPicture(picture);
+        picPaint_Resize();
+        strCurrentFile = path;
+        UpdateCaption();
+        ResetImageBuffer();
+        SelectTool(9);
+      }
+    }
+    Form_Resize();
+    AdjustPaintResizeBox();
+  } catch (const std::exception&) {
+    ShowErrMessage(3, "");
+  }
+}
+
+void frmPaint::mnuSave_Click() {
+  if (strCurrentFile.empty()) {
+    mnuSaveAs_Click();
+    return;
+  }
+  std::string why;
+  if (!SavePicture(picPaint.Image, strCurrentFile, &why)) {
+    ShowErrMessage(1, "");
+    return;
+  }
+  blnModified = false;
+  UpdateCaption();
+}
+
+void frmPaint::mnuSaveAs_Click() {
+  try {
+    cdlSave.DialogTitle = "Save As";
+    cdlSave.Filter = kSaveFilter;
+    cdlSave.DefaultExt = "bmp";
+    if (!platform_.ShowSave(cdlSave) || cdlSave.FileName.empty()) return;
+    strCurrentFile = cdlSave.FileName;
+    mnuSave_Click();
+  } catch (const PermissionDenied&) {
+    // The dialog already told the user; a name they may not write ends Save As quietly.
+  } catch (const std::exception&) {
+    ShowErrMessage(1, "");
+  }
+}
+
+}  // namespace pimbly

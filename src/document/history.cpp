@@ -1,0 +1,117 @@
+// Undo and redo: a ring of eleven snapshots of the canvas. Every completed change pushes one.
+#include <unordered_set>
+
+#include "app/frm_paint.h"
+
+namespace pimbly {
+
+namespace {
+int16_t Next(int16_t s) { return s >= 10 ? 0 : s + 1; }
+int16_t Previous(int16_t s) { return s <= 0 ? 10 : s - 1; }
+}  // namespace
+
+void frmPaint::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
+  BufferSlot& s = *picBuffer[slot];
+  s.Picture = Snapshot::Capture(picPaint.Image, previous);
+  s.CanvasWidth = picPaint.Width;
+  s.CanvasHeight = picPaint.Height;
+  s.HasPicture = true;
+}
+
+void frmPaint::SetImageBuffer() {
+  try {
+    intBufferIndex = Next(intBufferIndex);
+    while (static_cast<int32_t>(picBuffer.size()) <= intBufferIndex) {
+      auto slot = std::make_unique<BufferSlot>();
+      slot->Name = "picBuffer";
+      slot->Index = static_cast<int32_t>(picBuffer.size());
+      slot->Visible = false;
+      slot->AutoSize = true;
+      picBuffer.push_back(std::move(slot));
+    }
+    // The new snapshot shares its unchanged tiles with the picture it follows.
+    StoreCanvasInSlot(intBufferIndex, &picBuffer[Previous(intBufferIndex)]->Picture);
+    intBufferLast = intBufferIndex;
+    if (intBufferIndex == intBufferFirst) intBufferFirst = Next(intBufferFirst);
+    blnModified = true;
+    SetUndoEnabled(true);
+    SetRedoEnabled(false);
+  } catch (const std::exception& e) {
+    ShowErrMessage(0, e.what());
+  }
+}
+
+void frmPaint::ResetImageBuffer() {
+  try {
+    intBufferIndex = intBufferFirst = intBufferLast = 0;
+    picBuffer.resize(1);
+    StoreCanvasInSlot(0, nullptr);
+    SetUndoEnabled(false);
+    SetRedoEnabled(false);
+  } catch (const std::exception& e) {
+    ShowErrMessage(0, e.what());
+  }
+}
+
+void frmPaint::mnuUndo_Click() {
+  try {
+    if (picSelect.Visible) {
+      CommitSelection();
+      platform_.SetFocus(picPaint);
+    } else {
+      picPaint_DblClick();
+    }
+    intBufferIndex = Previous(intBufferIndex);
+    const BufferSlot& slot = *picBuffer[intBufferIndex];
+    slot.Picture.RestoreTo(picPaint.Image);
+    picPaint.Width = slot.CanvasWidth;
+    picPaint.Height = slot.CanvasHeight;
+    if (intBufferIndex == intBufferFirst) SetUndoEnabled(false);
+    SetRedoEnabled(true);
+    AdjustPaintResizeBox();
+    Form_Resize();
+    if (ZoomPic.Visible) {
+      ZoomPic.Image.PaintPicture(picPaint.Image, 0, 0, ZoomPic.Image.Width(), ZoomPic.Image.Height(),
+                                 0, 0, picPaint.Image.Width(), picPaint.Image.Height());
+    }
+  } catch (const std::exception& e) {
+    ShowErrMessage(0, e.what());
+  }
+}
+
+void frmPaint::mnuRedo_Click() {
+  try {
+    if (picSelect.Visible) {
+      picSelect.Visible = false;
+      SetSelectionCommandsEnabled(false);
+    }
+    intBufferIndex = Next(intBufferIndex);
+    const BufferSlot& slot = *picBuffer[intBufferIndex];
+    slot.Picture.RestoreTo(picPaint.Image);
+    // The slot keeps the size as two numbers, so any canvas height comes back exactly.
+    picPaint.Width = slot.CanvasWidth;
+    picPaint.Height = slot.CanvasHeight;
+    SetUndoEnabled(true);
+    if (intBufferIndex == intBufferLast) SetRedoEnabled(false);
+    picPaint_DblClick();
+    AdjustPaintResizeBox();
+    Form_Resize();
+    if (ZoomPic.Visible) {
+      ZoomPic.Image.PaintPicture(picPaint.Image, 0, 0, ZoomPic.Image.Width(), ZoomPic.Image.Height(),
+                                 0, 0, picPaint.Image.Width(), picPaint.Image.Height());
+    }
+  } catch (const std::exception& e) {
+    ShowErrMessage(0, e.what());
+  }
+}
+
+size_t frmPaint::HistoryPixelCount() const {
+  std::unordered_set<const Snapshot::Tile*> seen;
+  size_t pixels = 0;
+  for (const auto& slot : picBuffer)
+    for (const auto& tile : slot->Picture.Tiles())
+      if (seen.insert(tile.get()).second) pixels += tile->size();
+  return pixels;
+}
+
+}  // namespace pimbly

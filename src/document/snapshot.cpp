@@ -1,0 +1,63 @@
+#include "document/snapshot.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pimbly {
+
+Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
+  Snapshot s;
+  s.width_ = picture.Width();
+  s.height_ = picture.Height();
+  if (s.width_ <= 0 || s.height_ <= 0) return s;
+  const bool comparable = previous && previous->width_ == s.width_ &&
+                          previous->height_ == s.height_ && !previous->tiles_.empty();
+  const int32_t cols = (s.width_ + kTile - 1) / kTile;
+  const int32_t rows = (s.height_ + kTile - 1) / kTile;
+  s.tiles_.reserve(static_cast<size_t>(cols) * rows);
+  const uint32_t* bits = picture.Bits();
+  for (int32_t ty = 0; ty < rows; ++ty) {
+    const int32_t y0 = ty * kTile, th = std::min(kTile, s.height_ - y0);
+    for (int32_t tx = 0; tx < cols; ++tx) {
+      const int32_t x0 = tx * kTile, tw = std::min(kTile, s.width_ - x0);
+      const size_t rowBytes = sizeof(uint32_t) * tw;
+      if (comparable) {
+        const auto& old = previous->tiles_[s.tiles_.size()];
+        bool same = true;
+        for (int32_t y = 0; y < th && same; ++y)
+          same = std::memcmp(old->data() + static_cast<size_t>(y) * tw,
+                             bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes) == 0;
+        if (same) {
+          s.tiles_.push_back(old);
+          continue;
+        }
+      }
+      auto tile = std::make_shared<Tile>(static_cast<size_t>(tw) * th);
+      for (int32_t y = 0; y < th; ++y)
+        std::memcpy(tile->data() + static_cast<size_t>(y) * tw,
+                    bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes);
+      s.tiles_.push_back(std::move(tile));
+    }
+  }
+  return s;
+}
+
+void Snapshot::RestoreTo(Surface& target) const {
+  if (target.Width() != width_ || target.Height() != height_) {
+    // Resizing first keeps the target's pen state; every pixel is overwritten below.
+    target.Resize(width_, height_);
+  }
+  const int32_t cols = (width_ + kTile - 1) / kTile;
+  uint32_t* bits = target.Bits();
+  for (size_t i = 0; i < tiles_.size(); ++i) {
+    const int32_t x0 = static_cast<int32_t>(i % cols) * kTile;
+    const int32_t y0 = static_cast<int32_t>(i / cols) * kTile;
+    const int32_t tw = std::min(kTile, width_ - x0), th = std::min(kTile, height_ - y0);
+    for (int32_t y = 0; y < th; ++y)
+      std::memcpy(bits + static_cast<size_t>(y0 + y) * width_ + x0,
+                  tiles_[i]->data() + static_cast<size_t>(y) * tw, sizeof(uint32_t) * tw);
+  }
+  target.MarkAllDirty();
+}
+
+}  // namespace pimbly

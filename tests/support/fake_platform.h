@@ -1,0 +1,82 @@
+#pragma once
+// A scripted Platform for scenario tests: answers dialogs from queues, records messages.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/controls/controls.h"
+#include "app/platform.h"
+
+namespace pimbly::testing {
+
+struct Message {
+  std::string text;
+  MsgStyle style;
+  std::string title;
+};
+
+class FakePlatform : public Platform {
+ public:
+  ScreenMetrics screen{1280, 800, 800};
+  int32_t frameExtraWidth = 0, frameExtraHeight = 300;  // a 20-pixel menu bar
+  std::string programFolder = PIMBLY_ASSETS;
+  std::vector<Message> messages;
+  std::deque<MsgAnswer> answers;                    // for questions; Cancel when empty
+  std::deque<std::optional<std::string>> openNames;  // nullopt: the user cancels
+  std::deque<std::optional<std::string>> saveNames;
+  std::deque<std::optional<int32_t>> colors;
+  bool saveDenied = false;  // the Save dialog reports a permission failure
+  int closeRequests = 0;
+  std::vector<std::string> focused;
+  std::function<void()> onScreen;  // lets a test make a start-up step fail
+
+  MsgAnswer MessageBox(const std::string& text, MsgStyle style, const std::string& title) override {
+    messages.push_back({text, style, title});
+    if (style != MsgStyle::YesNoCancelWarning) return MsgAnswer::Ok;
+    if (answers.empty()) return MsgAnswer::Cancel;
+    MsgAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  ScreenMetrics Screen() override {
+    if (onScreen) onScreen();
+    return screen;
+  }
+  int32_t FrameExtraWidth() override { return frameExtraWidth; }
+  int32_t FrameExtraHeight() override { return frameExtraHeight; }
+  std::string ProgramFolder() override { return programFolder; }
+  bool ShowOpen(CommonDialog& dlg) override { return Take(openNames, dlg.FileName); }
+  bool ShowSave(CommonDialog& dlg) override {
+    if (saveDenied) throw PermissionDenied{};
+    return Take(saveNames, dlg.FileName);
+  }
+  bool ShowColor(CommonDialog& dlg) override {
+    if (colors.empty() || !colors.front()) {
+      if (!colors.empty()) colors.pop_front();
+      return false;
+    }
+    dlg.ColorValue = *colors.front();
+    colors.pop_front();
+    return true;
+  }
+  void Refresh(const Control&) override {}
+  void SetFocus(const Control& c) override { focused.push_back(c.Name); }
+  void CloseWindow() override { ++closeRequests; }
+  uint32_t ClockSeed() override { return 12345; }
+
+ private:
+  static bool Take(std::deque<std::optional<std::string>>& q, std::string& out) {
+    if (q.empty() || !q.front()) {
+      if (!q.empty()) q.pop_front();
+      return false;
+    }
+    out = *q.front();
+    q.pop_front();
+    return true;
+  }
+};
+
+}  // namespace pimbly::testing
