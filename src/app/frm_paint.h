@@ -13,6 +13,7 @@
 
 #include "app/controls/controls.h"
 #include "app/platform.h"
+#include "app/random.h"
 #include "document/snapshot.h"
 
 namespace pimbly {
@@ -182,6 +183,8 @@ class frmPaint {
   int32_t lngStartX = 0, lngStartY = 0;
   bool blnDrawing = false;
   int32_t lngX1 = 0, lngY1 = 0, lngX2 = 0, lngY2 = 0;
+  bool blnPreviewShown = false;  // a shape's rubber band is on the canvas, ending at:
+  int32_t lngPreviewX2 = 0, lngPreviewY2 = 0;
   bool blnPolygonStarted = false;
   std::vector<PointL> ptPolygon;
   double varStampGrow = 0, varStampWidth = 0;
@@ -196,6 +199,7 @@ class frmPaint {
   float sngRotateAngle = 0;
   int32_t lngEffectAngle = 0;
   Color lngReplacedColor = 0, lngReplaceWithColor = 0;
+  Random rng;  // the one uniform generator: airbrush and Diffuse draw from it
 
   // ---- Start-up, layout and shutdown (app/startup.cpp, app/layout.cpp) ----
   void Form_Load();
@@ -273,6 +277,10 @@ class frmPaint {
   void picPaint_KeyPress(int32_t KeyAscii);
   void ConstrainEndPoint(float X, float Y, int32_t Shift, bool blnAllowCtrl);
 
+  // ---- Freehand tools (tools/freehand.cpp) ----
+  void SprayPaint(int16_t X, int16_t Y, int16_t Size);
+  void ShowEraserSquare(float X, float Y);  // centres Picture8 on the pointer and shows it
+
   // ---- Selection (selection/) ----
   void CommitSelection();
 
@@ -281,10 +289,50 @@ class frmPaint {
   void mnuBS_Click(int32_t Index);
   void mnuFS_Click(int32_t Index);
   void Slider1_Change();
+  void lblColor_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void lblColor_MouseMove(int32_t Index);
+  void lblForeColor_MouseMove();
+  void lblFillColor_MouseMove();
+  void lblForeColor_DblClick();
+  void lblFillColor_DblClick();
+  void mnuForegroundColor_Click();
+  void mnuFillColor_Click();
+  Color SwatchColor(int32_t Index);  // centre pixel of the swatch picture, read when first needed
+  void Picture9_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
+  void Picture12_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
+  void Picture6_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void Picture6_Click(int32_t Index);
+  void Picture4_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void Picture3_LostFocus();
+  void fraStyle_LostFocus();
+  void Frame2_Click();
+  void fraStyle_Click();
+  void Picture9_MouseMove();
+  void Picture12_MouseMove();
+  void Picture6_MouseMove(int32_t Index);
+  void Picture3_MouseMove();
+  void Frame2_MouseMove();
+  void Frame5_MouseMove();
+  void fraStyle_MouseMove();
+  void colorBox_MouseMove();
+  void LoadButtonPictures();  // Image1(0, 1, 4, 5); the plain ones onto the buttons and rows
+  void ShowButtonPicture(PictureBox& target, int32_t Index);  // Image1(Index), if it differs
+
+  // ---- Shape tools (tools/shapes.cpp) ----
+  void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+  // ---- Polygon and curve (tools/polygon_curve.cpp) ----
+  void DrawPolygon(bool blnFinal, bool varLastEdge);
+  void DrawCurve(bool blnNew, bool blnFinal, float X, float Y);
+  void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
+  void imgBezier_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void imgBezier_MouseMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void imgBezier_MouseUp(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
 
   // ---- Brush album (library/brush_album.cpp) ----
   void LoadBrushPictures();  // start-up step 2: the album's stored pictures
   void Image5_Click(int32_t Index);
+  void RecolourBrushAlbum(Color lngColor);  // album in a new foreground colour, stamp too
 
   // ---- Help (help/) ----
   void LoadHelpTopics();

@@ -1,15 +1,132 @@
+// Freehand tools: pencil, airbrush, brush and eraser paint straight onto the canvas in copy
+// mode while a button is held; the pointer engine's release records the undo step.
+#include <exception>
+
 #include "app/frm_paint.h"
+#include "surface/numbers.h"
 #include "tools/tool.h"
 
 namespace pimbly {
 
 namespace {
-class FreehandTool : public ToolSteps {};
+
+constexpr int32_t kPencil = 2, kAirbrush = 3, kBrush = 8, kEraser = 11;
+
+int16_t SpraySize(const frmPaint& f) { return static_cast<int16_t>(4 * f.picPaint.Image.DrawWidth); }
+
+void StampBrush(frmPaint& f, float X, float Y) {
+  const Surface& stamp = f.Picture23.Image;
+  const int32_t w = stamp.Width(), h = stamp.Height();
+  f.picPaint.Image.TransparentBlt(CLng(X - w / 2.0), CLng(Y - h / 2.0), w, h, stamp, 0, 0, w, h,
+                                  kWhite);
+}
+
+// The eraser covers exactly its square, without an outline around it.
+void EraseUnderSquare(frmPaint& f) {
+  Surface& canvas = f.picPaint.Image;
+  const PictureBox& square = f.Picture8;
+  canvas.DrawStyle = kInvisible;
+  canvas.FilledBox(square.Left, square.Top, square.Left + square.Width, square.Top + square.Height,
+                   square.BackColor);
+}
+
+class FreehandTool : public ToolSteps {
+ public:
+  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+    Surface& canvas = f.picPaint.Image;
+    switch (f.intTool) {
+      case kPencil:
+        // The first dot is always the foreground colour, whichever button pressed.
+        canvas.DrawMode = kCopyPen;
+        canvas.ForeColor = f.lblForeColor.BackColor;
+        canvas.FilledBox(f.lngX1, f.lngY1, f.lngX1, f.lngY1, canvas.ForeColor);
+        break;
+      case kAirbrush:
+        canvas.DrawMode = kCopyPen;
+        canvas.ForeColor = f.lblForeColor.BackColor;
+        f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
+        break;
+      case kBrush:
+        if (f.lngBrush == -1) return;
+        canvas.DrawMode = kCopyPen;
+        StampBrush(f, X, Y);
+        break;
+      case kEraser:
+        // A press that arrives without a move first still erases under the pointer.
+        f.ShowEraserSquare(X, Y);
+        canvas.DrawMode = kCopyPen;
+        EraseUnderSquare(f);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Move(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+    Surface& canvas = f.picPaint.Image;
+    switch (f.intTool) {
+      case kPencil:
+        // Consecutive segments share their ends, so a fast stroke stays continuous.
+        f.lngX2 = f.lngX1;
+        f.lngY2 = f.lngY1;
+        f.lngX1 = CLng(X);
+        f.lngY1 = CLng(Y);
+        if (Button == kRightButton) canvas.ForeColor = f.lblFillColor.BackColor;
+        canvas.Line(f.lngX1, f.lngY1, f.lngX2, f.lngY2);
+        canvas.ForeColor = f.lblForeColor.BackColor;
+        break;
+      case kAirbrush:
+        f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
+        break;
+      case kBrush:
+        if (f.lngBrush == -1) return;
+        StampBrush(f, X, Y);
+        f.platform().Refresh(f.picPaint);
+        break;
+      case kEraser:
+        // The engine has just centred the square on the pointer.
+        EraseUnderSquare(f);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
 }  // namespace
 
 ToolSteps& FreehandSteps() {
   static FreehandTool steps;
   return steps;
+}
+
+void frmPaint::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
+  Surface& canvas = picPaint.Image;
+  const int32_t width = canvas.DrawWidth;
+  try {
+    canvas.DrawWidth = 1;
+    rng.Seed(platform_.ClockSeed());
+    const int32_t count = CLng(static_cast<int32_t>(Size) * Size * 0.25);
+    const double half = Size / 2.0;
+    for (int32_t i = 0; i < count; ++i) {
+      const double r1 = rng.Next();
+      const double r2 = rng.Next();
+      canvas.PSet(CLng(X - half + Size * r1), CLng(Y - half + Size * r2), canvas.ForeColor);
+    }
+    canvas.DrawWidth = width;
+  } catch (const std::exception& e) {
+    canvas.DrawWidth = width;
+    ShowErrMessage(0, e.what());
+  }
+}
+
+void frmPaint::ShowEraserSquare(float X, float Y) {
+  // Picture8 lives on the canvas, so its geometry is in canvas pixels.
+  const int32_t side = 3 * Slider1.Value + 10;
+  Picture8.Width = Picture8.Height = side;
+  Picture8.Left = CLng(X - side / 2.0);
+  Picture8.Top = CLng(Y - side / 2.0);
+  Picture8.Visible = true;
 }
 
 }  // namespace pimbly

@@ -1,11 +1,138 @@
+// Line, arrow, rectangle, rounded rectangle and ellipse: dragged from one end or corner to the
+// other with an exclusive-or preview, drawn in true colours on release. The five differ only
+// in the figure they draw between the press point and the moving end.
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
 #include "app/frm_paint.h"
+#include "surface/numbers.h"
 #include "tools/tool.h"
 
 namespace pimbly {
 
 namespace {
-class ShapeTool : public ToolSteps {};
+
+enum ShapeToolCode : int32_t { kLine = 4, kRectangle = 5, kEllipse = 6, kArrow = 13, kRounded = 14 };
+constexpr int32_t kCornerSize = 10;
+constexpr double kPi = 3.14159265358979;
+
+// Ctrl makes lines and arrows horizontal or vertical; boxes and ellipses have no use for it.
+bool AllowsCtrl(int32_t tool) { return tool == kLine || tool == kArrow; }
+
+// An ellipse without width has no figure, neither as preview nor when released.
+bool HasFigure(const frmPaint& f, int32_t tool, int32_t x2) { return tool != kEllipse || x2 != f.lngX1; }
+
+// The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
+// aspect. The single-precision steps match the canvas's own ellipse arithmetic.
+void DrawEllipse(Surface& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
+  const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
+  const double dx = std::fabs(static_cast<double>(x2) - x1);
+  const double dy = std::fabs(static_cast<double>(y2) - y1);
+  const auto radius = static_cast<float>(dy < dx ? dx / 2 : dy / 2);
+  const auto aspect =
+      static_cast<float>(std::fabs((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1)));
+  canvas.Circle(cx, cy, radius, canvas.ForeColor, aspect);
+}
+
+// The tool's figure from the press point to (x2, y2) with the canvas pen as it stands.
+void DrawFigure(frmPaint& f, int32_t tool, int32_t x2, int32_t y2) {
+  Surface& canvas = f.picPaint.Image;
+  switch (tool) {
+    case kLine: canvas.Line(f.lngX1, f.lngY1, x2, y2); break;
+    case kArrow: f.DrawArrow(f.lngX1, f.lngY1, x2, y2); break;
+    case kRectangle: canvas.Box(f.lngX1, f.lngY1, x2, y2, canvas.ForeColor); break;
+    case kRounded: canvas.RoundRect(f.lngX1, f.lngY1, x2, y2, kCornerSize, kCornerSize); break;
+    case kEllipse: DrawEllipse(canvas, f.lngX1, f.lngY1, x2, y2); break;
+    default: break;
+  }
+}
+
+// Drawing the shown preview again with the exclusive-or pen restores the pixels under it.
+void ErasePreview(frmPaint& f, int32_t tool) {
+  if (f.blnPreviewShown) DrawFigure(f, tool, f.lngPreviewX2, f.lngPreviewY2);
+  f.blnPreviewShown = false;
+}
+
+class ShapeTool : public ToolSteps {
+ public:
+  // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
+  void Press(frmPaint& f, int32_t, int32_t, float, float) override { f.blnPreviewShown = false; }
+
+  void Move(frmPaint& f, int32_t, int32_t Shift, float X, float Y) override {
+    const int32_t tool = f.intTool;
+    ErasePreview(f, tool);
+    f.ConstrainEndPoint(X, Y, Shift, AllowsCtrl(tool));
+    if (!HasFigure(f, tool, f.lngX2)) return;
+    DrawFigure(f, tool, f.lngX2, f.lngY2);
+    f.blnPreviewShown = true;
+    f.lngPreviewX2 = f.lngX2;
+    f.lngPreviewY2 = f.lngY2;
+  }
+
+  void Release(frmPaint& f, int32_t, int32_t Shift) override {
+    const int32_t tool = f.intTool;
+    Surface& canvas = f.picPaint.Image;
+    // The last preview goes first: the release need not come where the last move did, nor
+    // with the same keys held, and the final figure must not leave any of it behind.
+    ErasePreview(f, tool);
+    canvas.DrawMode = kCopyPen;
+    const Color back = f.picPaint.BackColor;
+    if (tool == kLine) {
+      canvas.ForeColor = f.lblForeColor.BackColor;
+    } else {
+      // The press XORed the true colours with the background; XORing again gives them back.
+      canvas.ForeColor ^= back;
+      canvas.FillColor ^= back;
+    }
+    f.ConstrainEndPoint(static_cast<float>(f.lngX2), static_cast<float>(f.lngY2), Shift,
+                        AllowsCtrl(tool));
+    // A rectangle released on its own start is a click, not a shape.
+    if (tool == kRectangle && f.lngX2 == f.lngX1 && f.lngY2 == f.lngY1) return;
+    if (!HasFigure(f, tool, f.lngX2)) return;
+    DrawFigure(f, tool, f.lngX2, f.lngY2);
+    if (tool == kLine) canvas.ForeColor = f.lblForeColor.BackColor;
+  }
+};
+
+// Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.
+int16_t ToBarbCoordinate(double v) {
+  const int64_t r = RoundEven(v);
+  if (r < INT16_MIN || r > INT16_MAX) throw std::overflow_error("Overflow");
+  return static_cast<int16_t>(r);
+}
+
 }  // namespace
+
+// The head is 10 pixels long whatever the pen width: two barbs at 45 degrees either side of
+// the shaft, pointing back from the tip.
+void frmPaint::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  Guarded([&] {
+    Surface& canvas = picPaint.Image;
+    canvas.Line(X1, Y1, X2, Y2);
+    const float A =
+        X2 == X1 ? 90.0f
+                 : static_cast<float>(std::atan((static_cast<double>(Y2) - Y1) /
+                                                (static_cast<double>(X2) - X1)) *
+                                      180 / kPi);
+    // atan only covers half the turn: D points the head along the shaft's real direction.
+    int32_t D = 0;
+    if (X1 < X2) D = 1;
+    else if (X1 > X2) D = -1;
+    else if (Y1 < Y2) D = 1;
+    else if (Y1 > Y2) D = -1;
+    const float aPlus = A + 45.0f, aMinus = 45.0f - A;
+    const double G = aPlus * kPi / 180;
+    const int16_t gx = ToBarbCoordinate(X2 - std::cos(G) * 10 * D);
+    const int16_t gy = ToBarbCoordinate(Y2 - D * std::sin(G) * 10);
+    const double H = aMinus * kPi / 180;
+    const int16_t hx = ToBarbCoordinate(X2 - D * std::cos(H) * 10);
+    const int16_t hy = ToBarbCoordinate(D * std::sin(H) * 10 + Y2);
+    canvas.Line(X2, Y2, gx, gy);
+    canvas.Line(X2, Y2, hx, hy);
+  });
+}
 
 ToolSteps& ShapeSteps() {
   static ShapeTool steps;

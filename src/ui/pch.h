@@ -1,7 +1,27 @@
 #pragma once
-// Precompiled for the view: the Qt headers every widget file includes.
+// Precompiled for the view: the Qt headers the widget files include.
+#include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QString>
+#include <QTimer>
 #include <QWidget>

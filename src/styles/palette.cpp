@@ -1,0 +1,67 @@
+// The sixteen-colour palette. Each swatch gives the colour at the centre of its picture, and
+// a press makes it the foreground (left) or the fill colour (right) with everything that shows
+// that colour.
+#include "app/frm_paint.h"
+#include "surface/io/picture_io.h"
+#include "surface/numbers.h"
+
+namespace pimbly {
+
+namespace {
+
+// What the swatch pictures show. Used only when a picture cannot be read, so that a damaged
+// installation still has a working palette.
+constexpr Color kSwatchNominal[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                      0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                      0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+bool IsSwatch(int32_t Index) { return Index >= 0 && Index < 16; }
+
+}  // namespace
+
+// The pictures are decoded one at a time, when first pressed: start-up does not wait for
+// sixteen JPEG decodes, and the view shows the swatches from their files.
+Color frmPaint::SwatchColor(int32_t Index) {
+  if (!IsSwatch(Index)) return kInvalidColor;
+  PictureBox& swatch = *lblColor[Index];
+  if (!swatch.HasPicture) {
+    Surface picture;
+    if (LoadPicture(platform_.ProgramFolder() + "/" + swatch.PictureFile, picture)) {
+      swatch.AssignPicture(picture);
+    } else {
+      swatch.Image.BackColor = kSwatchNominal[Index];
+      swatch.Image.Cls();
+      swatch.HasPicture = true;
+    }
+  }
+  const Surface& image = swatch.Image;
+  return image.Point(CLng(image.Width() / 2.0), CLng(image.Height() / 2.0));
+}
+
+void frmPaint::lblColor_MouseDown(int32_t Index, int32_t Button, int32_t, float, float) {
+  if (!IsSwatch(Index)) return;
+  if (Button == kLeftButton) {
+    const Color colour = SwatchColor(Index);
+    // The pending polygon or curve is taken off with the old pen and drawn again with the new.
+    DrawPendingShape();
+    lblForeColor.BackColor = colour;
+    picPaint.Image.DrawMode = kXorPen;
+    picPaint.Image.ForeColor = picPaint.BackColor ^ colour;
+    DrawPendingShape();
+    Line1.BorderColor = colour;
+    RecolourBrushAlbum(colour);  // with the brush tool in hand its stamp follows as well
+  } else if (Button == kRightButton) {
+    const Color colour = SwatchColor(Index);
+    lblFillColor.BackColor = colour;
+    Picture8.BackColor = colour;  // the eraser paints the fill colour
+    for (auto& sample : Shape1) sample->FillColor = colour;
+    Shape6.FillColor = colour;
+    // Previews show outlines only, so nothing pending needs drawing again.
+  }
+}
+
+void frmPaint::lblColor_MouseMove(int32_t) { UpdateStatusBar(1, 0, 0, 0, false); }
+void frmPaint::lblForeColor_MouseMove() { UpdateStatusBar(2, 0, 0, 0, false); }
+void frmPaint::lblFillColor_MouseMove() { UpdateStatusBar(3, 0, 0, 0, false); }
+
+}  // namespace pimbly

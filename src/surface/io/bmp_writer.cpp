@@ -1,0 +1,182 @@
+// Saving: a 24-bit bottom-up Windows bitmap, every colour of the canvas kept exactly. The bytes
+// go to a fresh file beside the target, reach the disk, and only then take the target's name,
+// so a full disk or a crash mid-save never leaves a half-written picture where the old one was.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "surface/io/picture_io_internal.h"
+
+namespace pimbly {
+namespace {
+
+using picture_io::SetError;
+
+constexpr uint32_t kFileHeaderBytes = 14, kInfoHeaderBytes = 40;
+constexpr int32_t kPixelsPerMetre = 3780;  // 96 dots per inch
+constexpr size_t kWriteChunk = 1 << 20;
+
+std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The mode a newly created file gets from this process. Read rather than set: umask() changes a
+// process-wide value other threads may be creating files under.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) {
+      mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+      break;
+    }
+  return 0666 & ~mask;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Output through a buffer, retrying short and interrupted writes.
+class FileWriter {
+ public:
+  explicit FileWriter(int fd) : fd_(fd) { buffer_.reserve(kWriteChunk); }
+  bool Put(const unsigned char* bytes, size_t n) {
+    buffer_.insert(buffer_.end(), bytes, bytes + n);
+    return buffer_.size() < kWriteChunk || Flush();
+  }
+  bool Flush() {
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = EIO;
+        return false;
+      }
+      done += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+  }
+
+ private:
+  int fd_;
+  std::vector<unsigned char> buffer_;
+};
+
+void Put16(unsigned char*& p, uint32_t v) {
+  *p++ = static_cast<unsigned char>(v);
+  *p++ = static_cast<unsigned char>(v >> 8);
+}
+void Put32(unsigned char*& p, uint32_t v) {
+  Put16(p, v & 0xFFFF);
+  Put16(p, v >> 16);
+}
+
+bool WriteBitmap(int fd, const Surface& picture) {
+  const uint32_t width = static_cast<uint32_t>(picture.Width()), height = static_cast<uint32_t>(picture.Height());
+  const uint32_t stride = (width * 3 + 3) & ~3u;
+  const uint32_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
+  unsigned char header[kFileHeaderBytes + kInfoHeaderBytes];
+  unsigned char* p = header;
+  *p++ = 'B';
+  *p++ = 'M';
+  Put32(p, pixelsAt + stride * height);
+  Put32(p, 0);  // reserved
+  Put32(p, pixelsAt);
+  Put32(p, kInfoHeaderBytes);
+  Put32(p, width);
+  Put32(p, height);  // positive: rows run bottom to top
+  Put16(p, 1);       // planes
+  Put16(p, 24);      // bits per pixel
+  Put32(p, 0);       // BI_RGB
+  Put32(p, stride * height);
+  Put32(p, kPixelsPerMetre);
+  Put32(p, kPixelsPerMetre);
+  Put32(p, 0);  // colours used
+  Put32(p, 0);  // colours important
+
+  FileWriter out(fd);
+  if (!out.Put(header, sizeof header)) return false;
+  std::vector<unsigned char> row(stride, 0);
+  for (uint32_t y = height; y-- > 0;) {
+    const uint32_t* src = picture.Bits() + static_cast<size_t>(y) * width;
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint32_t c = src[x];  // 0x00BBGGRR; a bitmap stores blue, green, red
+      row[3 * x] = static_cast<unsigned char>(c >> 16);
+      row[3 * x + 1] = static_cast<unsigned char>(c >> 8);
+      row[3 * x + 2] = static_cast<unsigned char>(c);
+    }
+    if (!out.Put(row.data(), row.size())) return false;
+  }
+  return out.Flush();
+}
+
+}  // namespace
+
+bool SavePicture(const Surface& picture, const std::string& path, std::string* error) {
+  if (picture.IsEmpty()) return SetError(error, "the picture is empty");
+  const uint64_t stride = (uint64_t(picture.Width()) * 3 + 3) & ~uint64_t{3};
+  if (kFileHeaderBytes + kInfoHeaderBytes + stride * uint64_t(picture.Height()) > UINT32_MAX)
+    return SetError(error, "the picture is too large for a bitmap file");
+  if (path.empty()) return SetError(error, "no file name");
+
+  // Saving through a symbolic link replaces the file it points to and keeps the link.
+  std::string target = path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) return SetError(error, path + " is a folder");
+  if (existed && !S_ISREG(old.st_mode)) return SetError(error, path + " is not a plain file");
+  if (existed && ::access(target.c_str(), W_OK) != 0) return SetError(error, Reason("cannot replace " + path));
+
+  std::string temp = FolderOf(target) + "/.pimbly-save-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return SetError(error, Reason("cannot write into the folder of " + path));
+  auto fail = [&](const std::string& what) {
+    const std::string why = Reason(what);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return SetError(error, why);
+  };
+
+  const mode_t mode = existed ? (old.st_mode & 07777) : NewFileMode();
+  if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + path);
+  if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+    // Only an administrator may give a file away; anyone else saves a file of their own.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
+  }
+  if (!WriteBitmap(fd, picture)) return fail("cannot write " + path);
+  if (::fsync(fd) != 0) return fail("cannot write " + path);
+  if (::close(fd) != 0) {
+    const std::string why = Reason("cannot write " + path);
+    ::unlink(temp.c_str());
+    return SetError(error, why);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const std::string why = Reason("cannot replace " + path);
+    ::unlink(temp.c_str());
+    return SetError(error, why);
+  }
+  // Make the new name itself durable; the data already is, so a failure here changes nothing.
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+}  // namespace pimbly

@@ -1,0 +1,80 @@
+// From a decoded QImage to the surface's 0x00BBGGRR pixels. Format_RGBX8888 / RGBA8888 keep
+// the bytes R, G, B, X in memory, which on a little-endian machine is that value plus a top
+// byte to clear.
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "surface/io/picture_io_qt.h"
+
+namespace pimbly::picture_io {
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the pixel layout below assumes a little-endian machine");
+
+using ChannelTable = std::array<uint8_t, 256>;
+
+// Qt stores an n-bit field value v as v << (8 - n); repeating v's bits instead spreads the
+// values over the whole range (0x1F of 5 bits becomes 255, not 248).
+ChannelTable WidenTable(int bits) {
+  ChannelTable table{};
+  for (int q = 0; q < 256; ++q) {
+    if (bits <= 0 || bits >= 8) {
+      table[q] = static_cast<uint8_t>(q);
+      continue;
+    }
+    const int v = q >> (8 - bits);
+    int wide = 0;
+    for (int shift = 8 - bits; shift > -bits; shift -= bits) wide |= shift >= 0 ? v << shift : v >> -shift;
+    table[q] = static_cast<uint8_t>(wide & 0xFF);
+  }
+  return table;
+}
+
+inline uint32_t OverWhite(uint32_t c, uint32_t a) { return (c * a + 255 * (255 - a) + 127) / 255; }
+
+}  // namespace
+
+bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::string* error) {
+  if (image.isNull()) return SetError(error, "the picture could not be decoded");
+  const int width = image.width(), height = image.height();
+  if (!FitsPictureLimits(width, height)) return SetError(error, TooLargeMessage(width, height));
+
+  const bool alpha = image.hasAlphaChannel();
+  image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+  if (image.isNull() || image.width() != width) return SetError(error, "not enough memory for the picture");
+
+  bool widen = false;
+  std::array<ChannelTable, 4> tables;
+  for (int c = 0; c < 4; ++c) {
+    const int bits = channelBits ? channelBits[c] : 0;
+    widen = widen || (bits > 0 && bits < 8);
+    tables[c] = WidenTable(bits);
+  }
+
+  out.Resize(0, 0);  // frees the old picture first: the two together may not fit
+  out.Resize(width, height);
+  uint32_t* dst = out.Bits();
+  for (int y = 0; y < height; ++y, dst += width) {
+    const uint8_t* src = image.constScanLine(y);
+    if (!alpha && !widen) {
+      const auto* src32 = reinterpret_cast<const uint32_t*>(src);
+      for (int x = 0; x < width; ++x) dst[x] = src32[x] & 0x00FFFFFFu;
+      continue;
+    }
+    for (int x = 0; x < width; ++x, src += 4) {
+      uint32_t r = tables[0][src[0]], g = tables[1][src[1]], b = tables[2][src[2]];
+      if (alpha) {
+        const uint32_t a = tables[3][src[3]];
+        r = OverWhite(r, a);
+        g = OverWhite(g, a);
+        b = OverWhite(b, a);
+      }
+      dst[x] = r | g << 8 | b << 16;
+    }
+  }
+  return true;
+}
+
+}  // namespace pimbly::picture_io

@@ -1,0 +1,90 @@
+#pragma once
+// Pieces shared by the picture readers. No Qt here: the WMF reader includes this beside libwmf,
+// whose headers define macros (U8, U16, U32) that break Qt's.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "surface/io/picture_io.h"
+
+namespace pimbly::picture_io {
+
+// Files beyond this are refused before reading a byte of them.
+constexpr int64_t kMaxPictureFileBytes = 256ll * 1024 * 1024;
+
+enum class PictureKind {
+  kUnknown,
+  kBmp,         // "BM" file header
+  kBmpArray,    // OS/2 "BA" bitmap array: a list of "BM" files
+  kOs2Icon,     // OS/2 icon or pointer ("CI", "CP", "IC", "PT"): recognised, not read
+  kPackedDib,   // a BITMAPINFOHEADER with no file header (clipboard dumps saved as .dib)
+  kGif,
+  kJpeg,
+  kPng,
+  kIco,
+  kCur,
+  kWmf,
+  kEmf,
+};
+
+PictureKind SniffPicture(const unsigned char* data, size_t size);
+const char* PictureKindName(PictureKind kind);
+
+inline uint16_t ReadU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline uint32_t ReadU32(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+inline int16_t ReadI16(const unsigned char* p) { return static_cast<int16_t>(ReadU16(p)); }
+inline int32_t ReadI32(const unsigned char* p) { return static_cast<int32_t>(ReadU32(p)); }
+
+inline bool SetError(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+// True when a picture of w x h fits the limits of picture_io.h.
+bool FitsPictureLimits(int64_t width, int64_t height);
+std::string TooLargeMessage(int64_t width, int64_t height);
+
+// What the bitmap header says, as far as the readers need it.
+struct BmpInfo {
+  int32_t width = 0, height = 0;  // height made positive (top-down files store it negative)
+  int32_t bitCount = 0;
+  uint32_t compression = 0;
+  // Bits per channel (red, green, blue, alpha) when the pixels are packed bit fields; 0 where
+  // the channel is absent or not a bit field.
+  int channelBits[4] = {0, 0, 0, 0};
+};
+// `info` starts at the BITMAPINFOHEADER (or the 12-byte OS/2 BITMAPCOREHEADER).
+bool ParseBmpInfo(const unsigned char* info, size_t size, BmpInfo& out);
+// The first bitmap of an OS/2 bitmap array as a stand-alone "BM" file, its pixel offset made
+// relative to the copy. Empty when the array holds no readable "BM" entry.
+std::vector<unsigned char> FirstBitmapOfArray(const unsigned char* data, size_t size);
+
+// The image of an icon or cursor file to show: the largest, of equal sizes the one with the
+// deepest colours, then the first. The size is the one the image's own header states.
+struct IconChoice {
+  int index = -1;  // none
+  int64_t width = 0, height = 0;
+};
+IconChoice ChooseLargestIcon(const unsigned char* data, size_t size);
+
+// A metafile turned into SVG text, to be drawn at width x height pixels.
+struct SvgPicture {
+  std::string svg;
+  int32_t width = 0, height = 0;
+};
+bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
+bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
+// Scales a natural metafile size down (keeping its shape) until it fits the picture limits.
+// False when the size is empty or not a number.
+bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight);
+
+// Qt side.
+bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
+                  std::string* error);
+bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error);
+
+}  // namespace pimbly::picture_io

@@ -1,0 +1,105 @@
+// Which reader a file needs, judged by its first bytes only: names and extensions lie (a JPEG
+// saved as "photo.bmp", a bitmap named ".dib").
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "surface/io/picture_io_internal.h"
+
+namespace pimbly::picture_io {
+namespace {
+
+bool StartsWith(const unsigned char* data, size_t size, const char* magic, size_t length) {
+  return size >= length && std::memcmp(data, magic, length) == 0;
+}
+
+bool IsPackedDib(const unsigned char* d, size_t size) {
+  if (size < 16) return false;
+  const uint32_t headerSize = ReadU32(d);
+  if (headerSize == 12)
+    return ReadU16(d + 8) == 1 && (d[10] == 1 || d[10] == 4 || d[10] == 8 || d[10] == 24) &&
+           d[11] == 0;
+  const bool knownSize = headerSize == 40 || headerSize == 52 || headerSize == 56 ||
+                         headerSize == 64 || headerSize == 108 || headerSize == 124;
+  if (!knownSize || size < headerSize) return false;
+  const uint16_t bits = ReadU16(d + 14);
+  return ReadU16(d + 12) == 1 &&
+         (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);
+}
+
+bool IsStandardWmf(const unsigned char* d, size_t size) {
+  // META_HEADER: type 1 (memory) or 2 (disk), header size 9 words, version 1.0 or 3.0.
+  if (size < 18) return false;
+  const uint16_t type = ReadU16(d), words = ReadU16(d + 2), version = ReadU16(d + 4);
+  return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+}  // namespace
+
+PictureKind SniffPicture(const unsigned char* d, size_t size) {
+  if (size < 4) return PictureKind::kUnknown;
+  if (StartsWith(d, size, "BM", 2)) return PictureKind::kBmp;
+  if (StartsWith(d, size, "BA", 2)) return PictureKind::kBmpArray;
+  for (const char* os2 : {"CI", "CP", "IC", "PT"})
+    if (StartsWith(d, size, os2, 2) && size >= 18 && ReadU32(d + 14) == 12)
+      return PictureKind::kOs2Icon;
+  if (StartsWith(d, size, "GIF87a", 6) || StartsWith(d, size, "GIF89a", 6))
+    return PictureKind::kGif;
+  if (StartsWith(d, size, "\xFF\xD8\xFF", 3)) return PictureKind::kJpeg;
+  if (StartsWith(d, size, "\x89PNG\r\n\x1A\n", 8)) return PictureKind::kPng;
+  if (size >= 6 && ReadU16(d) == 0 && ReadU16(d + 4) > 0) {
+    if (ReadU16(d + 2) == 1) return PictureKind::kIco;
+    if (ReadU16(d + 2) == 2) return PictureKind::kCur;
+  }
+  if (ReadU32(d) == 0x9AC6CDD7u || IsStandardWmf(d, size)) return PictureKind::kWmf;
+  // EMR_HEADER: record type 1 with the " EMF" signature at offset 40.
+  if (size >= 44 && ReadU32(d) == 1 && ReadU32(d + 40) == 0x464D4520u) return PictureKind::kEmf;
+  if (IsPackedDib(d, size)) return PictureKind::kPackedDib;
+  return PictureKind::kUnknown;
+}
+
+const char* PictureKindName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::kBmp: return "bitmap";
+    case PictureKind::kBmpArray: return "OS/2 bitmap array";
+    case PictureKind::kOs2Icon: return "OS/2 icon";
+    case PictureKind::kPackedDib: return "device-independent bitmap";
+    case PictureKind::kGif: return "GIF";
+    case PictureKind::kJpeg: return "JPEG";
+    case PictureKind::kPng: return "PNG";
+    case PictureKind::kIco: return "icon";
+    case PictureKind::kCur: return "cursor";
+    case PictureKind::kWmf: return "Windows metafile";
+    case PictureKind::kEmf: return "enhanced metafile";
+    case PictureKind::kUnknown: break;
+  }
+  return "unknown";
+}
+
+bool FitsPictureLimits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+std::string TooLargeMessage(int64_t width, int64_t height) {
+  return "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels; the limit is " + std::to_string(kMaxPictureSide) + " pixels a side and " +
+         std::to_string(kMaxPicturePixels / (1024 * 1024)) + " million pixels)";
+}
+
+bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight) {
+  if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5) return false;
+  double scale = 1.0;
+  scale = std::min(scale, kMaxPictureSide / width);
+  scale = std::min(scale, kMaxPictureSide / height);
+  scale = std::min(scale, std::sqrt(static_cast<double>(kMaxPicturePixels) / (width * height)));
+  outWidth = std::max<int32_t>(1, static_cast<int32_t>(std::lround(width * scale)));
+  outHeight = std::max<int32_t>(1, static_cast<int32_t>(std::lround(height * scale)));
+  // Rounding up at the limit could cross it by a pixel.
+  while (!FitsPictureLimits(outWidth, outHeight)) {
+    if (outWidth >= outHeight) --outWidth; else --outHeight;
+  }
+  return true;
+}
+
+}  // namespace pimbly::picture_io

@@ -1,0 +1,15 @@
+#pragma once
+// The controls of the main window that the view shows, containers before what they contain
+// and, among controls in the same container, from the bottom of the stack to the top.
+#include <vector>
+
+namespace pimbly {
+class frmPaint;
+struct Control;
+}  // namespace pimbly
+
+namespace pimbly::ui {
+
+std::vector<Control*> ViewControls(frmPaint& form);
+
+}  // namespace pimbly::ui

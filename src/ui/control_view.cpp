@@ -1,0 +1,152 @@
+#include "ui/control_view.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/frm_paint.h"
+#include "ui/input_codes.h"
+#include "ui/units.h"
+
+namespace pimbly::ui {
+
+ControlView::ControlView(Control& control, ControlHost& host, ControlView* parent)
+    : host_(host), c_(control), parent_(parent) {}
+
+bool ControlView::ScalesInPixels() const {
+  const auto* box = dynamic_cast<const PictureBox*>(&c_);
+  return box && box->ScalePixels;
+}
+
+QRect ControlView::ModelGeometry() const {
+  const bool pixels = parent_ && parent_->ScalesInPixels();
+  const QRect r = pixels ? QRect(c_.Left, c_.Top, c_.Width, c_.Height)
+                         : PxRect(c_.Left, c_.Top, c_.Width, c_.Height);
+  return parent_ ? r.translated(parent_->ClientOrigin()) : r;
+}
+
+QPointF ControlView::ModelPoint(const QPointF& pos) const {
+  const QPointF p = pos - QPointF(ClientOrigin());
+  return ScalesInPixels() ? p : p * kTwipsPerPixel;
+}
+
+void ControlView::ApplyEnabled(bool on) {
+  widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+void ControlView::Sync() {
+  QWidget* w = widget();
+  const QRect g = ModelGeometry();
+  if (!synced_ || g != geometry_) {
+    w->setGeometry(g);
+    geometry_ = g;
+  }
+  if (c_.Enabled != enabled_) {
+    enabled_ = c_.Enabled;
+    ApplyEnabled(c_.Enabled);
+  }
+  if (!synced_ || c_.ToolTipText != toolTip_) {
+    toolTip_ = c_.ToolTipText;
+    w->setToolTip(QString::fromStdString(toolTip_));
+  }
+  SyncKind();
+  if (c_.Visible != visible_) {
+    visible_ = c_.Visible;
+    w->setVisible(c_.Visible);
+  }
+  synced_ = true;
+}
+
+DrawnView::DrawnView(Control& control, ControlHost& host, ControlView* parent,
+                     QWidget* parentWidget)
+    : QWidget(parentWidget), ControlView(control, host, parent) {
+  setMouseTracking(true);  // hover moves reach the handlers too
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawnView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  Paint(painter, event->rect());
+}
+
+void DrawnView::RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event) {
+  const QPointF p = ModelPoint(event->position());
+  host_.Raise(c_, e,
+              {button, ShiftCode(event->modifiers()), static_cast<float>(p.x()),
+               static_cast<float>(p.y()), 0});
+}
+
+void DrawnView::mousePressEvent(QMouseEvent* event) {
+  const int32_t b = ButtonCode(event->button());
+  if (!b) return;
+  if (b == kLeftButton) {
+    clickArmed_ = true;
+    afterDouble_ = false;
+  }
+  RaiseMouse(ControlEvent::MouseDown, b, event);
+}
+
+void DrawnView::mouseMoveEvent(QMouseEvent* event) {
+  RaiseMouse(ControlEvent::MouseMove, ButtonsCode(event->buttons()), event);
+}
+
+void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
+  const int32_t b = ButtonCode(event->button());
+  if (!b) return;
+  RaiseMouse(ControlEvent::MouseUp, b, event);
+  if (b != kLeftButton) return;
+  const bool click = clickArmed_ && !afterDouble_ && rect().contains(event->position().toPoint());
+  clickArmed_ = afterDouble_ = false;
+  if (click) host_.Raise(c_, ControlEvent::Click);
+}
+
+void DrawnView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    mousePressEvent(event);
+    return;
+  }
+  // The second press of a double-click is reported as the double-click alone.
+  clickArmed_ = false;
+  afterDouble_ = true;
+  host_.Raise(c_, ControlEvent::DblClick);
+}
+
+void DrawnView::keyPressEvent(QKeyEvent* event) {
+  const int32_t shift = ShiftCode(event->modifiers());
+  host_.Raise(c_, ControlEvent::KeyDown, {0, shift, 0, 0, VirtualKey(event->key())});
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).unicode() != 0)
+    host_.Raise(c_, ControlEvent::KeyPress, {0, shift, 0, 0, text.at(0).unicode()});
+}
+
+void DrawnView::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;  // a held key is released once
+  host_.Raise(c_, ControlEvent::KeyUp,
+              {0, ShiftCode(event->modifiers()), 0, 0, VirtualKey(event->key())});
+}
+
+namespace {
+// The window losing activation to a dialog or a menu moves no focus between controls.
+bool WindowLevel(const QFocusEvent* event) {
+  return event->reason() == Qt::ActiveWindowFocusReason ||
+         event->reason() == Qt::PopupFocusReason;
+}
+}  // namespace
+
+void DrawnView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!WindowLevel(event)) host_.Raise(c_, ControlEvent::GotFocus);
+}
+
+void DrawnView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (WindowLevel(event)) return;
+  // Focus moving to one of its own children (a row of a pop-up) does not leave the control.
+  const QWidget* now = QApplication::focusWidget();
+  if (now && isAncestorOf(now)) return;
+  host_.Raise(c_, ControlEvent::LostFocus);
+}
+
+}  // namespace pimbly::ui

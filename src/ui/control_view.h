@@ -1,0 +1,81 @@
+#pragma once
+// The widget side of one control. ControlView keeps what was last put on screen and, on each
+// Sync, applies only what the model changed since: geometry, visibility, enabling, tooltip,
+// then whatever the control's kind shows. DrawnView is the base of the kinds we paint
+// ourselves; it turns Qt's mouse, key and focus events into the control's events.
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <string>
+
+#include "ui/control_host.h"
+
+class QPainter;
+
+namespace pimbly::ui {
+
+class ControlView {
+ public:
+  ControlView(Control& control, ControlHost& host, ControlView* parent);
+  virtual ~ControlView() = default;
+  ControlView(const ControlView&) = delete;
+  ControlView& operator=(const ControlView&) = delete;
+
+  Control& control() const { return c_; }
+  ControlView* parentView() const { return parent_; }
+  virtual QWidget* widget() = 0;
+
+  void Sync();
+  // Paints what changed at once (long loops show their progress this way).
+  virtual void RepaintNow() { widget()->repaint(); }
+
+  // Where the children of this control are placed from, inside any border.
+  virtual QPoint ClientOrigin() const { return {}; }
+  // True when children and pointer positions are in pixels rather than twips.
+  bool ScalesInPixels() const;
+
+ protected:
+  // The control's rectangle in its parent widget, in pixels.
+  virtual QRect ModelGeometry() const;
+  virtual void SyncKind() {}
+  // A disabled control passes the pointer on to its container, as a disabled window does.
+  virtual void ApplyEnabled(bool on);
+  // A position inside the widget in the control's own scale.
+  QPointF ModelPoint(const QPointF& widgetPos) const;
+
+  ControlHost& host_;
+  Control& c_;
+
+ private:
+  ControlView* parent_;
+  QRect geometry_;
+  int visible_ = -1, enabled_ = -1;
+  std::string toolTip_;
+  bool synced_ = false;
+};
+
+class DrawnView : public QWidget, public ControlView {
+  Q_OBJECT
+ public:
+  DrawnView(Control& control, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+  QWidget* widget() override { return this; }
+
+ protected:
+  virtual void Paint(QPainter& painter, const QRect& exposed) = 0;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event);
+  bool clickArmed_ = false;    // the left button went down here
+  bool afterDouble_ = false;   // the release that ends a double-click is no click
+};
+
+}  // namespace pimbly::ui

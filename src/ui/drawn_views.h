@@ -1,0 +1,127 @@
+#pragma once
+// The control kinds painted here: picture boxes and images (including the canvas), labels,
+// frames, shapes, lines and the status bar.
+#include <array>
+#include <string>
+
+#include "ui/control_view.h"
+
+namespace pimbly::ui {
+
+class PictureView : public DrawnView {
+  Q_OBJECT
+ public:
+  PictureView(PictureBox& box, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+  QPoint ClientOrigin() const override;
+  void RepaintNow() override;
+  // True when the box shows its surface rather than its colour and picture file.
+  bool ShowsSurface() const;
+
+ protected:
+  QRect ModelGeometry() const override;
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  struct Look {
+    Color back;
+    std::string file;
+    int32_t border;
+    bool surface;
+    int32_t width, height;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const;
+  void ApplyPointer();
+
+  PictureBox& box_;
+  Look look_{};
+  bool painted_ = false;
+  int32_t pointer_ = -1;
+  const PointerIcon* icon_ = nullptr;
+  QRect pending_;  // changed since the last paint
+};
+
+class LabelView : public DrawnView {
+  Q_OBJECT
+ public:
+  LabelView(Control& label, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+
+ protected:
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  std::string caption_;
+  Color back_ = -2, fore_ = -2;
+  int32_t border_ = -1;
+  FontSpec font_;
+};
+
+class FrameView : public DrawnView {
+  Q_OBJECT
+ public:
+  FrameView(Control& frame, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+
+ protected:
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  std::string caption_;
+  Color back_ = -2, fore_ = -2;
+  FontSpec font_;
+};
+
+// Shapes and lines are drawn over their container and never take the pointer.
+class ShapeView : public DrawnView {
+  Q_OBJECT
+ public:
+  ShapeView(Shape& shape, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+
+ protected:
+  void ApplyEnabled(bool) override {}
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  Shape& shape_;
+  std::array<int32_t, 4> look_{-2, -2, -2, -2};  // border colour, width, fill colour, style
+};
+
+class LineView : public DrawnView {
+  Q_OBJECT
+ public:
+  LineView(LineControl& line, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+
+ protected:
+  QRect ModelGeometry() const override;
+  void ApplyEnabled(bool) override {}
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  QLine Ends() const;  // in the parent widget's pixels
+  LineControl& line_;
+  std::array<int32_t, 7> look_{};
+  bool synced_ = false;
+};
+
+class StatusBarView : public DrawnView {
+  Q_OBJECT
+ public:
+  StatusBarView(StatusBar& bar, ControlHost& host, ControlView* parent, QWidget* parentWidget);
+  // The panels' rectangles, as drawn.
+  std::array<QRect, 3> PanelRects() const;
+
+ protected:
+  void SyncKind() override;
+  void Paint(QPainter& painter, const QRect& exposed) override;
+
+ private:
+  StatusBar& bar_;
+  std::array<StatusPanel, 3> shown_;
+  bool synced_ = false;
+};
+
+}  // namespace pimbly::ui

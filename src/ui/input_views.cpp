@@ -1,0 +1,233 @@
+#include "ui/input_views.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "ui/input_codes.h"
+#include "ui/units.h"
+
+namespace pimbly::ui {
+
+namespace {
+QStringList ToQStringList(const std::vector<std::string>& items) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& s : items) out.push_back(QString::fromStdString(s));
+  return out;
+}
+}  // namespace
+
+// ---- Scroll bars and the slider ----
+
+template <class Base>
+void RangeView<Base>::Wire() {
+  QObject::connect(this, &QAbstractSlider::valueChanged, this, [this](int v) {
+    if (applying_) return;
+    Store(v);
+    if (this->isSliderDown()) return;
+    reported_ = v;
+    host_.Raise(c_, ControlEvent::Change);
+  });
+  QObject::connect(this, &QAbstractSlider::sliderMoved, this, [this](int v) {
+    if (applying_) return;
+    Store(v);
+    host_.Raise(c_, ControlEvent::Scroll);
+  });
+  QObject::connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+    if (applying_ || this->value() == reported_) return;
+    reported_ = this->value();
+    Store(reported_);
+    host_.Raise(c_, ControlEvent::Change);
+  });
+}
+
+template <class Base>
+void RangeView<Base>::ApplyRange(int32_t min, int32_t max, int32_t value, int32_t small,
+                                 int32_t large) {
+  const int lo = std::min(min, max), hi = std::max(min, max);
+  if (this->minimum() == lo && this->maximum() == hi && this->value() == value &&
+      this->singleStep() == small && this->pageStep() == large)
+    return;
+  applying_ = true;
+  this->setRange(lo, hi);
+  this->setValue(value);
+  this->setSingleStep(small);
+  this->setPageStep(large);
+  reported_ = value;
+  applying_ = false;
+}
+
+template class RangeView<QScrollBar>;
+template class RangeView<QSlider>;
+
+ScrollBarView::ScrollBarView(ScrollBar& bar, ControlHost& host, ControlView* parent,
+                             QWidget* parentWidget)
+    : RangeView<QScrollBar>(bar, host, parent, parentWidget), bar_(bar) {
+  setOrientation(bar.Kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
+  Wire();
+}
+
+void ScrollBarView::SyncKind() {
+  ApplyRange(bar_.Min, bar_.Max, bar_.Value, bar_.SmallChange, bar_.LargeChange);
+}
+
+SliderView::SliderView(Slider& slider, ControlHost& host, ControlView* parent,
+                       QWidget* parentWidget)
+    : RangeView<QSlider>(slider, host, parent, parentWidget), slider_(slider) {
+  setOrientation(Qt::Horizontal);
+  setTickPosition(QSlider::TicksBelow);
+  setTickInterval(1);
+  Wire();
+}
+
+void SliderView::SyncKind() { ApplyRange(slider_.Min, slider_.Max, slider_.Value, 1, 5); }
+
+// ---- List and combo boxes ----
+
+ListBoxView::ListBoxView(ListControl& list, ControlHost& host, ControlView* parent,
+                         QWidget* parentWidget)
+    : QListWidget(parentWidget), ControlView(list, host, parent), list_(list) {
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (applying_) return;
+    list_.ListIndex = row;
+    list_.Text = row >= 0 && row < static_cast<int>(list_.List.size()) ? list_.List[row] : "";
+    host_.Raise(c_, ControlEvent::Click);
+  });
+}
+
+void ListBoxView::SyncKind() {
+  applying_ = true;
+  if (list_.List != items_) {
+    items_ = list_.List;
+    clear();
+    addItems(ToQStringList(items_));
+  }
+  if (currentRow() != list_.ListIndex) setCurrentRow(list_.ListIndex);
+  applying_ = false;
+}
+
+ComboBoxView::ComboBoxView(ListControl& combo, ControlHost& host, ControlView* parent,
+                           QWidget* parentWidget)
+    : QComboBox(parentWidget), ControlView(combo, host, parent), combo_(combo) {
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (applying_) return;
+    combo_.ListIndex = index;
+    combo_.Text = itemText(index).toStdString();
+    host_.Raise(c_, ControlEvent::Click);
+  });
+}
+
+void ComboBoxView::SyncKind() {
+  applying_ = true;
+  if (combo_.List != items_) {
+    items_ = combo_.List;
+    clear();
+    addItems(ToQStringList(items_));
+  }
+  if (currentIndex() != combo_.ListIndex) setCurrentIndex(combo_.ListIndex);
+  applying_ = false;
+}
+
+// ---- Text boxes ----
+
+TextBoxView::TextBoxView(TextBox& box, ControlHost& host, ControlView* parent,
+                         QWidget* parentWidget)
+    : QLineEdit(parentWidget), ControlView(box, host, parent), box_(box) {
+  setFrame(false);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    text_ = box_.Text = text.toStdString();
+    host_.Raise(c_, ControlEvent::Change);
+  });
+}
+
+void TextBoxView::SyncKind() {
+  if (!synced_ || box_.Text != text_) {
+    text_ = box_.Text;
+    setText(QString::fromStdString(text_));
+  }
+  if (!synced_ || FontKey(box_.Font) != FontKey(font_)) {
+    font_ = box_.Font;
+    setFont(ToQFont(font_));
+  }
+  synced_ = true;
+}
+
+void TextBoxView::keyPressEvent(QKeyEvent* event) {
+  const int32_t shift = ShiftCode(event->modifiers());
+  host_.Raise(c_, ControlEvent::KeyDown, {0, shift, 0, 0, VirtualKey(event->key())});
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).unicode() != 0)
+    host_.Raise(c_, ControlEvent::KeyPress, {0, shift, 0, 0, text.at(0).unicode()});
+  if (isVisible()) QLineEdit::keyPressEvent(event);
+}
+
+void TextBoxView::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  if (event->isAutoRepeat()) return;
+  host_.Raise(c_, ControlEvent::KeyUp,
+              {0, ShiftCode(event->modifiers()), 0, 0, VirtualKey(event->key())});
+}
+
+void TextBoxView::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    host_.Raise(c_, ControlEvent::GotFocus);
+}
+
+void TextBoxView::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    host_.Raise(c_, ControlEvent::LostFocus);
+}
+
+void TextBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  host_.Raise(c_, ControlEvent::DblClick);
+}
+
+TextAreaView::TextAreaView(TextBox& box, ControlHost& host, ControlView* parent,
+                           QWidget* parentWidget)
+    : QPlainTextEdit(parentWidget), ControlView(box, host, parent), box_(box) {
+  setReadOnly(true);
+}
+
+void TextAreaView::SyncKind() {
+  if (synced_ && box_.Text == text_) return;
+  synced_ = true;
+  text_ = box_.Text;
+  setPlainText(QString::fromStdString(text_));
+}
+
+// ---- Command button ----
+
+ButtonView::ButtonView(Control& button, ControlHost& host, ControlView* parent,
+                       QWidget* parentWidget)
+    : QPushButton(parentWidget), ControlView(button, host, parent) {
+  connect(this, &QPushButton::clicked, this, [this] { host_.Raise(c_, ControlEvent::Click); });
+}
+
+void ButtonView::SyncKind() {
+  if (!caption_.empty() && c_.Caption == caption_) return;
+  caption_ = c_.Caption;
+  setText(QString::fromStdString(caption_));
+}
+
+// ---- Timer ----
+
+TimerView::TimerView(Timer& timer, ControlHost& host, ControlView* parent,
+                     QWidget* parentWidget)
+    : QWidget(parentWidget), ControlView(timer, host, parent), timer_(timer) {
+  connect(&ticker_, &QTimer::timeout, this, [this] { host_.Raise(timer_, ControlEvent::Timer); });
+}
+
+void TimerView::SyncKind() {
+  const bool run = timer_.Enabled && timer_.Interval > 0 && host_.Handles(timer_, ControlEvent::Timer);
+  if (!run) {
+    if (ticker_.isActive()) ticker_.stop();
+    return;
+  }
+  if (!ticker_.isActive() || ticker_.interval() != timer_.Interval) ticker_.start(timer_.Interval);
+}
+
+}  // namespace pimbly::ui

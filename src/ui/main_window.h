@@ -1,0 +1,89 @@
+#pragma once
+// The main window on screen. It builds one widget per control of the model, runs a control's
+// handler when one of its events arrives, and after every handler copies what changed from
+// the model to the widgets (Sync).
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/control_host.h"
+#include "ui/event_routes.h"
+
+class QAction;
+
+namespace pimbly {
+class frmPaint;
+}
+
+namespace pimbly::ui {
+
+class ControlView;
+class MenuBridge;
+
+class MainWindow : public QMainWindow, public ControlHost {
+  Q_OBJECT
+ public:
+  explicit MainWindow(frmPaint& form);
+  ~MainWindow() override;
+
+  // Puts the window where the model says and shows it; the model's size clamp runs once the
+  // window is on screen, as for every later size change.
+  void Start();
+  void Sync();
+  // Shows `control` as it is now, at most about sixty times a second.
+  void RefreshControl(const Control& control);
+
+  ControlView* ViewFor(const Control& control) const;
+  QWidget* WidgetFor(const Control& control) const;
+  QAction* ActionFor(const MenuItem& item) const;
+  QWidget* ClientArea() const { return client_; }
+  int MenuBarHeight() const;
+  // What the frame around the window takes, in pixels (0 before the window manager framed it).
+  QMargins Decorations() const;
+
+  // ControlHost.
+  void Raise(Control& control, ControlEvent event, const EventArgs& args = {}) override;
+  bool Handles(const Control& control, ControlEvent event) const override;
+  QPixmap Picture(const std::string& file, QSize size) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Rebuild(const std::vector<Control*>& controls);
+  void SyncWindow();
+  void ApplyModelGeometry();
+  void ReportGeometry();
+  void WriteStateDump();
+
+  frmPaint& form_;
+  EventRoutes routes_;
+  QWidget* client_;
+  MenuBridge* menus_ = nullptr;
+  std::vector<Control*> controls_;
+  std::vector<ControlView*> views_;
+  std::unordered_map<const Control*, ControlView*> byControl_;
+  QHash<QString, QPixmap> pictures_;
+  QElapsedTimer lastRefresh_;
+
+  bool live_ = false;      // shown: window size changes go to the model
+  bool painted_ = false;   // the window has been painted once
+  bool applying_ = false;  // the window is being put where the model says
+  std::string caption_;
+  struct Geometry {
+    int32_t left = -1, top = -1, width = -1, height = -1;
+  } applied_;
+
+  std::string dumpPath_;
+  std::string dumped_;
+};
+
+}  // namespace pimbly::ui

@@ -1,0 +1,181 @@
+#include "ui/qt_platform.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include "app/controls/controls.h"
+#include "ui/main_window.h"
+#include "ui/units.h"
+
+namespace pimbly::ui {
+
+QString MessageText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i];
+    label.remove(trailingPatterns);
+    label = label.trimmed();
+    QStringList patterns;
+    for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      p = p.trimmed();
+      if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
+      if (!patterns.contains(p)) patterns << p;
+      const QString upper = p.toUpper();
+      if (!patterns.contains(upper)) patterns << upper;
+    }
+    out << QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+namespace {
+
+QWidget* Parent(MainWindow* w) { return w; }
+
+QString DialogFolder(const CommonDialog& dlg) {
+  if (dlg.FileName.empty()) return {};
+  return QFileInfo(QString::fromStdString(dlg.FileName)).absolutePath();
+}
+
+}  // namespace
+
+MsgAnswer QtPlatform::MessageBox(const std::string& text, MsgStyle style,
+                                 const std::string& title) {
+  QMessageBox box(Parent(window_));
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(MessageText(text));
+  switch (style) {
+    case MsgStyle::OkError:
+      box.setIcon(QMessageBox::Critical);
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgStyle::OkPlain:
+      box.setIcon(QMessageBox::NoIcon);
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgStyle::YesNoCancelWarning:
+      box.setIcon(QMessageBox::Warning);
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return style == MsgStyle::YesNoCancelWarning ? MsgAnswer::Cancel : MsgAnswer::Ok;
+  }
+}
+
+ScreenMetrics QtPlatform::Screen() {
+  const QScreen* screen = window_ && window_->screen() ? window_->screen()
+                                                       : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect all = screen->geometry(), work = screen->availableGeometry();
+  return {all.width(), all.height(), work.height()};
+}
+
+int32_t QtPlatform::FrameExtraWidth() {
+  if (!window_) return 0;
+  const QMargins d = window_->Decorations();
+  return Twips(d.left() + d.right());
+}
+
+int32_t QtPlatform::FrameExtraHeight() {
+  if (!window_) return 0;
+  const QMargins d = window_->Decorations();
+  return Twips(d.top() + d.bottom() + window_->MenuBarHeight());
+}
+
+std::string QtPlatform::ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+bool QtPlatform::ShowOpen(CommonDialog& dlg) {
+  QFileDialog dialog(Parent(window_),
+                     dlg.DialogTitle.empty() ? QStringLiteral("Open")
+                                             : QString::fromStdString(dlg.DialogTitle),
+                     DialogFolder(dlg));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = NameFilters(dlg.Filter);
+  dialog.setNameFilters(filters);
+  if (dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  dlg.FileName = dialog.selectedFiles().first().toStdString();
+  dlg.FilterIndex = static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
+}
+
+bool QtPlatform::ShowSave(CommonDialog& dlg) {
+  QFileDialog dialog(Parent(window_),
+                     dlg.DialogTitle.empty() ? QStringLiteral("Save As")
+                                             : QString::fromStdString(dlg.DialogTitle),
+                     DialogFolder(dlg));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = NameFilters(dlg.Filter);
+  dialog.setNameFilters(filters);
+  if (dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
+  if (!dlg.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(dlg.DefaultExt));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  QString name = dialog.selectedFiles().first();
+  if (!dlg.DefaultExt.empty() && QFileInfo(name).suffix().isEmpty())
+    name += QLatin1Char('.') + QString::fromStdString(dlg.DefaultExt);
+  // A name the user may not write ends the command here, after saying why.
+  const QFileInfo info(name);
+  const bool writable = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
+  if (!writable) {
+    QMessageBox::warning(Parent(window_), dialog.windowTitle(),
+                         QStringLiteral("%1\nYou do not have permission to save in this place.")
+                             .arg(info.fileName()));
+    throw PermissionDenied{};
+  }
+  dlg.FileName = name.toStdString();
+  return true;
+}
+
+bool QtPlatform::ShowColor(CommonDialog& dlg) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(dlg.ColorValue), Parent(window_));
+  if (!chosen.isValid()) return false;
+  dlg.ColorValue = FromQColor(chosen);
+  return true;
+}
+
+void QtPlatform::Refresh(const Control& control) {
+  if (window_) window_->RefreshControl(control);
+}
+
+void QtPlatform::SetFocus(const Control& control) {
+  if (!window_) return;
+  if (QWidget* w = window_->WidgetFor(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtPlatform::CloseWindow() {
+  if (window_) window_->close();
+}
+
+uint32_t QtPlatform::ClockSeed() {
+  return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+}  // namespace pimbly::ui

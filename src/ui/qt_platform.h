@@ -1,0 +1,43 @@
+#pragma once
+// The window's outside services on Qt: message boxes, the file and colour dialogs, the
+// screen, the program folder, repainting on demand.
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/platform.h"
+
+namespace pimbly::ui {
+
+class MainWindow;
+
+class QtPlatform : public Platform {
+ public:
+  // The window that dialogs belong to and that Refresh, SetFocus and CloseWindow act on.
+  void Attach(MainWindow* window) { window_ = window; }
+
+  MsgAnswer MessageBox(const std::string& text, MsgStyle style, const std::string& title) override;
+  ScreenMetrics Screen() override;
+  int32_t FrameExtraWidth() override;
+  int32_t FrameExtraHeight() override;
+  std::string ProgramFolder() override;
+  bool ShowOpen(CommonDialog& dlg) override;
+  bool ShowSave(CommonDialog& dlg) override;
+  bool ShowColor(CommonDialog& dlg) override;
+  void Refresh(const Control& control) override;
+  void SetFocus(const Control& control) override;
+  void CloseWindow() override;
+  uint32_t ClockSeed() override;
+
+ private:
+  MainWindow* window_ = nullptr;
+};
+
+// "label|*.a;*.b|label|*.c" as Qt's name filters: "label (*.a *.A *.b *.B)". Patterns match
+// either case, since pictures from cameras and other systems often carry upper-case names.
+QStringList NameFilters(const std::string& filter);
+// A message's line breaks as Qt shows them.
+QString MessageText(const std::string& text);
+
+}  // namespace pimbly::ui

@@ -1,0 +1,67 @@
+// Reading pixels and tracking what changed.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "surface/surface.h"
+#include "surface_art.h"
+
+namespace pimbly {
+namespace {
+
+using Rect4 = std::array<int32_t, 4>;
+
+TEST(SurfacePoint, OutsideReadsAsNoColour) {
+  const Surface canvas(5, 4, art::kRed);
+  const PointL outside[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 4}, {-2147483647 - 1, 2}, {2147483647, 2}};
+  for (const PointL& p : outside) {
+    EXPECT_EQ(canvas.Point(p.x, p.y), kInvalidColor) << p.x << "," << p.y;
+    EXPECT_EQ(canvas.GetPixel(p.x, p.y), kInvalidColor) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(canvas.Point(4, 3), art::kRed);
+  EXPECT_EQ(Surface().Point(0, 0), kInvalidColor);
+}
+
+TEST(SurfacePoint, DrawingKeepsTheTopByteClear) {
+  Surface canvas(4, 1);
+  canvas.DrawMode = kXorPen;
+  canvas.PSet(0, 0, static_cast<Color>(0xFF123456u));
+  canvas.DrawMode = kCopyPen;
+  canvas.Line(1, 0, 1, 0, static_cast<Color>(0xAB000001u));
+  for (int32_t x = 0; x < 2; ++x) EXPECT_EQ(canvas.Bits()[x] >> 24, 0u) << x;
+}
+
+TEST(SurfaceDirty, CoversExactlyWhatAPrimitiveChanged) {
+  struct Case {
+    const char* what;
+    void (*draw)(Surface&);
+    Rect4 expected;
+  };
+  const Case cases[] = {
+      {"line", [](Surface& s) { s.Line(12, 3, 2, 7); }, {2, 3, 13, 8}},
+      {"wide dot", [](Surface& s) { s.DrawWidth = 3; s.PSet(5, 5, kBlack); }, {4, 4, 7, 7}},
+      {"box", [](Surface& s) { s.Box(-5, 2, 6, 30, kBlack); }, {0, 2, 7, 20}},
+      {"ellipse", [](Surface& s) { s.Circle(10, 10, 4, kBlack, 0.5); }, {6, 8, 15, 13}},
+      {"nothing drawn", [](Surface& s) { s.DrawStyle = kInvisible; s.Line(1, 1, 9, 9); }, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Surface canvas(20, 20);
+    canvas.ClearDirty();
+    c.draw(canvas);
+    EXPECT_EQ(art::Edges(canvas.Dirty()), c.expected) << c.what;
+    EXPECT_EQ(art::Edges(art::DifferenceBounds(canvas, Surface(20, 20))), c.expected) << c.what;
+  }
+}
+
+TEST(SurfaceDirty, AccumulatesUntilCleared) {
+  Surface canvas(20, 20);
+  canvas.ClearDirty();
+  canvas.PSet(2, 3, kBlack);
+  canvas.PSet(10, 1, kBlack);
+  EXPECT_EQ(art::Edges(canvas.Dirty()), (Rect4{2, 1, 11, 4}));
+  canvas.ClearDirty();
+  EXPECT_TRUE(canvas.Dirty().Empty());
+}
+
+}  // namespace
+}  // namespace pimbly

@@ -1,0 +1,255 @@
+// Pencil, airbrush, brush and eraser, driven through the canvas pointer handlers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/frm_paint.h"
+#include "support/fake_platform.h"
+#include "surface/numbers.h"
+
+namespace pimbly {
+namespace {
+
+using testing::FakePlatform;
+
+constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00, kNearWhite = 0xFEFEFE;
+
+struct Started {
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  // A small canvas keeps the pictures readable; the tools work in canvas pixels.
+  Started(int32_t widthPx, int32_t heightPx) {
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+    form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+  }
+  frmPaint& f() { return *form; }
+  Surface& canvas() { return form->picPaint.Image; }
+};
+
+void Flood(Surface& s, Color c) {
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t x = 0; x < s.Width(); ++x) s.SetPixel(x, y, c);
+}
+
+// One character per pixel, one line per row.
+std::string Art(const Surface& s, const std::map<Color, char>& legend) {
+  std::string out;
+  for (int32_t y = 0; y < s.Height(); ++y) {
+    for (int32_t x = 0; x < s.Width(); ++x) {
+      auto it = legend.find(s.Point(x, y));
+      out += it == legend.end() ? '?' : it->second;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::set<std::pair<int32_t, int32_t>> PixelsOf(const Surface& s, Color c) {
+  std::set<std::pair<int32_t, int32_t>> found;
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t x = 0; x < s.Width(); ++x)
+      if (s.Point(x, y) == c) found.insert({x, y});
+  return found;
+}
+
+TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
+  struct Case {
+    int32_t button;
+    const char* afterPress;
+    const char* afterDrag;
+  } cases[] = {
+      {kLeftButton,
+       "........\n"
+       ".F......\n"
+       "........\n"
+       "........\n"
+       "........\n",
+       "........\n"
+       ".FFFFF..\n"
+       ".....F..\n"
+       ".....F..\n"
+       "........\n"},
+      // The right button still dots in the foreground; its segments take the fill colour.
+      {kRightButton,
+       "........\n"
+       ".F......\n"
+       "........\n"
+       "........\n"
+       "........\n",
+       "........\n"
+       ".BBBBB..\n"
+       ".....B..\n"
+       ".....B..\n"
+       "........\n"},
+  };
+  const std::map<Color, char> legend{{kWhite, '.'}, {kRed, 'F'}, {kGreen, 'B'}};
+  for (const Case& c : cases) {
+    Started s(8, 5);
+    frmPaint& f = s.f();
+    f.lblForeColor.BackColor = kRed;
+    f.lblFillColor.BackColor = kGreen;
+    f.Slider1.Value = 1;
+    f.picPaint_MouseDown(c.button, 0, 1, 1);
+    EXPECT_EQ(Art(s.canvas(), legend), c.afterPress) << c.button;
+    f.picPaint_MouseMove(c.button, 0, 5, 1);
+    f.picPaint_MouseMove(c.button, 0, 5.4f, 3);
+    EXPECT_EQ(Art(s.canvas(), legend), c.afterDrag) << c.button;
+    EXPECT_EQ(s.canvas().ForeColor, kRed) << "the pen returns to the foreground colour";
+    EXPECT_EQ(f.lngX1, 5);
+    EXPECT_EQ(f.lngY1, 3);
+    EXPECT_EQ(f.lngX2, 5);
+    EXPECT_EQ(f.lngY2, 1);
+  }
+}
+
+TEST(Pencil, TheDotHasThePensWidthAndIgnoresAnOldPen) {
+  Started s(8, 5);
+  frmPaint& f = s.f();
+  f.Slider1.Value = 3;
+  s.canvas().DrawMode = kXorPen;  // left over from a rubber band
+  f.picPaint_MouseDown(kLeftButton, 0, 3, 2);
+  EXPECT_EQ(Art(s.canvas(), {{kWhite, '.'}, {kBlack, 'F'}}),
+            "........\n"
+            "..FFF...\n"
+            "..FFF...\n"
+            "..FFF...\n"
+            "........\n");
+}
+
+TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
+  for (int32_t width : {1, 10}) {
+    for (int32_t button : {int32_t{kLeftButton}, int32_t{kRightButton}}) {
+      Started s(100, 100);
+      frmPaint& f = s.f();
+      f.SelectTool(3);
+      f.lblForeColor.BackColor = kRed;
+      f.lblFillColor.BackColor = kGreen;
+      f.Slider1.Value = width;
+      f.picPaint_MouseDown(button, 0, 50, 50);
+
+      const int32_t size = 4 * width, count = 4 * width * width;
+      EXPECT_EQ(s.canvas().DrawWidth, width) << "pen width restored after the burst";
+      // The same draws from the same seed: x first, then y, for every dot.
+      Random replay;
+      replay.Seed(s.platform.ClockSeed());
+      std::set<std::pair<int32_t, int32_t>> expected;
+      for (int32_t i = 0; i < count; ++i) {
+        const double r1 = replay.Next(), r2 = replay.Next();
+        expected.insert({CLng(50 - size / 2.0 + size * r1), CLng(50 - size / 2.0 + size * r2)});
+      }
+      const auto dots = PixelsOf(s.canvas(), kRed);
+      EXPECT_EQ(dots, expected) << "width " << width;
+      EXPECT_LE(dots.size(), static_cast<size_t>(count));
+      EXPECT_FALSE(dots.empty());
+      for (const auto& [x, y] : dots) {
+        EXPECT_LE(std::abs(x - 50), size / 2);
+        EXPECT_LE(std::abs(y - 50), size / 2);
+      }
+      EXPECT_TRUE(PixelsOf(s.canvas(), kGreen).empty()) << "both buttons spray the foreground";
+
+      // A move bursts again around the new position.
+      f.picPaint_MouseMove(button, 0, 20, 70);
+      size_t nearMove = 0;
+      for (const auto& [x, y] : PixelsOf(s.canvas(), kRed))
+        if (std::abs(x - 20) <= size / 2 && std::abs(y - 70) <= size / 2) ++nearMove;
+      EXPECT_GT(nearMove, 0u);
+      EXPECT_EQ(s.canvas().DrawWidth, width);
+    }
+  }
+}
+
+TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
+  struct Case {
+    Color colour;
+    bool paints;
+  } cases[] = {{kNearWhite, true}, {kWhite, false}, {kRed, true}};
+  for (const Case& c : cases) {
+    Started s(80, 80);
+    frmPaint& f = s.f();
+    f.SelectTool(8);
+    f.lblForeColor.BackColor = c.colour;
+    f.Image5_Click(3);
+    Flood(s.canvas(), kBlack);
+    f.picPaint_MouseDown(kLeftButton, 0, 40, 40);
+
+    const Surface& stamp = f.Picture23.Image;
+    ASSERT_EQ(stamp.Width(), 32);
+    int32_t painted = 0;
+    for (int32_t y = 0; y < 32; ++y)
+      for (int32_t x = 0; x < 32; ++x) {
+        const bool shape = stamp.Point(x, y) != kWhite;
+        const Color want = shape ? c.colour : kBlack;
+        ASSERT_EQ(s.canvas().Point(24 + x, 24 + y), want) << x << "," << y;
+        painted += shape;
+      }
+    EXPECT_EQ(painted > 0, c.paints) << std::hex << c.colour;
+    // Nothing outside the stamp's square.
+    EXPECT_EQ(s.canvas().Point(23, 40), kBlack);
+    EXPECT_EQ(s.canvas().Point(56, 40), kBlack);
+  }
+}
+
+TEST(Brush, FollowsTheMovesAndDoesNothingWithoutABrush) {
+  Started s(80, 80);
+  frmPaint& f = s.f();
+  f.SelectTool(8);
+  f.Image5_Click(3);  // the plain disc: its centre is part of the shape
+  f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
+  f.picPaint_MouseMove(kLeftButton, 0, 60, 60);
+  EXPECT_EQ(s.canvas().Point(20, 20), kBlack);
+  EXPECT_EQ(s.canvas().Point(60, 60), kBlack);
+  f.picPaint_MouseUp(kLeftButton, 0, 60, 60);
+
+  Started none(80, 80);
+  none.f().SelectTool(8);
+  none.f().lngBrush = -1;
+  none.f().picPaint_MouseDown(kLeftButton, 0, 40, 40);
+  none.f().picPaint_MouseMove(kLeftButton, 0, 41, 41);
+  EXPECT_TRUE(PixelsOf(none.canvas(), kWhite).size() == 80u * 80u);
+}
+
+TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
+  struct Case {
+    int32_t width, side, left;  // left of the square centred on x = 30
+  } cases[] = {{1, 13, 24}, {10, 40, 10}, {3, 19, 20}};
+  for (const Case& c : cases) {
+    Started s(80, 60);
+    frmPaint& f = s.f();
+    f.SelectTool(11);
+    f.Slider1.Value = c.width;
+    f.Picture8.BackColor = kGreen;
+    Flood(s.canvas(), kBlack);
+
+    f.picPaint_MouseMove(0, 0, 30, 30);  // hovering shows the square, erases nothing
+    EXPECT_TRUE(f.Picture8.Visible);
+    EXPECT_EQ(f.Picture8.Width, c.side);
+    EXPECT_EQ(f.Picture8.Height, c.side);
+    EXPECT_EQ(f.Picture8.Left, c.left);
+    EXPECT_EQ(f.Picture8.Top, c.left);
+    EXPECT_TRUE(PixelsOf(s.canvas(), kGreen).empty());
+
+    f.picPaint_MouseDown(kRightButton, 0, 30, 30);
+    std::set<std::pair<int32_t, int32_t>> square;
+    for (int32_t y = c.left; y < c.left + c.side; ++y)
+      for (int32_t x = c.left; x < c.left + c.side; ++x) square.insert({x, y});
+    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), square) << c.width;
+    EXPECT_EQ(s.canvas().DrawStyle, kInvisible);
+
+    // A move with the button held erases the square at its new place.
+    f.picPaint_MouseMove(kRightButton, 0, 50, 30);
+    EXPECT_EQ(f.Picture8.Left, c.left + 20);
+    for (int32_t y = c.left; y < c.left + c.side; ++y)
+      for (int32_t x = c.left + 20; x < c.left + 20 + c.side; ++x)
+        if (x < 80) square.insert({x, y});
+    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), square) << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace pimbly

@@ -1,0 +1,217 @@
+// The canvas pointer engine: press, move and release in their order, the pen of the rubber
+// band, the end-point constraint, and which releases record an undo step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/frm_paint.h"
+#include "support/fake_platform.h"
+
+namespace pimbly {
+namespace {
+
+using testing::FakePlatform;
+
+struct Started {
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  explicit Started(int32_t widthPx = 0, int32_t heightPx = 0) {
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+    if (widthPx > 0) form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+  }
+  frmPaint& f() { return *form; }
+  Surface& canvas() { return form->picPaint.Image; }
+};
+
+std::vector<uint32_t> Pixels(const Surface& s) {
+  return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
+}
+
+TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
+  struct Case {
+    int32_t x1, y1;
+    float x, y;
+    int32_t shift;
+    bool allowCtrl;
+    int32_t x2, y2;
+  } cases[] = {
+      {10, 10, 40, 20, kCtrlMask, true, 40, 10},                   // wider: horizontal
+      {10, 10, 20, 40, kCtrlMask, true, 10, 40},                   // taller: vertical
+      {10, 10, 40, 20, kShiftMask, false, 20, 20},                 // smaller extent, x follows
+      {10, 10, 40, 20, kShiftMask, true, 20, 20},
+      {10, 10, 20, 40, kShiftMask, true, 20, 40},                  // dy >= dx: y follows
+      {10, 10, 40, 20, kShiftMask | kCtrlMask, true, 40, 20},      // both: no constraint
+      {10, 10, 40, 20, kCtrlMask, false, 40, 20},                  // Ctrl not allowed
+      {10, 10, 40, 20, kAltMask, true, 40, 20},
+      {10, 10, 40, 20, 0, true, 40, 20},
+      {50, 50, 20, 40, kShiftMask, true, 40, 40},                  // up-left, dx 30, dy 10
+      {50, 50, 40, 20, kShiftMask, true, 40, 40},                  // up-left, dx 10, dy 30
+      {50, 50, 80, 40, kShiftMask, true, 60, 40},                  // up-right
+      {50, 50, 40, 80, kShiftMask, true, 40, 60},                  // down-left
+      {50, 50, 20, 45, kCtrlMask, true, 20, 50},
+      {50, 50, 48, 10, kCtrlMask, true, 50, 10},
+      {10, 10, 25, 25, kShiftMask, true, 25, 25},                  // a tie counts as taller
+      {10, 10, 25, 25, kCtrlMask, true, 10, 25},
+      {10, 10, 40.5f, 20.5f, 0, true, 40, 20},                     // halves to even
+      {10, 10, 41.5f, 20.5f, kShiftMask, true, 20, 20},            // rounded after the extent
+  };
+  Started s;
+  for (const Case& c : cases) {
+    s.f().lngX1 = c.x1;
+    s.f().lngY1 = c.y1;
+    s.f().ConstrainEndPoint(c.x, c.y, c.shift, c.allowCtrl);
+    EXPECT_EQ(s.f().lngX2, c.x2) << c.x << "," << c.y << " shift " << c.shift;
+    EXPECT_EQ(s.f().lngY2, c.y2) << c.x << "," << c.y << " shift " << c.shift;
+  }
+}
+
+TEST(PointerEngine, OnlyTheLeftAndRightButtonsDraw) {
+  // 4 is the middle button; 3 is left and right reported together during a move.
+  for (int32_t button : {int32_t{kMiddleButton}, 3, 0}) {
+    Started s(20, 10);
+    frmPaint& f = s.f();
+    const auto blank = Pixels(s.canvas());
+    f.picPaint_MouseDown(button, 0, 5, 5);
+    EXPECT_FALSE(f.blnDrawing) << button;
+    f.picPaint_MouseMove(button, 0, 15, 5);
+    f.picPaint_MouseUp(button, 0, 15, 5);
+    EXPECT_EQ(Pixels(s.canvas()), blank) << button;
+    EXPECT_FALSE(f.mnuUndo.Enabled) << button;
+    EXPECT_FALSE(f.blnModified) << button;
+
+    // Nor does such a move extend a stroke begun with the left button.
+    f.picPaint_MouseDown(kLeftButton, 0, 2, 2);
+    const auto dot = Pixels(s.canvas());
+    f.picPaint_MouseMove(button, 0, 15, 8);
+    EXPECT_EQ(Pixels(s.canvas()), dot) << button;
+    EXPECT_TRUE(f.blnDrawing);
+  }
+}
+
+TEST(PointerEngine, AReleaseWithoutAPressOnlyUpdatesTheStatusBar) {
+  Started s(20, 10);
+  frmPaint& f = s.f();
+  f.picPaint_MouseMove(0, 0, 12.5f, 7);
+  EXPECT_EQ(f.sta.Panels[1].Text, "12.5,7");
+  const auto blank = Pixels(s.canvas());
+  f.picPaint_MouseUp(kLeftButton, 0, 4, 4);
+  EXPECT_EQ(Pixels(s.canvas()), blank);
+  EXPECT_FALSE(f.mnuUndo.Enabled);
+  EXPECT_FALSE(f.blnModified);
+  EXPECT_EQ(f.intBufferIndex, 0);
+  EXPECT_EQ(f.sta.Panels[1].Text, "0,0");
+}
+
+TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
+  // Select, text, magnifier, polygon and curve record theirs when finished; the colour
+  // picker changes no pixel and records nothing.
+  const std::vector<int32_t> noStep{0, 1, 7, 9, 15, 16};
+  for (int32_t tool = 0; tool < kToolCount; ++tool) {
+    if (tool == 17) continue;
+    Started s;
+    frmPaint& f = s.f();
+    f.intTool = tool;
+    f.picPaint_MouseDown(kLeftButton, 0, 5, 5);
+    EXPECT_TRUE(f.blnDrawing) << tool;
+    f.picPaint_MouseUp(kLeftButton, 0, 5, 5);
+    EXPECT_FALSE(f.blnDrawing) << tool;
+    const bool pushes = std::find(noStep.begin(), noStep.end(), tool) == noStep.end();
+    EXPECT_EQ(f.intBufferIndex, pushes ? 1 : 0) << tool;
+    EXPECT_EQ(f.mnuUndo.Enabled, pushes) << tool;
+    EXPECT_EQ(f.blnModified, pushes) << tool;
+  }
+}
+
+TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
+  constexpr Color kFore = 0x0000FF, kFill = 0x00FF00, kUntouched = 0x123456;
+  constexpr Color kBandFore = kWhite ^ kFore, kBandFill = kWhite ^ kFill;
+  struct Case {
+    int32_t tool, shapeFill;
+    int32_t drawStyle, drawWidth;
+    Color foreColor, fillColor;
+    int32_t fillStyle;
+  } cases[] = {
+      {0, 1, kDot, 1, kBandFore, kUntouched, kFillTransparent},
+      {4, 1, kDash, 4, kBandFore, kUntouched, kFillTransparent},
+      {13, 2, kDash, 4, kBandFore, kUntouched, kFillTransparent},  // lines ignore the fill mode
+      {5, 0, kDash, 4, kBandFore, kUntouched, kFillTransparent},
+      {6, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
+      {14, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
+      {9, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
+      {18, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    frmPaint& f = s.f();
+    f.intTool = c.tool;
+    f.lblForeColor.BackColor = kFore;
+    f.lblFillColor.BackColor = kFill;
+    f.intBorderStyle = kDash;
+    f.intFillStyle = kFillCross;
+    f.lngShapeFill = c.shapeFill;
+    f.Slider1.Value = 4;
+    s.canvas().FillColor = kUntouched;
+    f.picPaint_MouseDown(kRightButton, 0, 10.5f, 11.5f);
+    const Surface& pen = s.canvas();
+    EXPECT_EQ(pen.DrawMode, kXorPen) << c.tool;
+    EXPECT_EQ(pen.DrawStyle, c.drawStyle) << c.tool;
+    EXPECT_EQ(pen.DrawWidth, c.drawWidth) << c.tool;
+    EXPECT_EQ(pen.ForeColor, c.foreColor) << c.tool;
+    EXPECT_EQ(pen.FillColor, c.fillColor) << c.tool;
+    EXPECT_EQ(pen.FillStyle, c.fillStyle) << c.tool;
+    EXPECT_EQ(f.lngX1, 10) << c.tool;  // halves to the even neighbour
+    EXPECT_EQ(f.lngY1, 12) << c.tool;
+    EXPECT_EQ(f.lngX2, 10) << c.tool;
+    EXPECT_EQ(f.lngY2, 12) << c.tool;
+  }
+}
+
+TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
+  Started direct(16, 12);
+  direct.f().intTool = 0;
+  direct.f().picPaint_MouseDown(kLeftButton, 0, 2, 2);
+  direct.f().picPaint_MouseMove(kLeftButton, 0, 12, 9);
+
+  Started wandering(16, 12);
+  frmPaint& f = wandering.f();
+  f.intTool = 0;
+  const auto blank = Pixels(wandering.canvas());
+  f.picPaint_MouseDown(kLeftButton, 0, 2, 2);
+  f.picPaint_MouseMove(kLeftButton, 0, 6, 4);
+  f.picPaint_MouseMove(kLeftButton, 0, 14, 11);
+  f.picPaint_MouseMove(kLeftButton, 0, 12, 9);
+
+  EXPECT_EQ(Pixels(wandering.canvas()), Pixels(direct.canvas()));
+  EXPECT_NE(Pixels(wandering.canvas()), blank);
+  // Only the outline of (2,2)-(12,9) changes, and over white it shows black.
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 16; ++x) {
+      const bool outline = (x == 2 || x == 12) ? (y >= 2 && y <= 9)
+                                               : ((y == 2 || y == 9) && x > 2 && x < 12);
+      const Color c = wandering.canvas().Point(x, y);
+      if (!outline) EXPECT_EQ(c, kWhite) << x << "," << y;
+      else EXPECT_TRUE(c == kWhite || c == kBlack) << x << "," << y;
+    }
+  EXPECT_EQ(f.sta.Panels[2].Text, "10x7");
+
+  // Shift squares the band from the smaller extent; Ctrl does nothing for a selection.
+  f.picPaint_MouseMove(kLeftButton, kShiftMask, 12, 9);
+  EXPECT_EQ(f.lngX2, 9);
+  EXPECT_EQ(f.lngY2, 9);
+  f.picPaint_MouseMove(kLeftButton, kCtrlMask, 12, 5);
+  EXPECT_EQ(f.lngX2, 12);
+  EXPECT_EQ(f.lngY2, 5);
+}
+
+TEST(PointerEngine, ClickClosesTheLineStylePopUp) {
+  Started s;
+  s.f().Picture3.Visible = true;
+  s.f().picPaint_Click();
+  EXPECT_FALSE(s.f().Picture3.Visible);
+}
+
+}  // namespace
+}  // namespace pimbly

@@ -1,0 +1,260 @@
+// Polygon and curve: built over several presses, finished by a double-click or Enter, and
+// shown meanwhile as an exclusive-or outline that every pen change takes off and puts back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/frm_paint.h"
+#include "support/fake_platform.h"
+
+namespace pimbly {
+namespace {
+
+using testing::FakePlatform;
+
+constexpr int32_t kPolygonTool = 15, kCurveTool = 16;
+constexpr int32_t kEnterKey = 13;
+constexpr int32_t kRedSwatch = 12;
+constexpr Color kRed = 0x0000FF;
+
+struct Started {
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  explicit Started(int32_t widthPx = 320, int32_t heightPx = 320) {
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+    form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+  }
+  frmPaint& f() { return *form; }
+  Surface& canvas() { return form->picPaint.Image; }
+  // Snapshots pushed since start-up.
+  int32_t snapshots() const { return form->intBufferIndex; }
+};
+
+void Click(frmPaint& f, float x, float y) {
+  f.picPaint_MouseDown(kLeftButton, 0, x, y);
+  f.picPaint_MouseUp(kLeftButton, 0, x, y);
+}
+
+// A double-click arrives as press, release, click and double-click.
+void DoubleClick(frmPaint& f, float x, float y) {
+  Click(f, x, y);
+  f.picPaint_Click();
+  f.picPaint_DblClick();
+}
+
+RectL Ink(const Surface& s, Color back = kWhite) {
+  RectL r;
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t x = 0; x < s.Width(); ++x)
+      if (s.Point(x, y) != back) r.Unite({x, y, x + 1, y + 1});
+  return r;
+}
+
+std::vector<uint32_t> Pixels(const Surface& s) {
+  return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
+}
+
+TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
+  Started s;
+  frmPaint& f = s.f();
+  f.lblFillColor.BackColor = kRed;  // shape fill mode 1, solid, after start-up
+  f.SelectTool(kPolygonTool);
+  Click(f, 0, 0);
+  Click(f, 100, 0);
+  Click(f, 0, 100);
+  EXPECT_EQ(s.snapshots(), 0);  // placing vertices records nothing
+  f.picPaint_KeyUp(kEnterKey, 0);
+  EXPECT_EQ(s.snapshots(), 1);
+  EXPECT_FALSE(f.blnPolygonStarted);
+
+  struct Probe {
+    int32_t x, y;
+    Color colour;
+  } probes[] = {
+      {20, 20, kRed},    // inside
+      {50, 0, kBlack},   // top edge
+      {0, 50, kBlack},   // left edge
+      {50, 50, kBlack},  // the closing edge
+      {80, 80, kWhite},  // outside
+  };
+  for (const Probe& p : probes) EXPECT_EQ(s.canvas().Point(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST(Polygon, WaysOfFinishing) {
+  struct Case {
+    const char* what;
+    std::function<void(frmPaint&)> act;
+    RectL ink;  // empty: nothing visible
+  } cases[] = {
+      {"a double-click as the first action", [](frmPaint& f) { DoubleClick(f, 40, 40); }, {}},
+      {"a press, then a double-click elsewhere: the line between",
+       [](frmPaint& f) {
+         Click(f, 40, 40);
+         DoubleClick(f, 140, 40);
+       },
+       {39, 39, 142, 42}},
+      {"a press, then Enter: Enter adds no vertex",
+       [](frmPaint& f) {
+         Click(f, 40, 40);
+         f.picPaint_KeyUp(kEnterKey, 0);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    s.f().SelectTool(kPolygonTool);
+    c.act(s.f());
+    EXPECT_FALSE(s.f().blnPolygonStarted) << c.what;
+    EXPECT_EQ(s.snapshots(), 1) << c.what;
+    const RectL ink = Ink(s.canvas());
+    EXPECT_EQ(ink.Empty(), c.ink.Empty()) << c.what;
+    if (c.ink.Empty()) continue;
+    EXPECT_EQ(ink.left, c.ink.left) << c.what;
+    EXPECT_EQ(ink.top, c.ink.top) << c.what;
+    EXPECT_EQ(ink.right, c.ink.right) << c.what;
+    EXPECT_EQ(ink.bottom, c.ink.bottom) << c.what;
+  }
+}
+
+TEST(Polygon, TheFirstDragMakesASecondVertex) {
+  Started s;
+  frmPaint& f = s.f();
+  f.SelectTool(kPolygonTool);
+  f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
+  f.picPaint_MouseMove(kLeftButton, 0, 60, 30);
+  f.picPaint_MouseMove(kLeftButton, 0, 80, 20);
+  f.picPaint_MouseUp(kLeftButton, 0, 80, 20);
+  ASSERT_EQ(f.ptPolygon.size(), 2u);
+  EXPECT_EQ(f.ptPolygon[1], (PointL{80, 20}));
+  // Only the last position of the dragged vertex shows.
+  const RectL ink = Ink(s.canvas());
+  EXPECT_EQ(ink.top, 19);
+  EXPECT_EQ(ink.bottom, 22);
+}
+
+TEST(Curve, ANewCurveSurroundsThePressWithItsHandles) {
+  Started s;
+  frmPaint& f = s.f();
+  f.SelectTool(kCurveTool);
+  Click(f, 200, 200);
+  const PointL corners[4] = {{150, 150}, {250, 150}, {150, 250}, {250, 250}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(f.imgBezier[k]->Visible) << k;
+    EXPECT_EQ(f.imgBezier[k]->Left, corners[k].x) << k;
+    EXPECT_EQ(f.imgBezier[k]->Top, corners[k].y) << k;
+    EXPECT_EQ(f.imgBezier[k]->Width, 12) << k;
+  }
+  // The preview runs from control point 0, (156, 156), to control point 3, (256, 256).
+  EXPECT_EQ(s.canvas().Point(156, 156), kBlack);
+  EXPECT_EQ(s.canvas().Point(256, 256), kBlack);
+  EXPECT_EQ(s.snapshots(), 0);
+
+  f.picPaint_KeyUp(kEnterKey, 0);
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.imgBezier[k]->Visible) << k;
+  EXPECT_EQ(s.canvas().Point(156, 156), kBlack);
+  EXPECT_EQ(s.canvas().Point(256, 256), kBlack);
+  EXPECT_EQ(s.snapshots(), 1);
+}
+
+TEST(Curve, AnAbandonedCurveLeavesThePictureAsItWas) {
+  Started s;
+  frmPaint& f = s.f();
+  Surface& canvas = s.canvas();
+  canvas.DrawMode = kCopyPen;
+  canvas.FilledBox(100, 100, 200, 200, kRed);  // something under the curve
+  const auto before = Pixels(canvas);
+
+  f.SelectTool(kCurveTool);
+  Click(f, 150, 150);
+  // Dragging on the canvas moves the whole curve.
+  f.picPaint_MouseDown(kLeftButton, 0, 170, 170);
+  f.picPaint_MouseMove(kLeftButton, 0, 180, 190);
+  f.picPaint_MouseUp(kLeftButton, 0, 180, 190);
+  EXPECT_EQ(f.imgBezier[0]->Left, 110);
+  EXPECT_EQ(f.imgBezier[0]->Top, 120);
+  // Dragging a handle moves that handle; the grabbed point stays under the pointer.
+  f.imgBezier_MouseDown(3, kLeftButton, 0, 6, 6);
+  f.imgBezier_MouseMove(3, kLeftButton, 0, 16, 36);
+  f.imgBezier_MouseUp(3, kLeftButton, 0, 16, 36);
+  f.imgBezier_MouseMove(3, 0, 0, 30, 30);  // after the release the handle stays
+  EXPECT_EQ(f.imgBezier[3]->Left, 220);
+  EXPECT_EQ(f.imgBezier[3]->Top, 250);
+  EXPECT_NE(Pixels(canvas), before);
+
+  f.AbandonCurve();
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.imgBezier[k]->Visible) << k;
+  EXPECT_EQ(Pixels(canvas), before);
+  EXPECT_EQ(s.snapshots(), 0);
+
+  // The next press starts a new curve where it happens.
+  Click(f, 100, 100);
+  EXPECT_EQ(f.imgBezier[0]->Left, 50);
+  EXPECT_EQ(f.imgBezier[0]->Top, 50);
+}
+
+// Draws the same pending figure: an open polygon of three vertices, or a new curve.
+void StartFigure(frmPaint& f, int32_t tool) {
+  f.SelectTool(tool);
+  if (tool == kPolygonTool) {
+    Click(f, 40, 40);
+    Click(f, 200, 60);
+    Click(f, 120, 200);
+  } else {
+    Click(f, 150, 150);
+  }
+}
+
+TEST(PendingFigure, APaletteColourRedrawsItOnceInTheNewColour) {
+  for (int32_t tool : {kPolygonTool, kCurveTool}) {
+    Started recoloured, reference;
+    StartFigure(recoloured.f(), tool);
+    recoloured.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
+    reference.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
+    StartFigure(reference.f(), tool);
+    EXPECT_EQ(Pixels(recoloured.canvas()), Pixels(reference.canvas())) << tool;
+    EXPECT_FALSE(Ink(recoloured.canvas()).Empty()) << tool;
+  }
+}
+
+TEST(PendingFigure, ANewWidthRedrawsItOnceAtThatWidth) {
+  for (int32_t tool : {kPolygonTool, kCurveTool}) {
+    Started widened, reference;
+    StartFigure(widened.f(), tool);
+    widened.f().Slider1.Value = 10;
+    widened.f().Slider1_Change();
+    reference.f().Slider1.Value = 10;
+    reference.f().Slider1_Change();
+    StartFigure(reference.f(), tool);
+    EXPECT_EQ(Pixels(widened.canvas()), Pixels(reference.canvas())) << tool;
+  }
+}
+
+TEST(PendingFigure, OtherToolsOrNothingPendingLeaveThePicture) {
+  struct Case {
+    const char* what;
+    std::function<void(frmPaint&)> setUp;
+  } cases[] = {
+      {"polygon open, another tool current",
+       [](frmPaint& f) {
+         StartFigure(f, kPolygonTool);
+         f.SelectTool(4);
+       }},
+      {"polygon tool, nothing open", [](frmPaint& f) { f.SelectTool(kPolygonTool); }},
+      {"curve tool, nothing open", [](frmPaint& f) { f.SelectTool(kCurveTool); }},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    c.setUp(s.f());
+    const auto before = Pixels(s.canvas());
+    s.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
+    s.f().Slider1.Value = 7;
+    s.f().Slider1_Change();
+    EXPECT_EQ(Pixels(s.canvas()), before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pimbly
