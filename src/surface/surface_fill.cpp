@@ -15,8 +15,17 @@ class PixelSet {
  public:
   void Reset(size_t count) { words_.assign((count + 63) / 64, 0); }
   bool Has(size_t i) const { return (words_[i >> 6] >> (i & 63)) & 1u; }
-  void AddRange(size_t from, size_t to) {  // [from, to)
-    for (size_t i = from; i < to; ++i) words_[i >> 6] |= uint64_t{1} << (i & 63);
+  void AddRange(size_t from, size_t to) {  // [from, to), not empty
+    const size_t first = from >> 6, last = (to - 1) >> 6;
+    const uint64_t head = ~uint64_t{0} << (from & 63);
+    const uint64_t tail = ~uint64_t{0} >> (63 - ((to - 1) & 63));
+    if (first == last) {
+      words_[first] |= head & tail;
+      return;
+    }
+    words_[first] |= head;
+    for (size_t w = first + 1; w < last; ++w) words_[w] = ~uint64_t{0};
+    words_[last] |= tail;
   }
 
  private:

@@ -1,6 +1,8 @@
 // Lines, dots and curves with the pen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ struct Segment {
 const Segment kSegments[] = {
     {2, 3, 17, 9},  {17, 9, 2, 3},   {2, 9, 17, 3},  {3, 2, 9, 17}, {9, 2, 3, 17},
     {1, 5, 18, 5},  {6, 1, 6, 18},   {2, 2, 16, 16}, {16, 2, 2, 16}, {7, 7, 7, 7},
-    {1, 1, 18, 2},  {0, 0, 19, 19},
+    {1, 1, 17, 2},  {0, 0, 19, 19},
 };
 
 TEST(SurfaceLine, OnePixelLineDrawsBothEndsAndOnePixelPerStep) {
@@ -68,7 +70,6 @@ TEST(SurfaceLine, PatternsLeaveGapsAtWidthOne) {
     const std::string row = ToArt(canvas);
     SCOPED_TRACE(testing::Message() << "style " << style << row);
     EXPECT_EQ(row[1], '#') << "a pattern starts with ink at the first point";
-    EXPECT_NE(row.find('#'), std::string::npos);
     EXPECT_NE(row.find('g'), std::string::npos) << "gaps keep the picture underneath";
     EXPECT_EQ(row.find_first_not_of("\n#g"), std::string::npos);
   }

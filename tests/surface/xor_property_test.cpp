@@ -20,9 +20,17 @@ namespace {
 
 constexpr int32_t kW = 64, kH = 48;
 
+std::vector<PointL> Moved(const std::vector<PointL>& pts, int32_t dx, int32_t dy) {
+  std::vector<PointL> out = pts;
+  for (PointL& p : out) p = {p.x + dx, p.y + dy};
+  return out;
+}
+
 struct Figure {
   std::string what;
-  std::function<void(Surface&)> draw;
+  // Draws the figure moved by (dx, dy).
+  std::function<void(Surface&, int32_t dx, int32_t dy)> draw;
+  void operator()(Surface& s) const { draw(s, 0, 0); }
 };
 
 // Pen and fill state a figure is drawn with.
@@ -45,29 +53,35 @@ class RandomFigures {
       case 0: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y();
         what << "Line " << x1 << "," << y1 << " " << x2 << "," << y2;
-        return {what.str(), [=](Surface& s) { s.Line(x1, y1, x2, y2); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) { s.Line(x1 + dx, y1 + dy, x2 + dx, y2 + dy); }};
       }
       case 1: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y();
         what << "Box " << x1 << "," << y1 << " " << x2 << "," << y2;
-        return {what.str(), [=](Surface& s) { s.Box(x1, y1, x2, y2, s.ForeColor); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.Box(x1 + dx, y1 + dy, x2 + dx, y2 + dy, s.ForeColor);
+                }};
       }
       case 2: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y();
         what << "FilledBox " << x1 << "," << y1 << " " << x2 << "," << y2;
-        return {what.str(), [=](Surface& s) { s.FilledBox(x1, y1, x2, y2, s.ForeColor); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.FilledBox(x1 + dx, y1 + dy, x2 + dx, y2 + dy, s.ForeColor);
+                }};
       }
       case 3: {
         const double cx = X() + Int(0, 1) * 0.5, cy = Y() + Int(0, 1) * 0.5;
         const double r = Int(0, 3) == 0 ? Int(0, 3) : Int(0, 80) + Int(0, 1) * 0.5;
         const double aspect = Int(0, 5) == 0 ? 0.0 : std::uniform_real_distribution<>(0.05, 4)(rng_);
         what << "Circle " << cx << "," << cy << " r" << r << " aspect " << aspect;
-        return {what.str(), [=](Surface& s) { s.Circle(cx, cy, r, s.ForeColor, aspect); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.Circle(cx + dx, cy + dy, r, s.ForeColor, aspect);
+                }};
       }
       case 4: {
         const int32_t x = X(), y = Y();
         what << "PSet " << x << "," << y;
-        return {what.str(), [=](Surface& s) { s.PSet(x, y, s.ForeColor); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) { s.PSet(x + dx, y + dy, s.ForeColor); }};
       }
       case 5: {
         std::vector<PointL> pts(static_cast<size_t>(Int(0, 9)));
@@ -76,8 +90,9 @@ class RandomFigures {
           p = {X(), Y()};
           what << " " << p.x << "," << p.y;
         }
-        return {what.str(), [=](Surface& s) {
-                  s.Polygon(pts.data(), static_cast<int32_t>(pts.size()));
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  std::vector<PointL> moved = Moved(pts, dx, dy);
+                  s.Polygon(moved.data(), static_cast<int32_t>(moved.size()));
                 }};
       }
       case 6: {
@@ -87,12 +102,16 @@ class RandomFigures {
           p = {X(), Y()};
           what << " " << p.x << "," << p.y;
         }
-        return {what.str(), [=](Surface& s) { s.PolyBezier(pts.data()); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.PolyBezier(Moved(pts, dx, dy).data());
+                }};
       }
       case 7: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y(), cw = Int(0, 30), ch = Int(0, 30);
         what << "RoundRect " << x1 << "," << y1 << " " << x2 << "," << y2 << " " << cw << "x" << ch;
-        return {what.str(), [=](Surface& s) { s.RoundRect(x1, y1, x2, y2, cw, ch); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.RoundRect(x1 + dx, y1 + dy, x2 + dx, y2 + dy, cw, ch);
+                }};
       }
       default: {
         const int32_t dx = X(), dy = Y(), dw = Int(-80, 80), dh = Int(-60, 60);
@@ -101,8 +120,8 @@ class RandomFigures {
         art::Randomize(*source, rng_);
         what << "PaintPicture XOR " << dx << "," << dy << " " << dw << "x" << dh << " from "
              << sx << "," << sy << " " << sw << "x" << sh;
-        return {what.str(), [=](Surface& s) {
-                  s.PaintPicture(*source, dx, dy, dw, dh, sx, sy, sw, sh, kSrcInvert);
+        return {what.str(), [=](Surface& s, int32_t mx, int32_t my) {
+                  s.PaintPicture(*source, dx + mx, dy + my, dw, dh, sx, sy, sw, sh, kSrcInvert);
                 }};
       }
     }
@@ -116,7 +135,7 @@ class RandomFigures {
   // Mostly on or near the surface, sometimes far outside it.
   int32_t Coordinate(int32_t size) {
     switch (Int(0, 9)) {
-      case 0: return Int(-2000000000, 2000000000);
+      case 0: return Int(-2000000000, 2000000000);  // room left to move it by a little
       case 1: return Int(-3 * size, 4 * size);
       default: return Int(-8, size + 8);
     }
@@ -154,9 +173,9 @@ TEST(SurfaceXorProperty, RandomFiguresDrawnTwiceWithTheXorPenRestoreThePicture) 
     art::Randomize(picture, figures.Rng());
     const std::vector<uint32_t> before = art::Pixels(picture);
     Apply(picture, pen, kXorPen);
-    figure.draw(picture);
+    figure(picture);
     changedSomething += art::Pixels(picture) != before;
-    figure.draw(picture);
+    figure(picture);
     ASSERT_EQ(art::Pixels(picture), before) << Describe(figure, pen);
   }
   // Guards against a generator (or a surface) that draws nothing at all.
@@ -175,8 +194,8 @@ TEST(SurfaceXorProperty, RandomFiguresWriteEachPixelOnce) {
     Surface copied(kW, kH, kBlack), xored(kW, kH, kBlack);
     Apply(copied, pen, kCopyPen);
     Apply(xored, pen, kXorPen);
-    figure.draw(copied);
-    figure.draw(xored);
+    figure(copied);
+    figure(xored);
     ASSERT_EQ(art::Pixels(xored), art::Pixels(copied)) << Describe(figure, pen);
   }
 }
@@ -190,11 +209,31 @@ TEST(SurfaceXorProperty, RandomFiguresMarkEveryChangedPixelDirty) {
     art::Randomize(picture, figures.Rng());
     const Surface before = picture;
     Apply(picture, pen, i % 2 ? kXorPen : kCopyPen);
-    figure.draw(picture);
+    figure(picture);
     const RectL changed = art::DifferenceBounds(before, picture);
     ASSERT_TRUE(art::Contains(picture.Dirty(), changed))
         << Describe(figure, pen) << "\nchanged " << testing::PrintToString(changed) << " dirty "
         << testing::PrintToString(picture.Dirty());
+  }
+}
+
+TEST(SurfaceXorProperty, ClippingKeepsThePixelsOfTheVisiblePart) {
+  // The small surface is a window on a larger one: a figure drawn on both, moved to match,
+  // must give the same pixels in the window, however far it reaches out of it. The move is a
+  // whole number of hatch tiles so that fills line up.
+  constexpr int32_t kLeft = 72, kTop = 56;
+  RandomFigures figures(31337);
+  for (int i = 0; i < 2000; ++i) {
+    const Pen pen = figures.RandomPen();
+    const Figure figure = figures.Next();
+    Surface window(kW, kH), large(kW + 2 * kLeft, kH + 2 * kTop);
+    Apply(window, pen, kCopyPen);
+    Apply(large, pen, kCopyPen);
+    figure(window);
+    figure.draw(large, kLeft, kTop);
+    Surface seen(kW, kH);
+    seen.PaintPicture(large, 0, 0, kW, kH, kLeft, kTop, kW, kH);
+    ASSERT_EQ(art::Pixels(window), art::Pixels(seen)) << Describe(figure, pen);
   }
 }
 
