@@ -54,6 +54,7 @@ void frmPaint::Form_Load() {
     }
 
     PlaceLineStyleSamples();
+    LoadButtonPictures();
     mnuNew_Click();
 
     intTool = 2;

@@ -13,35 +13,36 @@ namespace {
 constexpr Color kPlainFace = kSystemFace;
 constexpr Color kHighlightBlue = 0xFF9966;  // a soft blue, so the sample line stays readable
 
-struct ButtonPictureSpec {
+struct ButtonPictureKind {
   int32_t width = 0, height = 0;
   bool highlighted = false;
 };
 
 // Image1: 0 and 1 fit the line style button and the pop-up rows, 4 and 5 the fill style
 // button; odd indices are the highlighted ones. 2 and 3 are not used.
-constexpr ButtonPictureSpec kButtonPictures[6] = {
+constexpr ButtonPictureKind kButtonPictures[6] = {
     {107, 22, false}, {107, 22, true}, {}, {}, {113, 57, false}, {113, 57, true}};
 
-Surface MakeButtonPicture(const ButtonPictureSpec& spec) {
-  Surface pic(spec.width, spec.height, kPlainFace);
-  if (!spec.highlighted) return pic;
+Surface MakeButtonPicture(const ButtonPictureKind& kind) {
+  Surface pic(kind.width, kind.height, kPlainFace);
+  if (!kind.highlighted) return pic;
   // White at the top fading to blue at the bottom.
-  const int32_t span = std::max(spec.height - 1, 1);
-  for (int32_t y = 0; y < spec.height; ++y) {
+  const int32_t span = std::max(kind.height - 1, 1);
+  for (int32_t y = 0; y < kind.height; ++y) {
     const double t = static_cast<double>(y) / span;
     const Color c = RGBColor(CLng(255 + (Red(kHighlightBlue) - 255) * t),
                              CLng(255 + (Green(kHighlightBlue) - 255) * t),
                              CLng(255 + (Blue(kHighlightBlue) - 255) * t));
-    for (int32_t x = 0; x < spec.width; ++x) pic.SetPixel(x, y, c);
+    for (int32_t x = 0; x < kind.width; ++x) pic.SetPixel(x, y, c);
   }
   return pic;
 }
 
 bool SamePixels(const Surface& a, const Surface& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
-         (a.IsEmpty() || std::memcmp(a.Bits(), b.Bits(),
-                     sizeof(uint32_t) * static_cast<size_t>(a.Width()) * a.Height()) == 0);
+         (a.IsEmpty() ||
+          std::memcmp(a.Bits(), b.Bits(),
+                      sizeof(uint32_t) * static_cast<size_t>(a.Width()) * a.Height()) == 0);
 }
 
 // Image1(Index), drawn rather than read from a file the first time it is wanted; nullptr for
@@ -50,11 +51,11 @@ const Surface* ButtonPicture(frmPaint& f, int32_t Index) {
   if (Index < 0 || Index >= static_cast<int32_t>(f.Image1.size())) return nullptr;
   PictureBox& source = *f.Image1[Index];
   if (source.Image.IsEmpty()) {
-    const ButtonPictureSpec& spec = kButtonPictures[Index];
-    if (spec.width == 0) return nullptr;
-    source.Image.SetPicture(MakeButtonPicture(spec));
-    source.Width = spec.width * kTwipsPerPixel;
-    source.Height = spec.height * kTwipsPerPixel;
+    const ButtonPictureKind& kind = kButtonPictures[Index];
+    if (kind.width == 0) return nullptr;
+    source.Image.SetPicture(MakeButtonPicture(kind));
+    source.Width = kind.width * kTwipsPerPixel;
+    source.Height = kind.height * kTwipsPerPixel;
     source.HasPicture = true;
   }
   return &source.Image;
@@ -73,6 +74,7 @@ void frmPaint::ShowButtonPicture(PictureBox& target, int32_t Index) {
 }
 
 void frmPaint::LoadButtonPictures() {
+  for (int32_t i : {0, 1, 4, 5}) ButtonPicture(*this, i);
   ShowButtonPicture(Picture9, 0);
   ShowButtonPicture(Picture12, 4);
   for (auto& row : Picture6) ShowButtonPicture(*row, 0);

@@ -13,7 +13,9 @@ namespace pimbly {
 
 namespace {
 
-enum ShapeToolCode : int32_t { kLine = 4, kRectangle = 5, kEllipse = 6, kArrow = 13, kRounded = 14 };
+enum ShapeToolCode : int32_t {
+  kLine = 4, kRectangle = 5, kEllipse = 6, kArrow = 13, kRounded = 14
+};
 constexpr int32_t kCornerSize = 10;
 constexpr double kPi = 3.14159265358979;
 
@@ -21,18 +23,21 @@ constexpr double kPi = 3.14159265358979;
 bool AllowsCtrl(int32_t tool) { return tool == kLine || tool == kArrow; }
 
 // An ellipse without width has no figure, neither as preview nor when released.
-bool HasFigure(const frmPaint& f, int32_t tool, int32_t x2) { return tool != kEllipse || x2 != f.lngX1; }
+bool HasFigure(const frmPaint& f, int32_t tool, int32_t x2) {
+  return tool != kEllipse || x2 != f.lngX1;
+}
 
 // The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
-// aspect. The single-precision steps match the canvas's own ellipse arithmetic.
+// aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has
+// always had.
 void DrawEllipse(Surface& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
   const double dy = std::fabs(static_cast<double>(y2) - y1);
   const auto radius = static_cast<float>(dy < dx ? dx / 2 : dy / 2);
-  const auto aspect =
-      static_cast<float>(std::fabs((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1)));
+  const auto aspect = static_cast<float>(
+      std::fabs((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1)));
   canvas.Circle(cx, cy, radius, canvas.ForeColor, aspect);
 }
 

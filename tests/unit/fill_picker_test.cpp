@@ -90,7 +90,8 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
     int32_t x, y, button, fillStyle;
     Art expected;
   } cases[] = {
-      {"inside an outline, left button: the foreground colour", kRing, 2, 2, kLeftButton, kFillSolid,
+      {"inside an outline, left button: the foreground colour", kRing, 2, 2, kLeftButton,
+       kFillSolid,
        {"..........",
         ".######...",
         ".#rrrr#...",
@@ -138,7 +139,7 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
   }
 }
 
-TEST(Fill, AHatchPaintsOnlyItsLinesAndReachesTheSameAreaAgain) {
+TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
   const Art big = {
       "################",
       "#..............#",

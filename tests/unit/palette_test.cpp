@@ -108,7 +108,7 @@ TEST(Palette, ARightPressSetsTheFillAndItsDependents) {
 }
 
 TEST(Palette, OtherButtonsChangeNothing) {
-  for (int32_t button : {kMiddleButton, 0, kLeftButton | kRightButton}) {
+  for (int32_t button : {int32_t{kMiddleButton}, 0, kLeftButton | kRightButton}) {
     Started s;
     const ColourState before = StateOf(s.f());
     s.f().lblColor_MouseDown(12, button, 0, 0, 0);

@@ -80,7 +80,8 @@ TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
       {50, 50, kBlack},  // the closing edge
       {80, 80, kWhite},  // outside
   };
-  for (const Probe& p : probes) EXPECT_EQ(s.canvas().Point(p.x, p.y), p.colour) << p.x << "," << p.y;
+  for (const Probe& p : probes)
+    EXPECT_EQ(s.canvas().Point(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
 TEST(Polygon, WaysOfFinishing) {

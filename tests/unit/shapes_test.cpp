@@ -89,13 +89,15 @@ TEST(ShapeTools, ShiftAndCtrlConstrainTheMovingEnd) {
       continue;
     }
     ExpectBounds(Ink(s.canvas()), c.ink, c.what);
-    if (c.tool != kEllipseTool)  // the dragged end itself is drawn
+    if (c.tool != kEllipseTool) {  // the dragged end itself is drawn
       EXPECT_EQ(s.canvas().Point(c.ink.right - 1, c.ink.bottom - 1), kBlack) << c.what;
+    }
   }
 }
 
 TEST(ShapeTools, ArrowBarbsPointBackFromTheTip) {
-  // The three arrows of the description, moved by (50, 50) to keep their heads on the canvas.
+  // Arrows from (0, 0) along the axes and back, moved by (50, 50) to keep their heads on the
+  // canvas.
   struct Case {
     PointL from, to;
     PointL barb1, barb2;

@@ -1,0 +1,137 @@
+// The interactive paths of the shape, polygon, fill and palette tools on a full-HD canvas,
+// driven through the window's own handlers. Compare each with BM_CopyBaseline, a plain copy
+// of the canvas's pixels: the least any full-canvas operation can cost on this machine.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "app/controls/controls.h"
+#include "app/frm_paint.h"
+#include "app/platform.h"
+
+namespace {
+
+using namespace pimbly;
+
+constexpr int32_t kW = 1920, kH = 1080;
+constexpr int32_t kRectangleTool = 5, kEllipseTool = 6, kFillTool = 10, kPolygonTool = 15;
+constexpr int32_t kEnterKey = 13;
+constexpr Color kRed = 0x0000FF;
+
+// Answers nothing and shows nothing: the window needs a platform, the benchmark none.
+class QuietPlatform : public Platform {
+ public:
+  MsgAnswer MessageBox(const std::string&, MsgStyle, const std::string&) override {
+    return MsgAnswer::Ok;
+  }
+  ScreenMetrics Screen() override { return {2560, 1440, 1400}; }
+  int32_t FrameExtraWidth() override { return 0; }
+  int32_t FrameExtraHeight() override { return 300; }
+  std::string ProgramFolder() override { return PIMBLY_ASSETS; }
+  bool ShowOpen(CommonDialog&) override { return false; }
+  bool ShowSave(CommonDialog&) override { return false; }
+  bool ShowColor(CommonDialog&) override { return false; }
+  void Refresh(const Control&) override {}
+  void SetFocus(const Control&) override {}
+  void CloseWindow() override {}
+  uint32_t ClockSeed() override { return 1; }
+};
+
+struct Window {
+  QuietPlatform platform;
+  std::unique_ptr<frmPaint> form;
+  Window() {
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+    form->picPaint.SetSize(kW * kTwipsPerPixel, kH * kTwipsPerPixel);
+  }
+  frmPaint& f() { return *form; }
+  Surface& canvas() { return form->picPaint.Image; }
+};
+
+void BM_CopyBaseline(benchmark::State& state) {
+  Window w;
+  const Surface& canvas = w.canvas();
+  std::vector<uint32_t> copy(static_cast<size_t>(kW) * kH);
+  for (auto _ : state) {
+    std::copy_n(canvas.Bits(), copy.size(), copy.data());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("baseline: copy of the canvas pixels");
+}
+BENCHMARK(BM_CopyBaseline);
+
+// One pointer move of a drag over the whole canvas: the old preview erased, the new drawn.
+void RubberBandMove(benchmark::State& state, int32_t tool) {
+  Window w;
+  frmPaint& f = w.f();
+  f.SelectTool(tool);
+  f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
+  int32_t i = 0;
+  for (auto _ : state) {
+    const float end = static_cast<float>(++i & 1);
+    f.picPaint_MouseMove(kLeftButton, 0, kW - 1 - end, kH - 1 - end);
+  }
+  f.picPaint_MouseUp(kLeftButton, 0, kW - 1, kH - 1);
+}
+void BM_RectangleRubberBandMove(benchmark::State& state) { RubberBandMove(state, kRectangleTool); }
+void BM_EllipseRubberBandMove(benchmark::State& state) { RubberBandMove(state, kEllipseTool); }
+BENCHMARK(BM_RectangleRubberBandMove);
+BENCHMARK(BM_EllipseRubberBandMove);
+
+// A fill press on a blank canvas floods all of it. Restoring the blank canvas is not timed.
+void FillWholeCanvas(benchmark::State& state, int32_t fillStyle) {
+  Window w;
+  frmPaint& f = w.f();
+  f.lblForeColor.BackColor = kRed;
+  f.mnuFS_Click(fillStyle);
+  f.SelectTool(kFillTool);
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.canvas().Cls();
+    state.ResumeTiming();
+    f.picPaint_MouseDown(kLeftButton, 0, kW / 2, kH / 2);
+  }
+}
+void BM_FloodFillSolid(benchmark::State& state) { FillWholeCanvas(state, kFillSolid); }
+void BM_FloodFillHatched(benchmark::State& state) { FillWholeCanvas(state, kFillDiagonalCross); }
+BENCHMARK(BM_FloodFillSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodFillHatched)->Unit(benchmark::kMillisecond);
+
+// Enter on an open polygon of 100 vertices, a star across the canvas: the last edge erased,
+// the filled polygon drawn, the undo snapshot taken.
+void BM_PolygonFinish100(benchmark::State& state) {
+  Window w;
+  frmPaint& f = w.f();
+  f.lblFillColor.BackColor = kRed;
+  f.SelectTool(kPolygonTool);
+  for (int32_t k = 0; k < 100; ++k) {
+    const double a = 2 * std::numbers::pi * k / 100, r = k % 2 ? 250.0 : 520.0;
+    const float x = static_cast<float>(kW / 2 + r * std::cos(a));
+    const float y = static_cast<float>(kH / 2 + r * std::sin(a));
+    f.picPaint_MouseDown(kLeftButton, 0, x, y);
+    f.picPaint_MouseUp(kLeftButton, 0, x, y);
+  }
+  for (auto _ : state) {
+    f.blnPolygonStarted = true;  // the same outline is open again
+    f.picPaint_KeyUp(kEnterKey, 0);
+  }
+}
+BENCHMARK(BM_PolygonFinish100)->Unit(benchmark::kMillisecond);
+
+// A left press on a swatch: new pen, width sample, and the eight album brushes recoloured.
+void BM_PaletteLeftPress(benchmark::State& state) {
+  Window w;
+  frmPaint& f = w.f();
+  for (int32_t i = 0; i < 16; ++i) f.SwatchColor(i);  // pictures decoded before timing
+  int32_t i = 0;
+  for (auto _ : state) f.lblColor_MouseDown(++i & 15, kLeftButton, 0, 0, 0);
+}
+BENCHMARK(BM_PaletteLeftPress);
+
+}  // namespace
