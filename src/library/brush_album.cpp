@@ -8,7 +8,8 @@ namespace pimbly {
 namespace {
 
 constexpr int32_t kBrushCount = 8;
-const char* const kBrushFiles[kBrushCount] = {"target", "cloud", "sun", "disc", "cd", "snowflake", "atom", "flower"};
+const char* const kBrushFiles[kBrushCount] = {"target", "cloud",     "sun",  "disc",
+                                              "cd",     "snowflake", "atom", "flower"};
 
 // A brush's shape comes from its stored picture, never from the album image: once the album
 // has been recoloured white, the album images alone could not give the shapes back.

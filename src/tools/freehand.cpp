@@ -12,7 +12,9 @@ namespace {
 
 constexpr int32_t kPencil = 2, kAirbrush = 3, kBrush = 8, kEraser = 11;
 
-int16_t SpraySize(const frmPaint& f) { return static_cast<int16_t>(4 * f.picPaint.Image.DrawWidth); }
+int16_t SpraySize(const frmPaint& f) {
+  return static_cast<int16_t>(4 * f.picPaint.Image.DrawWidth);
+}
 
 void StampBrush(frmPaint& f, float X, float Y) {
   const Surface& stamp = f.Picture23.Image;

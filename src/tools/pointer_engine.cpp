@@ -106,8 +106,7 @@ void frmPaint::picPaint_MouseDown(int32_t Button, int32_t Shift, float X, float 
 void frmPaint::picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
   // Leaving the line style pop-up's rows can leave its button highlighted; the canvas puts
   // the plain picture back (only when it differs, so a move costs nothing here).
-  if (!Picture3.Visible && Picture9.PictureFile != Image1[0]->PictureFile)
-    Picture9.PictureFile = Image1[0]->PictureFile;
+  if (!Picture3.Visible) ShowButtonPicture(Picture9, 0);
 
   // The view repaints the window after every handler; nothing to ask for here.
 

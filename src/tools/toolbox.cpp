@@ -73,8 +73,8 @@ void frmPaint::optTools_Click(int32_t Index) {
 }
 
 void frmPaint::optTools_MouseDown(int32_t) {
-  // Leaving the curve abandons it: its handles go, its last preview stays on the picture.
-  for (auto& handle : imgBezier) handle->Visible = false;
+  // Leaving the curve abandons it; its preview goes with the handles, so nothing stays behind.
+  AbandonCurve();
 }
 
 void frmPaint::SetToolCursor() {

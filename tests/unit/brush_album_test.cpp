@@ -52,9 +52,12 @@ TEST(BrushAlbum, EveryStoredBrushIsA32PixelShapeWithWhiteAroundIt) {
     const Surface& stored = s.f().picBrushes[i]->Image;
     ASSERT_EQ(stored.Width(), 32) << i;
     ASSERT_EQ(stored.Height(), 32) << i;
+    // A background that is only nearly white would be part of the shape, and the brush
+    // would paint a full square.
     const int32_t n = ShapePixels(stored);
     EXPECT_GT(n, 0) << i;
-    EXPECT_LT(n, 32 * 32) << i;
+    EXPECT_LT(n, 32 * 32) << "brush " << i << " has no pure white background";
+    EXPECT_EQ(stored.Point(0, 0), kWhite) << "brush " << i;
   }
 }
 

@@ -42,7 +42,7 @@ TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
       {10, 10, 20, 40, kCtrlMask, true, 10, 40},                   // taller: vertical
       {10, 10, 40, 20, kShiftMask, false, 20, 20},                 // smaller extent, x follows
       {10, 10, 40, 20, kShiftMask, true, 20, 20},
-      {10, 10, 20, 40, kShiftMask, true, 20, 40},                  // dy >= dx: y follows
+      {10, 10, 20, 40, kShiftMask, true, 20, 20},                  // taller: x follows
       {10, 10, 40, 20, kShiftMask | kCtrlMask, true, 40, 20},      // both: no constraint
       {10, 10, 40, 20, kCtrlMask, false, 40, 20},                  // Ctrl not allowed
       {10, 10, 40, 20, kAltMask, true, 40, 20},

@@ -1,0 +1,139 @@
+// The interactive drawing paths on a full-HD canvas, each against a plain copy of the canvas
+// buffer (the baseline): a pointer move must stay far below it, a history step near it.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/frm_paint.h"
+
+namespace pimbly {
+namespace {
+
+class QuietPlatform : public Platform {
+ public:
+  MsgAnswer MessageBox(const std::string&, MsgStyle, const std::string&) override {
+    return MsgAnswer::Cancel;
+  }
+  ScreenMetrics Screen() override { return {1920, 1080, 1040}; }
+  int32_t FrameExtraWidth() override { return 0; }
+  int32_t FrameExtraHeight() override { return 300; }
+  std::string ProgramFolder() override { return PIMBLY_ASSETS; }
+  bool ShowOpen(CommonDialog&) override { return false; }
+  bool ShowSave(CommonDialog&) override { return false; }
+  bool ShowColor(CommonDialog&) override { return false; }
+  void Refresh(const Control&) override {}
+  void SetFocus(const Control&) override {}
+  void CloseWindow() override {}
+  uint32_t ClockSeed() override { return ++seed_; }
+
+ private:
+  uint32_t seed_ = 1;
+};
+
+constexpr int32_t kWidth = 1920, kHeight = 1080;
+
+struct Window {
+  QuietPlatform platform;
+  std::unique_ptr<frmPaint> form = std::make_unique<frmPaint>(platform);
+  Window() {
+    form->Form_Load();
+    form->picPaint.SetSize(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
+    form->ResetImageBuffer();
+  }
+  frmPaint& f() { return *form; }
+};
+
+// A point that wanders over the canvas: each move is a short segment, as a real stroke.
+struct Walk {
+  int32_t i = 0;
+  float x() const { return 100.0f + static_cast<float>((i * 7) % (kWidth - 200)); }
+  float y() const { return 100.0f + static_cast<float>((i * 3) % (kHeight - 200)); }
+  void Step() { ++i; }
+};
+
+void BM_Baseline_CanvasCopy(benchmark::State& state) {
+  Window w;
+  const Surface& canvas = w.f().picPaint.Image;
+  const size_t n = static_cast<size_t>(canvas.Width()) * canvas.Height();
+  std::vector<uint32_t> copy(n);
+  for (auto _ : state) {
+    std::memcpy(copy.data(), canvas.Bits(), n * sizeof(uint32_t));
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("baseline: one plain copy of the 1920x1080 canvas");
+}
+BENCHMARK(BM_Baseline_CanvasCopy);
+
+// Moves with the button held, through the whole handler: pen, stroke, view, status bar.
+void MoveWith(benchmark::State& state, int32_t tool, int32_t width) {
+  Window w;
+  frmPaint& f = w.f();
+  f.SelectTool(tool);
+  f.Slider1.Value = width;
+  Walk walk;
+  f.picPaint_MouseDown(kLeftButton, 0, walk.x(), walk.y());
+  for (auto _ : state) {
+    walk.Step();
+    f.picPaint_MouseMove(kLeftButton, 0, walk.x(), walk.y());
+  }
+  f.picPaint_MouseUp(kLeftButton, 0, walk.x(), walk.y());
+}
+
+void BM_PencilMove(benchmark::State& state) { MoveWith(state, 2, 3); }
+BENCHMARK(BM_PencilMove);
+
+void BM_AirbrushBurstWidth10(benchmark::State& state) { MoveWith(state, 3, 10); }
+BENCHMARK(BM_AirbrushBurstWidth10);
+
+void BM_BrushStamp(benchmark::State& state) { MoveWith(state, 8, 3); }
+BENCHMARK(BM_BrushStamp);
+
+// A short pencil stroke and its release, which records the step in the history.
+void BM_HistoryPushAfterStroke(benchmark::State& state) {
+  Window w;
+  frmPaint& f = w.f();
+  Walk walk;
+  for (auto _ : state) {
+    walk.Step();
+    f.picPaint_MouseDown(kLeftButton, 0, walk.x(), walk.y());
+    f.picPaint_MouseMove(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
+    f.picPaint_MouseUp(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
+  }
+}
+BENCHMARK(BM_HistoryPushAfterStroke);
+
+// Undo and Redo each restore a whole canvas; the other half of each pair is not timed.
+void UndoRedo(benchmark::State& state, bool timeUndo) {
+  Window w;
+  frmPaint& f = w.f();
+  for (int n = 0; n < 3; ++n) {
+    f.picPaint_MouseDown(kLeftButton, 0, 100.0f + 200 * n, 100);
+    f.picPaint_MouseMove(kLeftButton, 0, 300.0f + 200 * n, 900);
+    f.picPaint_MouseUp(kLeftButton, 0, 300.0f + 200 * n, 900);
+  }
+  for (auto _ : state) {
+    if (timeUndo) {
+      f.mnuUndo_Click();
+      state.PauseTiming();
+      f.mnuRedo_Click();
+      state.ResumeTiming();
+    } else {
+      state.PauseTiming();
+      f.mnuUndo_Click();
+      state.ResumeTiming();
+      f.mnuRedo_Click();
+    }
+  }
+}
+
+void BM_Undo(benchmark::State& state) { UndoRedo(state, true); }
+BENCHMARK(BM_Undo);
+
+void BM_Redo(benchmark::State& state) { UndoRedo(state, false); }
+BENCHMARK(BM_Redo);
+
+}  // namespace
+}  // namespace pimbly
