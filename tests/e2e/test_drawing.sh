@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A child's first strokes in the real window: the pencil (the tool at start-up) draws black
+# along the drag, Ctrl+Z takes the stroke away, Ctrl+Y brings it back, and the eraser rubs it
+# out with its square following the pointer.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: test_drawing.sh path-to-pimbly-paint}
+
+e2e_init
+e2e_start_xvfb || exit 1
+e2e_start_program "$program"
+e2e_wait_painted || exit 1
+e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
+IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
+
+# Toolbox buttons: 47 px squares, two columns 50 px apart, rows 50 px apart, 8 px in.
+tool_x() { if [ "$1" -le 8 ]; then echo $((cx + 8 + 23)); else echo $((cx + 58 + 23)); fi; }
+tool_y() { local row=$1; [ "$1" -gt 8 ] && row=$(( $1 == 18 ? 8 : $1 - 9 )); echo $((cy + 65 + 8 + 50 * row + 23)); }
+
+x1=$((px + 60)); y1=$((py + 80)); x2=$((px + 260)); y2=$((py + 80))
+xdotool mousemove "$x1" "$y1" mousedown 1
+for x in $(seq "$x1" 10 "$x2"); do xdotool mousemove "$x" "$y1"; done
+xdotool mouseup 1
+e2e_wait_state undo 1 || true
+shot=$(e2e_shot pencil)
+e2e_keep "$shot" drawing-pencil.png
+e2e_expect_pixel "pencil stroke start" "$shot" "$x1" "$y1" "0,0,0"
+e2e_expect_pixel "pencil stroke middle" "$shot" $(( (x1 + x2) / 2 )) "$y1" "0,0,0"
+e2e_expect_pixel "pencil stroke end" "$shot" "$x2" "$y1" "0,0,0"
+e2e_expect_pixel "above the stroke" "$shot" $(( (x1 + x2) / 2 )) $((y1 - 10)) "255,255,255"
+
+e2e_key ctrl+z
+e2e_wait_state redo 1 || true
+shot=$(e2e_shot undone)
+e2e_expect_pixel "after Ctrl+Z" "$shot" $(( (x1 + x2) / 2 )) "$y1" "255,255,255"
+
+e2e_key ctrl+y
+e2e_wait_state redo 0 || true
+shot=$(e2e_shot redone)
+e2e_expect_pixel "after Ctrl+Y" "$shot" $(( (x1 + x2) / 2 )) "$y1" "0,0,0"
+
+# The eraser: a square of 3 x width + 10 = 19 pixels at the starting width 3.
+e2e_click "$(tool_x 11)" "$(tool_y 11)"
+e2e_wait_state panel1 "Erases a partion of the picture using the selected eraser width" || true
+xdotool mousemove "$x1" "$y1" mousedown 1
+for x in $(seq "$x1" 4 "$x2"); do xdotool mousemove "$x" "$y1"; done
+xdotool mouseup 1
+xdotool mousemove $((px + 160)) $((py + 200))
+sleep 0.2
+shot=$(e2e_shot erased)
+e2e_keep "$shot" drawing-eraser.png
+e2e_expect_pixel "erased stroke start" "$shot" "$x1" "$y1" "255,255,255"
+e2e_expect_pixel "erased stroke middle" "$shot" $(( (x1 + x2) / 2 )) "$y1" "255,255,255"
+# The square's outline shows around the pointer, which itself is invisible.
+e2e_check "eraser square" "$(e2e_state eraser)" "$((160 - 9)),$((200 - 9)),19"
+
+e2e_failed && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
