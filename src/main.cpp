@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
+  QApplication::setWindowIcon(
+      QIcon(QApplication::applicationDirPath() + QStringLiteral("/icons/toolbox/brush.png")));
 
   pimbly::ui::QtPlatform platform;
   pimbly::frmPaint form(platform);

@@ -10,9 +10,19 @@
 namespace pimbly::ui {
 
 enum class ControlEvent {
-  MouseDown, MouseMove, MouseUp, Click, DblClick,
-  KeyDown, KeyUp, KeyPress,
-  Change, Scroll, GotFocus, LostFocus, Timer,
+  MouseDown,
+  MouseMove,
+  MouseUp,
+  Click,
+  DblClick,
+  KeyDown,
+  KeyUp,
+  KeyPress,
+  Change,
+  Scroll,
+  GotFocus,
+  LostFocus,
+  Timer,
   Count
 };
 

@@ -65,8 +65,8 @@ std::vector<Control*> ViewControls(frmPaint& f) {
     if (i < f.Image2.size()) add(f.Image2[i]);
   }
   add(f.VScroll1);
-  add.all(f.Picture18, f.Shape7, f.Picture20, f.Label1, f.Picture21, f.Label2, f.List1,
-          f.Picture19, f.Label3, f.Text1);
+  add.all(f.Picture18, f.Shape7, f.Picture20, f.Label1, f.Picture21, f.Label2, f.List1, f.Picture19,
+          f.Label3, f.Text1);
 
   // Nothing to show, but it ticks.
   add(f.Timer1);

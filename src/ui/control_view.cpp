@@ -13,12 +13,13 @@
 namespace pimbly::ui {
 
 ControlView::ControlView(Control& control, ControlHost& host, ControlView* parent)
-    : host_(host), c_(control), parent_(parent) {}
+    : host_(host),
+      c_(control),
+      parent_(parent),
+      kind_(control.Kind),
+      box_(dynamic_cast<const PictureBox*>(&control)) {}
 
-bool ControlView::ScalesInPixels() const {
-  const auto* box = dynamic_cast<const PictureBox*>(&c_);
-  return box && box->ScalePixels;
-}
+bool ControlView::ScalesInPixels() const { return box_ && box_->ScalePixels; }
 
 QRect ControlView::ModelGeometry() const {
   const bool pixels = parent_ && parent_->ScalesInPixels();
@@ -27,9 +28,13 @@ QRect ControlView::ModelGeometry() const {
   return parent_ ? r.translated(parent_->ClientOrigin()) : r;
 }
 
+// A picture box measures in its own scale; the other kinds have none and measure in their
+// container's (an image on the canvas reports canvas pixels).
 QPointF ControlView::ModelPoint(const QPointF& pos) const {
   const QPointF p = pos - QPointF(ClientOrigin());
-  return ScalesInPixels() ? p : p * kTwipsPerPixel;
+  const bool pixels =
+      c_.Kind == ControlKind::PictureBox ? ScalesInPixels() : parent_ && parent_->ScalesInPixels();
+  return pixels ? p : p * kTwipsPerPixel;
 }
 
 void ControlView::ApplyEnabled(bool on) {
@@ -79,6 +84,7 @@ void DrawnView::RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* ev
 }
 
 void DrawnView::mousePressEvent(QMouseEvent* event) {
+  if (!c_.Enabled) return event->ignore();  // the container takes it
   const int32_t b = ButtonCode(event->button());
   if (!b) return;
   if (b == kLeftButton) {
@@ -89,10 +95,12 @@ void DrawnView::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawnView::mouseMoveEvent(QMouseEvent* event) {
+  if (!c_.Enabled) return event->ignore();
   RaiseMouse(ControlEvent::MouseMove, ButtonsCode(event->buttons()), event);
 }
 
 void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!c_.Enabled) return event->ignore();
   const int32_t b = ButtonCode(event->button());
   if (!b) return;
   RaiseMouse(ControlEvent::MouseUp, b, event);
@@ -103,6 +111,7 @@ void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DrawnView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!c_.Enabled) return event->ignore();
   if (event->button() != Qt::LeftButton) {
     mousePressEvent(event);
     return;
@@ -130,8 +139,7 @@ void DrawnView::keyReleaseEvent(QKeyEvent* event) {
 namespace {
 // The window losing activation to a dialog or a menu moves no focus between controls.
 bool WindowLevel(const QFocusEvent* event) {
-  return event->reason() == Qt::ActiveWindowFocusReason ||
-         event->reason() == Qt::PopupFocusReason;
+  return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 }  // namespace
 

@@ -22,6 +22,7 @@ class ControlView {
   ControlView& operator=(const ControlView&) = delete;
 
   Control& control() const { return c_; }
+  ControlKind kind() const { return kind_; }  // of the control this view was made for
   ControlView* parentView() const { return parent_; }
   virtual QWidget* widget() = 0;
 
@@ -48,6 +49,8 @@ class ControlView {
 
  private:
   ControlView* parent_;
+  ControlKind kind_;
+  const PictureBox* box_;  // the control as a picture box, when it is one
   QRect geometry_;
   int visible_ = -1, enabled_ = -1;
   std::string toolTip_;
@@ -74,8 +77,8 @@ class DrawnView : public QWidget, public ControlView {
 
  private:
   void RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event);
-  bool clickArmed_ = false;    // the left button went down here
-  bool afterDouble_ = false;   // the release that ends a double-click is no click
+  bool clickArmed_ = false;   // the left button went down here
+  bool afterDouble_ = false;  // the release that ends a double-click is no click
 };
 
 }  // namespace pimbly::ui

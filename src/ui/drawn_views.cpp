@@ -66,9 +66,7 @@ bool PictureView::ShowsSurface() const {
   return box_.HasPicture || ScalesInPixels() || (parentView() && parentView()->ScalesInPixels());
 }
 
-QPoint PictureView::ClientOrigin() const {
-  return box_.BorderStyle == 1 ? QPoint(1, 1) : QPoint();
-}
+QPoint PictureView::ClientOrigin() const { return box_.BorderStyle == 1 ? QPoint(1, 1) : QPoint(); }
 
 // A border lies outside the picture, so the picture's own pixels stay where the model puts
 // them; an auto-sized box is exactly as large as its picture.
@@ -79,20 +77,21 @@ QRect PictureView::ModelGeometry() const {
   return r;
 }
 
-PictureView::Look PictureView::CurrentLook() const {
-  return {box_.BackColor, box_.PictureFile, box_.BorderStyle, ShowsSurface(),
-          box_.Image.Width(), box_.Image.Height()};
+bool PictureView::LookChanged() const {
+  return !painted_ || look_.back != box_.BackColor || look_.border != box_.BorderStyle ||
+         look_.surface != ShowsSurface() || look_.width != box_.Image.Width() ||
+         look_.height != box_.Image.Height() || look_.file != box_.PictureFile;
 }
 
 void PictureView::SyncKind() {
-  const Look now = CurrentLook();
-  if (!painted_ || !(now == look_)) {
-    look_ = now;
+  if (LookChanged()) {
+    look_ = {box_.BackColor, box_.PictureFile,   box_.BorderStyle,
+             ShowsSurface(), box_.Image.Width(), box_.Image.Height()};
     painted_ = true;
     update();
     pending_ = rect();
-    if (now.surface) box_.Image.ClearDirty();
-  } else if (now.surface) {
+    if (look_.surface) box_.Image.ClearDirty();
+  } else if (look_.surface) {
     const RectL& d = box_.Image.Dirty();
     if (!d.Empty()) {
       const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
@@ -146,8 +145,7 @@ void PictureView::Paint(QPainter& p, const QRect& exposed) {
 
 // ---- Labels ----
 
-LabelView::LabelView(Control& label, ControlHost& host, ControlView* parent,
-                     QWidget* parentWidget)
+LabelView::LabelView(Control& label, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : DrawnView(label, host, parent, parentWidget) {}
 
 void LabelView::SyncKind() {
@@ -179,8 +177,7 @@ void LabelView::Paint(QPainter& p, const QRect&) {
 
 // ---- Frames ----
 
-FrameView::FrameView(Control& frame, ControlHost& host, ControlView* parent,
-                     QWidget* parentWidget)
+FrameView::FrameView(Control& frame, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : DrawnView(frame, host, parent, parentWidget) {}
 
 void FrameView::SyncKind() {
@@ -199,7 +196,8 @@ void FrameView::SyncKind() {
 void FrameView::Paint(QPainter& p, const QRect&) {
   p.fillRect(rect(), ToQColor(back_));
   const QFontMetrics fm(font());
-  const QString caption = QString::fromStdString(caption_).replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const QString caption =
+      QString::fromStdString(caption_).replace(QStringLiteral("&&"), QStringLiteral("&"));
   const int top = caption.isEmpty() ? 0 : fm.height() / 2;
   const QRect box(0, top, width() - 2, height() - top - 2);
   p.setBrush(Qt::NoBrush);
@@ -217,8 +215,7 @@ void FrameView::Paint(QPainter& p, const QRect&) {
 
 // ---- Shapes ----
 
-ShapeView::ShapeView(Shape& shape, ControlHost& host, ControlView* parent,
-                     QWidget* parentWidget)
+ShapeView::ShapeView(Shape& shape, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : DrawnView(shape, host, parent, parentWidget), shape_(shape) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -251,8 +248,7 @@ void ShapeView::Paint(QPainter& p, const QRect&) {
 
 // ---- Lines ----
 
-LineView::LineView(LineControl& line, ControlHost& host, ControlView* parent,
-                   QWidget* parentWidget)
+LineView::LineView(LineControl& line, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : DrawnView(line, host, parent, parentWidget), line_(line) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -276,7 +272,7 @@ QRect LineView::ModelGeometry() const {
 }
 
 void LineView::SyncKind() {
-  const std::array<int32_t, 7> now{line_.X1, line_.Y1, line_.X2, line_.Y2,
+  const std::array<int32_t, 7> now{line_.X1,          line_.Y1,          line_.X2,       line_.Y2,
                                    line_.BorderColor, line_.BorderWidth, line_.LineStyle};
   if (synced_ && now == look_) return;
   synced_ = true;

@@ -23,19 +23,19 @@ class PictureView : public DrawnView {
   void Paint(QPainter& painter, const QRect& exposed) override;
 
  private:
+  // What was painted last; the picture file is compared in place, not copied, on each Sync.
   struct Look {
-    Color back;
+    Color back = 0;
     std::string file;
-    int32_t border;
-    bool surface;
-    int32_t width, height;
-    bool operator==(const Look&) const = default;
+    int32_t border = 0;
+    bool surface = false;
+    int32_t width = 0, height = 0;
   };
-  Look CurrentLook() const;
+  bool LookChanged() const;
   void ApplyPointer();
 
   PictureBox& box_;
-  Look look_{};
+  Look look_;
   bool painted_ = false;
   int32_t pointer_ = -1;
   const PointerIcon* icon_ = nullptr;
@@ -111,8 +111,9 @@ class StatusBarView : public DrawnView {
   Q_OBJECT
  public:
   StatusBarView(StatusBar& bar, ControlHost& host, ControlView* parent, QWidget* parentWidget);
-  // The panels' rectangles, as drawn.
+  // The panels' rectangles and texts, as drawn.
   std::array<QRect, 3> PanelRects() const;
+  QString PanelText(int i) const { return QString::fromStdString(shown_.at(i).Text); }
 
  protected:
   void SyncKind() override;

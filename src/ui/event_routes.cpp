@@ -44,6 +44,8 @@ void AddMenuRoutes(frmPaint& f, EventRoutes& r) {
     menu(*f.mnuBS[i], [&f, i] { f.mnuBS_Click(i); });
   for (int i = 0; i < static_cast<int>(f.mnuFS.size()); ++i)
     menu(*f.mnuFS[i], [&f, i] { f.mnuFS_Click(i); });
+  menu(f.mnuForegroundColor, [&f] { f.mnuForegroundColor_Click(); });
+  menu(f.mnuFillColor, [&f] { f.mnuFillColor_Click(); });
 }
 
 void AddPanelRoutes(frmPaint& f, EventRoutes& r) {
@@ -63,6 +65,48 @@ void AddPanelRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.Slider1, E::Change, Plain([&f] { f.Slider1_Change(); }));
 }
 
+void AddColourPanelRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.colorBox, E::MouseMove, Plain([&f] { f.colorBox_MouseMove(); }));
+  for (int i = 0; i < static_cast<int>(f.lblColor.size()); ++i) {
+    r.On(*f.lblColor[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.lblColor_MouseDown(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.lblColor[i], E::MouseMove, Plain([&f, i] { f.lblColor_MouseMove(i); }));
+  }
+  r.On(f.lblForeColor, E::MouseMove, Plain([&f] { f.lblForeColor_MouseMove(); }));
+  r.On(f.lblFillColor, E::MouseMove, Plain([&f] { f.lblFillColor_MouseMove(); }));
+  r.On(f.lblForeColor, E::DblClick, Plain([&f] { f.lblForeColor_DblClick(); }));
+  r.On(f.lblFillColor, E::DblClick, Plain([&f] { f.lblFillColor_DblClick(); }));
+
+  r.On(f.Frame2, E::Click, Plain([&f] { f.Frame2_Click(); }));
+  r.On(f.Frame2, E::MouseMove, Plain([&f] { f.Frame2_MouseMove(); }));
+  r.On(f.Frame5, E::MouseMove, Plain([&f] { f.Frame5_MouseMove(); }));
+  r.On(f.Picture9, E::MouseDown,
+       [&f](const EventArgs& a) { f.Picture9_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.Picture9, E::MouseMove, Plain([&f] { f.Picture9_MouseMove(); }));
+  r.On(f.Picture12, E::MouseDown,
+       [&f](const EventArgs& a) { f.Picture12_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.Picture12, E::MouseMove, Plain([&f] { f.Picture12_MouseMove(); }));
+}
+
+void AddPopUpRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.Picture3, E::MouseMove, Plain([&f] { f.Picture3_MouseMove(); }));
+  r.On(f.Picture3, E::LostFocus, Plain([&f] { f.Picture3_LostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.Picture6.size()); ++i) {
+    r.On(*f.Picture6[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.Picture6_MouseDown(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.Picture6[i], E::Click, Plain([&f, i] { f.Picture6_Click(i); }));
+    r.On(*f.Picture6[i], E::MouseMove, Plain([&f, i] { f.Picture6_MouseMove(i); }));
+  }
+  r.On(f.fraStyle, E::Click, Plain([&f] { f.fraStyle_Click(); }));
+  r.On(f.fraStyle, E::MouseMove, Plain([&f] { f.fraStyle_MouseMove(); }));
+  r.On(f.fraStyle, E::LostFocus, Plain([&f] { f.fraStyle_LostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.Picture4.size()); ++i)
+    r.On(*f.Picture4[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.Picture4_MouseDown(i, a.button, a.shift, a.x, a.y); });
+  for (int i = 0; i < static_cast<int>(f.Image5.size()); ++i)
+    r.On(*f.Image5[i], E::Click, Plain([&f, i] { f.Image5_Click(i); }));
+}
+
 void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.picPaint, E::MouseDown,
        [&f](const EventArgs& a) { f.picPaint_MouseDown(a.button, a.shift, a.x, a.y); });
@@ -74,6 +118,14 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.picPaint, E::DblClick, Plain([&f] { f.picPaint_DblClick(); }));
   r.On(f.picPaint, E::KeyUp, [&f](const EventArgs& a) { f.picPaint_KeyUp(a.key, a.shift); });
   r.On(f.picPaint, E::KeyPress, [&f](const EventArgs& a) { f.picPaint_KeyPress(a.key); });
+  for (int i = 0; i < static_cast<int>(f.imgBezier.size()); ++i) {
+    r.On(*f.imgBezier[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.imgBezier_MouseDown(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.imgBezier[i], E::MouseMove,
+         [&f, i](const EventArgs& a) { f.imgBezier_MouseMove(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.imgBezier[i], E::MouseUp,
+         [&f, i](const EventArgs& a) { f.imgBezier_MouseUp(i, a.button, a.shift, a.x, a.y); });
+  }
 }
 
 }  // namespace
@@ -82,6 +134,8 @@ EventRoutes FormRoutes(frmPaint& f) {
   EventRoutes r;
   AddMenuRoutes(f, r);
   AddPanelRoutes(f, r);
+  AddColourPanelRoutes(f, r);
+  AddPopUpRoutes(f, r);
   AddCanvasRoutes(f, r);
   return r;
 }

@@ -42,6 +42,14 @@ void RangeView<Base>::Wire() {
   });
 }
 
+// Keys reach the control's handler first; the bar still moves by them as usual.
+template <class Base>
+void RangeView<Base>::keyPressEvent(QKeyEvent* event) {
+  host_.Raise(c_, ControlEvent::KeyDown,
+              {0, ShiftCode(event->modifiers()), 0, 0, VirtualKey(event->key())});
+  Base::keyPressEvent(event);
+}
+
 template <class Base>
 void RangeView<Base>::ApplyRange(int32_t min, int32_t max, int32_t value, int32_t small,
                                  int32_t large) {
@@ -215,14 +223,14 @@ void ButtonView::SyncKind() {
 
 // ---- Timer ----
 
-TimerView::TimerView(Timer& timer, ControlHost& host, ControlView* parent,
-                     QWidget* parentWidget)
+TimerView::TimerView(Timer& timer, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : QWidget(parentWidget), ControlView(timer, host, parent), timer_(timer) {
   connect(&ticker_, &QTimer::timeout, this, [this] { host_.Raise(timer_, ControlEvent::Timer); });
 }
 
 void TimerView::SyncKind() {
-  const bool run = timer_.Enabled && timer_.Interval > 0 && host_.Handles(timer_, ControlEvent::Timer);
+  const bool run =
+      timer_.Enabled && timer_.Interval > 0 && host_.Handles(timer_, ControlEvent::Timer);
   if (!run) {
     if (ticker_.isActive()) ticker_.stop();
     return;

@@ -29,6 +29,7 @@ class RangeView : public Base, public ControlView {
 
  protected:
   void ApplyEnabled(bool on) override { this->setEnabled(on); }
+  void keyPressEvent(QKeyEvent* event) override;
   void ApplyRange(int32_t min, int32_t max, int32_t value, int32_t small, int32_t large);
   // Called with the user's value; stores it in the model.
   virtual void Store(int32_t value) = 0;

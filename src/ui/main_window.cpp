@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -24,12 +25,9 @@ namespace pimbly::ui {
 namespace {
 
 // The form's own surface below the menu bar, in the form's background colour.
-class ClientArea : public QWidget {
+class FormSurface : public QWidget {
  public:
-  ClientArea(QWidget* parent, std::function<void()> firstPaint)
-      : QWidget(parent), firstPaint_(std::move(firstPaint)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+  explicit FormSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void SetColor(const QColor& c) {
     if (c == color_) return;
     color_ = c;
@@ -37,17 +35,10 @@ class ClientArea : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter(this).fillRect(event->rect(), color_);
-    if (firstPaint_) {
-      QTimer::singleShot(0, this, std::move(firstPaint_));
-      firstPaint_ = nullptr;
-    }
-  }
+  void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), color_); }
 
  private:
   QColor color_;
-  std::function<void()> firstPaint_;
 };
 
 // Runs a handler with the window's failure convention: a failure that escapes it is reported
@@ -67,12 +58,12 @@ void Run(frmPaint& form, F&& body) {
 
 MainWindow::MainWindow(frmPaint& form) : form_(form), routes_(FormRoutes(form)) {
   dumpPath_ = qEnvironmentVariable("PIMBLY_DUMP_STATE").toStdString();
-  client_ = new ClientArea(this, [this] {
-    painted_ = true;
-    if (!dumpPath_.empty()) WriteStateDump();
-  });
+  client_ = new FormSurface(this);
   setCentralWidget(client_);
   menus_ = new MenuBridge(*menuBar(), form.menuBar, *this);
+  // The window exists (unmapped) from here on, so the frame around it is known as early as
+  // the window system can tell.
+  winId();
   Sync();
 }
 
@@ -121,6 +112,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && painted_ && !dumpPath_.empty())
+    WriteStateDump();
   if (event->type() != QEvent::WindowStateChange || !live_ || applying_) return;
   ReportGeometry();
   Run(form_, [this] { form_.Form_Resize(); });
@@ -136,12 +129,28 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   applied_.top = form_.Top = Twips(f.y());
 }
 
+// The window system shows the window: it is painted while the exposure is handled, so
+// whatever runs next sees it on screen.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && !painted_ && watched == windowHandle() &&
+      windowHandle()->isExposed()) {
+    QTimer::singleShot(0, this, [this] {
+      painted_ = true;
+      if (!dumpPath_.empty()) WriteStateDump();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 // ---- The model onto the screen ----
 
 void MainWindow::Start() {
   Sync();
   ApplyModelGeometry();
+  windowHandle()->installEventFilter(this);
   show();
+  // Keys go to the new window at once, also where no window manager hands out the focus.
+  activateWindow();
   live_ = true;
   // The size clamp runs once the window is up, as for every later size change.
   ReportGeometry();
@@ -171,14 +180,18 @@ void MainWindow::Rebuild(const std::vector<Control*>& controls) {
     return found ? it->second : nullptr;
   };
 
-  // Views go when their control left the list or moved to another container; views_ holds
-  // containers before their contents, so a dropped container takes its contents with it.
+  // Views go when their control left the list (it may be gone: only its address is looked
+  // at), changed kind (another control in its place) or moved to another container. views_
+  // holds containers before their contents, so a dropped container takes its contents along.
   for (ControlView* v : views_) {
-    bool found = false;
-    ControlView* parent = parentOf(v->control(), found);
-    if (wanted.count(&v->control()) && found && parent == v->parentView()) {
-      views[&v->control()] = v;
-      continue;
+    const Control* key = &v->control();
+    if (wanted.count(key) && key->Kind == v->kind()) {
+      bool found = false;
+      ControlView* parent = parentOf(*key, found);
+      if (found && parent == v->parentView()) {
+        views[key] = v;
+        continue;
+      }
     }
     v->widget()->hide();
     v->widget()->deleteLater();
@@ -211,15 +224,13 @@ void MainWindow::SyncWindow() {
     caption_ = form_.Caption;
     setWindowTitle(QString::fromStdString(caption_));
   }
-  static_cast<ClientArea*>(client_)->SetColor(ToQColor(form_.BackColor));
+  static_cast<FormSurface*>(client_)->SetColor(ToQColor(form_.BackColor));
   if (live_) ApplyModelGeometry();
 }
 
 QMargins MainWindow::Decorations() const {
-  if (!isVisible()) return {};
-  const QRect f = frameGeometry(), g = geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                  f.bottom() - g.bottom());
+  const QWindow* handle = windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
 }
 
 int MainWindow::MenuBarHeight() const {
@@ -230,12 +241,13 @@ int MainWindow::MenuBarHeight() const {
 // The model's size is the window's outer size, frame included.
 void MainWindow::ApplyModelGeometry() {
   const Geometry want{form_.Left, form_.Top, form_.Width, form_.Height};
-  if (want.left == applied_.left && want.top == applied_.top && want.width == applied_.width &&
-      want.height == applied_.height)
+  const bool restore = form_.WindowState == kNormal && (isMaximized() || isFullScreen());
+  if (!restore && want.left == applied_.left && want.top == applied_.top &&
+      want.width == applied_.width && want.height == applied_.height)
     return;
   const QMargins d = Decorations();
   applying_ = true;
-  if (form_.WindowState == kNormal && (isMaximized() || isFullScreen())) showNormal();
+  if (restore) showNormal();
   if (want.left != applied_.left || want.top != applied_.top) move(Px(want.left), Px(want.top));
   if (want.width != applied_.width || want.height != applied_.height)
     resize(std::max(1, Px(want.width) - d.left() - d.right()),
@@ -290,6 +302,26 @@ void MainWindow::WriteStateDump() {
   for (int i = 0; i < 3; ++i)
     text += "panel" + std::to_string(i + 1) + "=" + form_.sta.Panels[i].Text + "\n";
   text += "painted=" + std::string(painted_ ? "1" : "0") + "\n";
+  text += "active=" + std::string(isActiveWindow() ? "1" : "0") + "\n";
+  text += "undo=" + std::string(form_.mnuUndo.Enabled ? "1" : "0") + "\n";
+  text += "redo=" + std::string(form_.mnuRedo.Enabled ? "1" : "0") + "\n";
+  const PictureBox& eraser = form_.Picture8;  // in canvas pixels
+  text += "eraser=" + (eraser.Visible ? std::to_string(eraser.Left) + "," +
+                                            std::to_string(eraser.Top) + "," +
+                                            std::to_string(eraser.Width)
+                                      : std::string()) +
+          "\n";
+  // Where things are on the screen, so scripts can point at them.
+  auto place = [&text](const char* name, const QWidget* w, QPoint origin) {
+    if (!w) return;
+    const QPoint p = w->mapToGlobal(origin);
+    text += std::string(name) + "=" + std::to_string(p.x()) + "," + std::to_string(p.y()) + "," +
+            std::to_string(w->width() - 2 * origin.x()) + "," +
+            std::to_string(w->height() - 2 * origin.y()) + "\n";
+  };
+  place("client", client_, QPoint());
+  if (ControlView* canvas = ViewFor(form_.picPaint))
+    place("canvas", canvas->widget(), canvas->ClientOrigin());
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

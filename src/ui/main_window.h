@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow, public ControlHost {
   QWidget* WidgetFor(const Control& control) const;
   QAction* ActionFor(const MenuItem& item) const;
   QWidget* ClientArea() const { return client_; }
+  // Which handler each event runs (tests record events through it).
+  EventRoutes& Routes() { return routes_; }
   int MenuBarHeight() const;
   // What the frame around the window takes, in pixels (0 before the window manager framed it).
   QMargins Decorations() const;
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow, public ControlHost {
   QPixmap Picture(const std::string& file, QSize size) override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

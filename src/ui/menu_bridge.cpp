@@ -57,7 +57,8 @@ void MenuBridge::AddItems(QMenu& menu, const std::vector<MenuItem*>& items) {
     }
     QAction* action = menu.addAction(Text(item->Caption));
     if (!item->Shortcut.empty())
-      action->setShortcut(QKeySequence::fromString(Text(item->Shortcut), QKeySequence::PortableText));
+      action->setShortcut(
+          QKeySequence::fromString(Text(item->Shortcut), QKeySequence::PortableText));
     action->setCheckable(checkable[i]);
     connect(action, &QAction::triggered, this,
             [this, item] { host_.Raise(*item, ControlEvent::Click); });

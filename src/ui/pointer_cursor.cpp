@@ -3,20 +3,18 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "tools/cursors.h"
+
 namespace pimbly::ui {
 
 namespace {
-
-// The picture inside a loaded pointer file.
-// TODO(pointer icons): return the CursorImage a PointerIcon holds once tools/cursors.h
-// defines it (e.g. `return &icon.Image;`); until then custom pointers show the arrow.
-const CursorImage* PointerIconImage(const PointerIcon& /*icon*/) { return nullptr; }
 
 Qt::CursorShape SystemShape(int32_t code) {
   switch (code) {
     case 2: return Qt::CrossCursor;
     case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
     case 6: return Qt::SizeBDiagCursor;
     case 7: return Qt::SizeVerCursor;
     case 8: return Qt::SizeFDiagCursor;
@@ -44,8 +42,7 @@ QCursor CursorFromImage(const CursorImage& image) {
 std::optional<QCursor> PointerFor(const PictureBox& box) {
   if (box.MousePointer == kPointerDefault) return std::nullopt;
   if (box.MousePointer != kPointerCustom) return QCursor(SystemShape(box.MousePointer));
-  const CursorImage* image = box.MouseIcon ? PointerIconImage(*box.MouseIcon) : nullptr;
-  return image ? CursorFromImage(*image) : QCursor(Qt::ArrowCursor);
+  return box.MouseIcon ? CursorFromImage(box.MouseIcon->image) : QCursor(Qt::ArrowCursor);
 }
 
 }  // namespace pimbly::ui

@@ -46,7 +46,12 @@ QStringList NameFilters(const std::string& filter) {
 
 namespace {
 
-QWidget* Parent(MainWindow* w) { return w; }
+// A dialog runs the event loop: the window is brought up to date with the model first, so
+// what shows behind the dialog is the current picture.
+QWidget* Parent(MainWindow* w) {
+  if (w) w->Sync();
+  return w;
+}
 
 QString DialogFolder(const CommonDialog& dlg) {
   if (dlg.FileName.empty()) return {};
@@ -85,8 +90,8 @@ MsgAnswer QtPlatform::MessageBox(const std::string& text, MsgStyle style,
 }
 
 ScreenMetrics QtPlatform::Screen() {
-  const QScreen* screen = window_ && window_->screen() ? window_->screen()
-                                                       : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      window_ && window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   if (!screen) return {};
   const QRect all = screen->geometry(), work = screen->availableGeometry();
   return {all.width(), all.height(), work.height()};
@@ -109,10 +114,10 @@ std::string QtPlatform::ProgramFolder() {
 }
 
 bool QtPlatform::ShowOpen(CommonDialog& dlg) {
-  QFileDialog dialog(Parent(window_),
-                     dlg.DialogTitle.empty() ? QStringLiteral("Open")
-                                             : QString::fromStdString(dlg.DialogTitle),
-                     DialogFolder(dlg));
+  QFileDialog dialog(
+      Parent(window_),
+      dlg.DialogTitle.empty() ? QStringLiteral("Open") : QString::fromStdString(dlg.DialogTitle),
+      DialogFolder(dlg));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(dlg.Filter);
@@ -126,10 +131,10 @@ bool QtPlatform::ShowOpen(CommonDialog& dlg) {
 }
 
 bool QtPlatform::ShowSave(CommonDialog& dlg) {
-  QFileDialog dialog(Parent(window_),
-                     dlg.DialogTitle.empty() ? QStringLiteral("Save As")
-                                             : QString::fromStdString(dlg.DialogTitle),
-                     DialogFolder(dlg));
+  QFileDialog dialog(
+      Parent(window_),
+      dlg.DialogTitle.empty() ? QStringLiteral("Save As") : QString::fromStdString(dlg.DialogTitle),
+      DialogFolder(dlg));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   const QStringList filters = NameFilters(dlg.Filter);
@@ -143,7 +148,8 @@ bool QtPlatform::ShowSave(CommonDialog& dlg) {
     name += QLatin1Char('.') + QString::fromStdString(dlg.DefaultExt);
   // A name the user may not write ends the command here, after saying why.
   const QFileInfo info(name);
-  const bool writable = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
+  const bool writable =
+      info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
   if (!writable) {
     QMessageBox::warning(Parent(window_), dialog.windowTitle(),
                          QStringLiteral("%1\nYou do not have permission to save in this place.")
@@ -165,8 +171,11 @@ void QtPlatform::Refresh(const Control& control) {
   if (window_) window_->RefreshControl(control);
 }
 
+// A control shown by the same handler that focuses it must be on screen first: a hidden
+// widget takes no focus.
 void QtPlatform::SetFocus(const Control& control) {
   if (!window_) return;
+  window_->Sync();
   if (QWidget* w = window_->WidgetFor(control)) w->setFocus(Qt::OtherFocusReason);
 }
 

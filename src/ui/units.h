@@ -10,7 +10,14 @@
 
 namespace pimbly::ui {
 
-inline int Px(int32_t twips) { return CLng(twips / static_cast<double>(kTwipsPerPixel)); }
+// Nearest pixel. Fifteen is odd, so no twips value lies halfway between two pixels and the
+// rounding rule for halves never comes into play; whole-number arithmetic gives the same
+// result as rounding the quotient, cheaply enough for every Sync.
+inline int Px(int32_t twips) {
+  const int64_t n = 2 * static_cast<int64_t>(twips) + kTwipsPerPixel;
+  const int64_t d = 2 * kTwipsPerPixel;
+  return static_cast<int>(n >= 0 ? n / d : -((-n + d - 1) / d));
+}
 inline int32_t Twips(int px) { return px * kTwipsPerPixel; }
 
 // A twips rectangle on whole pixels: edges are converted, not sizes, so panels that touch in
@@ -32,7 +39,9 @@ inline QImage WrapSurface(const Surface& s) {
                 s.Width() * static_cast<int>(sizeof(uint32_t)), QImage::Format_RGBX8888);
 }
 
-inline QRect ToQRect(const RectL& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+inline QRect ToQRect(const RectL& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 }  // namespace pimbly::ui
 
@@ -43,7 +52,8 @@ namespace pimbly::ui {
 
 // The design's "MS Sans Serif" is the platform's plain sans-serif face here.
 inline QFont ToQFont(const FontSpec& f) {
-  QFont q(f.Name == "MS Sans Serif" ? QStringLiteral("Sans Serif") : QString::fromStdString(f.Name));
+  QFont q(f.Name == "MS Sans Serif" ? QStringLiteral("Sans Serif")
+                                    : QString::fromStdString(f.Name));
   q.setPointSizeF(f.Size > 0 ? f.Size : 8.0);
   q.setBold(f.Bold);
   q.setItalic(f.Italic);

@@ -8,21 +8,16 @@ namespace pimbly::ui {
 namespace {
 // Taller than two lines of text: a text area rather than a one-line box.
 constexpr int32_t kMultiLineTwips = 600;
-}
+}  // namespace
 
 ControlView* CreateView(Control& c, ControlHost& host, ControlView* parent, QWidget* w) {
   switch (c.Kind) {
     case ControlKind::PictureBox:
-    case ControlKind::Image:
-      return new PictureView(static_cast<PictureBox&>(c), host, parent, w);
-    case ControlKind::Label:
-      return new LabelView(c, host, parent, w);
-    case ControlKind::Frame:
-      return new FrameView(c, host, parent, w);
-    case ControlKind::Shape:
-      return new ShapeView(static_cast<Shape&>(c), host, parent, w);
-    case ControlKind::Line:
-      return new LineView(static_cast<LineControl&>(c), host, parent, w);
+    case ControlKind::Image: return new PictureView(static_cast<PictureBox&>(c), host, parent, w);
+    case ControlKind::Label: return new LabelView(c, host, parent, w);
+    case ControlKind::Frame: return new FrameView(c, host, parent, w);
+    case ControlKind::Shape: return new ShapeView(static_cast<Shape&>(c), host, parent, w);
+    case ControlKind::Line: return new LineView(static_cast<LineControl&>(c), host, parent, w);
     case ControlKind::StatusBar:
       return new StatusBarView(static_cast<StatusBar&>(c), host, parent, w);
     case ControlKind::ListBox:
@@ -37,14 +32,10 @@ ControlView* CreateView(Control& c, ControlHost& host, ControlView* parent, QWid
     case ControlKind::HScrollBar:
     case ControlKind::VScrollBar:
       return new ScrollBarView(static_cast<ScrollBar&>(c), host, parent, w);
-    case ControlKind::Slider:
-      return new SliderView(static_cast<Slider&>(c), host, parent, w);
-    case ControlKind::CommandButton:
-      return new ButtonView(c, host, parent, w);
-    case ControlKind::Timer:
-      return new TimerView(static_cast<Timer&>(c), host, parent, w);
-    default:
-      return nullptr;
+    case ControlKind::Slider: return new SliderView(static_cast<Slider&>(c), host, parent, w);
+    case ControlKind::CommandButton: return new ButtonView(c, host, parent, w);
+    case ControlKind::Timer: return new TimerView(static_cast<Timer&>(c), host, parent, w);
+    default: return nullptr;
   }
 }
 

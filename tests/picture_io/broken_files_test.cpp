@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <memory>
 #include <cstring>
 
 #include "picture_io/picture_test_support.h"
+#include "surface/io/picture_io_internal.h"
 
 namespace pimbly::test {
 namespace {
@@ -85,6 +88,50 @@ std::string SeedName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFiles, ::testing::ValuesIn(kSeeds), SeedName);
+
+// --- Gaps ---------------------------------------------------------------------------------
+
+// Leaves freed blocks of many sizes full of `pattern`, where a decoder's fresh image may land.
+void DirtyTheHeap(unsigned char pattern) {
+  for (size_t n = 1000; n < 2'000'000; n = n * 5 / 4) {
+    std::unique_ptr<unsigned char[]> block(new unsigned char[n]);
+    std::memset(block.get(), pattern, n);
+  }
+}
+
+Bytes Cut(Bytes b, size_t keep) {
+  b.resize(keep);
+  return b;
+}
+
+// What a cut file or a run-length bitmap that skips pixels does not cover must not show the
+// memory the decoder happened to get: the same picture every time, white where rows are lost.
+TEST(Gaps, ShowNothingOfMemory) {
+  const Bytes bmp = ReadBytes(PictureData("bmpsuite/g/rgb24.bmp"));
+  struct Case {
+    std::string what;
+    Bytes bytes;
+    std::vector<Sample> white;
+  };
+  const Case cases[] = {
+      {"bitmap without its top half", Cut(bmp, bmp.size() / 2), {{5, 5, {255, 255, 255}}}},
+      {"RLE8 skipping pixels", ReadBytes(PictureData("bmpsuite/q/pal8rletrns.bmp")), {}},
+      {"RLE4 skipping pixels", ReadBytes(PictureData("bmpsuite/q/pal4rletrns.bmp")), {}},
+      {"RLE8 ending early", ReadBytes(PictureData("bmpsuite/q/pal8rlecut.bmp")), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface first, second;
+    DirtyTheHeap(0x11);
+    ASSERT_TRUE(LoadBytes(c.bytes, first));
+    DirtyTheHeap(0xEE);
+    ASSERT_TRUE(LoadBytes(c.bytes, second));
+    ASSERT_EQ(first.Width(), second.Width());
+    ASSERT_EQ(first.Height(), second.Height());
+    EXPECT_TRUE(std::equal(first.Bits(), first.Bits() + first.Width() * first.Height(), second.Bits()));
+    for (const Sample& s : c.white) EXPECT_EQ(ToRgb(first.Point(s.x, s.y)), s.colour);
+  }
+}
 
 // --- Giant claims ---------------------------------------------------------------------------
 
@@ -202,7 +249,7 @@ TEST(GiantClaims, MetafileExtentsAreScaledToFit) {
     Surface picture;
     std::string error;
     if (!LoadBytes(c.bytes, picture, &error)) continue;  // refusing is fine too
-    EXPECT_EQ(picture.Width(), kMaxPictureSide);
+    EXPECT_EQ(picture.Width(), picture_io::kMaxMetafileSide);
     EXPECT_LT(picture.Height(), 100);
   }
 }

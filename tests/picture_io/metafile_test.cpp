@@ -87,6 +87,93 @@ TEST(Metafiles, TextWithMarkupOrAccentsIsDrawn) {
   }
 }
 
+using Bytes = std::vector<unsigned char>;
+
+void Put16(Bytes& b, uint32_t v) {
+  b.push_back(static_cast<unsigned char>(v));
+  b.push_back(static_cast<unsigned char>(v >> 8));
+}
+void Put32(Bytes& b, uint32_t v) {
+  Put16(b, v & 0xFFFF);
+  Put16(b, v >> 16);
+}
+
+// A BITMAPINFOHEADER of width x height, 24 bits, followed by `pixelBytes` bytes.
+Bytes Dib(int32_t width, int32_t height, size_t pixelBytes) {
+  Bytes d;
+  for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) Put32(d, v);
+  Put16(d, 1);
+  Put16(d, 24);
+  for (int i = 0; i < 6; ++i) Put32(d, 0);
+  d.resize(d.size() + pixelBytes, 0x80);
+  return d;
+}
+
+// A WMF record: function, then 16-bit parameters, then raw bytes.
+Bytes WmfRecord(uint16_t function, std::initializer_list<uint16_t> params, const Bytes& tail = {}) {
+  Bytes r;
+  Put32(r, static_cast<uint32_t>(3 + params.size() + (tail.size() + 1) / 2));
+  Put16(r, function);
+  for (uint16_t p : params) Put16(r, p);
+  r.insert(r.end(), tail.begin(), tail.end());
+  if (tail.size() % 2) r.push_back(0);
+  return r;
+}
+
+// An EMR_STRETCHDIBITS drawing `dib` (header of 40 bytes) at 0,0 over 50 x 50.
+Bytes EmfStretchDib(const Bytes& dib) {
+  Bytes r;
+  Put32(r, 81);
+  Put32(r, static_cast<uint32_t>(80 + dib.size()));
+  for (int i = 0; i < 4; ++i) Put32(r, 0);             // bounds
+  for (uint32_t v : {0u, 0u, 0u, 0u, 50u, 50u}) Put32(r, v);  // dest x, y; src x, y, cx, cy
+  for (uint32_t v : {80u, 40u, 120u, static_cast<uint32_t>(dib.size() - 40)}) Put32(r, v);
+  for (uint32_t v : {0u, 0x00CC0020u, 50u, 50u}) Put32(r, v);  // usage, SRCCOPY, dest cx, cy
+  r.insert(r.end(), dib.begin(), dib.end());
+  return r;
+}
+
+// A bitmap inside a metafile that claims more than it holds is left out; the rest is drawn
+// (libwmf would otherwise ask for gigabytes, or read past the record).
+TEST(Metafiles, UnusableEmbeddedBitmapsAreLeftOut) {
+  const Bytes wmf = ReadBytes(PictureData("metafiles/test.wmf"));
+  const Bytes emf = ReadBytes(PictureData("metafiles/test.emf"));
+  auto intoWmf = [&](const Bytes& record, bool makesObject = false) {
+    Bytes b = wmf;
+    b.insert(b.end() - 6, record.begin(), record.end());  // before the end record
+    if (makesObject) ++b[22 + 10];                        // one more slot in the object table
+    return b;
+  };
+  auto intoEmf = [&](const Bytes& record) {
+    Bytes b = emf;
+    b.insert(b.end() - 20, record.begin(), record.end());
+    return b;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"WMF stretch-blit too short to hold its bitmap",
+       intoWmf(WmfRecord(0x0B41, {0x0020, 0x00CC, 50, 50, 0, 0, 50, 50, 0, 0}))},
+      {"WMF bitmap claiming 60000 x 60000",
+       intoWmf(WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0}, Dib(60000, 60000, 16)))},
+      {"WMF bitmap missing most of its pixels",
+       intoWmf(WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0}, Dib(500, 500, 64)))},
+      {"WMF pattern brush of a giant bitmap", intoWmf(WmfRecord(0x0142, {0, 0}, Dib(60000, 60000, 16)), true)},
+      {"EMF bitmap claiming 60000 x 60000", intoEmf(EmfStretchDib(Dib(60000, 60000, 16)))},
+      {"EMF bitmap missing most of its pixels", intoEmf(EmfStretchDib(Dib(500, 500, 64)))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface picture;
+    std::string error;
+    ASSERT_TRUE(LoadBytes(c.bytes, picture, &error)) << error;
+    EXPECT_EQ(picture.Width(), 200);
+    EXPECT_EQ(ToRgb(picture.Point(100, 50)), kBlue);
+  }
+}
+
 TEST(Metafiles, GarbageIsRefused) {
   Surface picture;
   std::string error;

@@ -56,6 +56,19 @@ bool ParseBmpInfo(const unsigned char* info, size_t size, BmpInfo& out) {
   return true;
 }
 
+bool EmbeddedBitmapFits(const unsigned char* info, size_t infoBytes, uint64_t bitsBytes) {
+  if (infoBytes < 12) return false;
+  const uint32_t headerSize = ReadU32(info);
+  if ((headerSize != 12 && (headerSize < 16 || headerSize > 124)) || headerSize > infoBytes) return false;
+  BmpInfo bmp;
+  if (!ParseBmpInfo(info, infoBytes, bmp) || !FitsPictureLimits(bmp.width, bmp.height)) return false;
+  const int64_t pixels = int64_t{bmp.width} * bmp.height;
+  if (bmp.compression != kBiRgb && bmp.compression != kBiBitfields)
+    return pixels <= int64_t{kMaxMetafileSide} * kMaxMetafileSide;
+  const int64_t stride = (int64_t{bmp.width} * bmp.bitCount + 31) / 32 * 4;
+  return bmp.bitCount > 0 && stride * bmp.height <= static_cast<int64_t>(bitsBytes);
+}
+
 std::vector<unsigned char> FirstBitmapOfArray(const unsigned char* data, size_t size) {
   // BITMAPARRAYFILEHEADER (14 bytes), then the entry's own file header whose offsets count
   // from the start of the whole array file.

@@ -40,7 +40,7 @@ bool LoadCursorFile(const std::string& path, CursorImage& out) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, type == 2 ? "cur" : "ico");
   reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(picture_io::kImageAllocationLimitMb);
+  QImageReader::setAllocationLimit(picture_io::kImageAllocationLimitMb);  // for the whole process
 
   const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes.data(), bytes.size());
   const int best = chosen.index;

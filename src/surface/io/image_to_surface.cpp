@@ -1,6 +1,6 @@
 // From a decoded QImage to the surface's 0x00BBGGRR pixels. Format_RGBX8888 / RGBA8888 keep
 // the bytes R, G, B, X in memory, which on a little-endian machine is that value plus a top
-// byte to clear.
+// byte to clear; Qt's RGB32 is 0xFFRRGGBB, red and blue swapped.
 #include <array>
 #include <bit>
 #include <cstring>
@@ -41,8 +41,12 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
   const int width = image.width(), height = image.height();
   if (!FitsPictureLimits(width, height)) return SetError(error, TooLargeMessage(width, height));
 
+  // Qt's own 32-bit formats (what JPEG and most bitmaps decode to) are read as they are, as
+  // 0xAARRGGBB words; anything else is first converted to bytes R, G, B, A.
+  if (image.format() == QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32);
+  const bool words = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   const bool alpha = image.hasAlphaChannel();
-  image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+  if (!words) image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
   if (image.isNull() || image.width() != width) return SetError(error, "not enough memory for the picture");
 
   bool widen = false;
@@ -57,16 +61,22 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
   out.Resize(width, height);
   uint32_t* dst = out.Bits();
   for (int y = 0; y < height; ++y, dst += width) {
-    const uint8_t* src = image.constScanLine(y);
+    const auto* src = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
     if (!alpha && !widen) {
-      const auto* src32 = reinterpret_cast<const uint32_t*>(src);
-      for (int x = 0; x < width; ++x) dst[x] = src32[x] & 0x00FFFFFFu;
+      if (words) {
+        for (int x = 0; x < width; ++x) dst[x] = __builtin_bswap32(src[x]) >> 8;  // 0xAARRGGBB -> 0x00BBGGRR
+      } else {
+        for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFFu;
+      }
       continue;
     }
-    for (int x = 0; x < width; ++x, src += 4) {
-      uint32_t r = tables[0][src[0]], g = tables[1][src[1]], b = tables[2][src[2]];
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = src[x];
+      // Bytes R, G, B, A in memory are the word 0xAABBGGRR.
+      const uint32_t r0 = words ? p >> 16 & 0xFF : p & 0xFF, b0 = words ? p & 0xFF : p >> 16 & 0xFF;
+      uint32_t r = tables[0][r0], g = tables[1][p >> 8 & 0xFF], b = tables[2][b0];
       if (alpha) {
-        const uint32_t a = tables[3][src[3]];
+        const uint32_t a = tables[3][p >> 24];
         r = OverWhite(r, a);
         g = OverWhite(g, a);
         b = OverWhite(b, a);

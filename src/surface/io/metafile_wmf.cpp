@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "surface/io/picture_io_internal.h"
-#include "surface/io/wmf_records.h"
+#include "surface/io/metafile_records.h"
 
 // clang-format off
 #include <libwmf/api.h>

@@ -59,6 +59,11 @@ struct BmpInfo {
 };
 // `info` starts at the BITMAPINFOHEADER (or the 12-byte OS/2 BITMAPCOREHEADER).
 bool ParseBmpInfo(const unsigned char* info, size_t size, BmpInfo& out);
+// A bitmap inside a metafile record: the header (with its colour table) has `infoBytes`, the
+// pixels `bitsBytes`. It fits when the header is whole, the size one we open, and uncompressed
+// pixels all there; run-length ones may claim no more than kMaxMetafileSide squared, as their
+// few bytes can stand for any number of pixels.
+bool EmbeddedBitmapFits(const unsigned char* info, size_t infoBytes, uint64_t bitsBytes);
 // The first bitmap of an OS/2 bitmap array as a stand-alone "BM" file, its pixel offset made
 // relative to the copy. Empty when the array holds no readable "BM" entry.
 std::vector<unsigned char> FirstBitmapOfArray(const unsigned char* data, size_t size);
@@ -78,7 +83,11 @@ struct SvgPicture {
 };
 bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
 bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
-// Scales a natural metafile size down (keeping its shape) until it fits the picture limits.
+// Metafiles have no pixels of their own: beyond this on a side one is drawn smaller. A canvas
+// several screens wide is of no use to the painter, and a file claiming a vast extent would
+// otherwise cost a quarter gigabyte to draw.
+constexpr int32_t kMaxMetafileSide = 4096;
+// Scales a natural metafile size down (keeping its shape) until it fits kMaxMetafileSide.
 // False when the size is empty or not a number.
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight);
 

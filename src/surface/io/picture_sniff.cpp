@@ -89,16 +89,9 @@ std::string TooLargeMessage(int64_t width, int64_t height) {
 
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight) {
   if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5) return false;
-  double scale = 1.0;
-  scale = std::min(scale, kMaxPictureSide / width);
-  scale = std::min(scale, kMaxPictureSide / height);
-  scale = std::min(scale, std::sqrt(static_cast<double>(kMaxPicturePixels) / (width * height)));
-  outWidth = std::max<int32_t>(1, static_cast<int32_t>(std::lround(width * scale)));
-  outHeight = std::max<int32_t>(1, static_cast<int32_t>(std::lround(height * scale)));
-  // Rounding up at the limit could cross it by a pixel.
-  while (!FitsPictureLimits(outWidth, outHeight)) {
-    if (outWidth >= outHeight) --outWidth; else --outHeight;
-  }
+  const double scale = std::min({1.0, kMaxMetafileSide / width, kMaxMetafileSide / height});
+  outWidth = std::clamp<int32_t>(static_cast<int32_t>(std::lround(width * scale)), 1, kMaxMetafileSide);
+  outHeight = std::clamp<int32_t>(static_cast<int32_t>(std::lround(height * scale)), 1, kMaxMetafileSide);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "surface/io/picture_io_qt.h"
 
@@ -24,6 +25,49 @@ const char* QtFormat(PictureKind kind) {
     case PictureKind::kCur: return "cur";
     default: return nullptr;
   }
+}
+
+// A reader over bytes in memory, for exactly one format.
+struct Reader {
+  Reader(const unsigned char* data, size_t size, const char* format)
+      : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
+        buffer(&bytes) {
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    // Qt keeps this limit for the whole process; the default (128 MiB) is below our largest picture.
+    QImageReader::setAllocationLimit(kImageAllocationLimitMb);
+    // Photos from phones store their turn in EXIF; shown upright, as a child expects them.
+    reader.setAutoTransform(true);
+  }
+  QByteArray bytes;
+  QBuffer buffer;
+  QImageReader reader;
+};
+
+// Qt's bitmap and PNG decoders leave what a damaged file does not cover (rows cut off, pixels
+// an RLE bitmap skips) as they found it, and in fresh memory that is whatever the heap held
+// before. Given an image of the right size and format they draw onto it instead; this one is
+// white (palette entry 0 for indexed pictures).
+enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
+
+ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
+  if (format == QImage::Format_Invalid) format = QImage::Format_RGB32;
+  // The limit Qt keeps for its own images holds for this one too (16-bit PNGs need 8 bytes a pixel).
+  const int64_t bytes = int64_t{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+  if (bytes > int64_t{kImageAllocationLimitMb} * 1024 * 1024) return ReadResult::kTooLarge;
+  image = QImage(size, format);
+  if (image.isNull()) return ReadResult::kFailed;
+  if (image.depth() <= 8) {
+    image.fill(0u);
+  } else {
+    image.fill(Qt::white);
+  }
+  const uchar* blank = image.constBits();
+  if (!reader.read(&image)) return ReadResult::kFailed;
+  return image.constBits() == blank ? ReadResult::kOntoBlank : ReadResult::kOwnImage;
 }
 
 }  // namespace
@@ -49,35 +93,51 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
   if (haveBmp && !FitsPictureLimits(bmp.width, bmp.height))
     return SetError(error, TooLargeMessage(bmp.width, bmp.height));
 
-  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  reader.setAutoDetectImageFormat(false);
-  reader.setDecideFormatFromContent(false);
-  reader.setAllocationLimit(kImageAllocationLimitMb);
-  // Photos from phones store their turn in EXIF; shown upright, as a child expects to see them.
-  reader.setAutoTransform(true);
-
+  int iconIndex = -1;
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
     const IconChoice icon = ChooseLargestIcon(data, size);
-    if (icon.index < 0 || !reader.jumpToImage(icon.index))
-      return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no readable image");
+    if (icon.index < 0) return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no images");
     if (!FitsPictureLimits(icon.width, icon.height)) return SetError(error, TooLargeMessage(icon.width, icon.height));
+    iconIndex = icon.index;
   }
+  auto open = [&]() {
+    auto r = std::make_unique<Reader>(data, size, format);
+    if (iconIndex >= 0 && !r->reader.jumpToImage(iconIndex)) r.reset();
+    return r;
+  };
+  std::unique_ptr<Reader> first = open();
+  if (!first) return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no readable image");
 
   // Top-down bitmaps report a negative height; (-1, -1) means the handler cannot tell.
-  const QSize claimed = reader.size();
+  const QSize claimed = first->reader.size();
+  const QSize pixels(std::abs(claimed.width()), std::abs(claimed.height()));
   if (claimed != QSize(-1, -1)) {
-    const int64_t w = std::abs(int64_t{claimed.width()}), h = std::abs(int64_t{claimed.height()});
-    if (w == 0 || h == 0) return SetError(error, "the picture has no pixels");
-    if (!FitsPictureLimits(w, h)) return SetError(error, TooLargeMessage(w, h));
+    if (pixels.isEmpty()) return SetError(error, "the picture has no pixels");
+    if (!FitsPictureLimits(pixels.width(), pixels.height()))
+      return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
   }
 
   QImage image;
-  if (!reader.read(&image))
+  const bool leavesGaps = haveBmp || kind == PictureKind::kPng;
+  bool read;
+  if (leavesGaps && claimed != QSize(-1, -1)) {
+    const ReadResult result = ReadOntoBlank(first->reader, pixels, first->reader.imageFormat(), image);
+    if (result == ReadResult::kTooLarge) return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
+    read = result == ReadResult::kOntoBlank || result == ReadResult::kOwnImage;
+    if (result == ReadResult::kOwnImage) {
+      // Read into an image of another format: once more, onto a blank one of that format. (A
+      // picture turned by its orientation is a new image each time; the first read stands.)
+      std::unique_ptr<Reader> again = open();
+      QImage second;
+      if (again && ReadOntoBlank(again->reader, pixels, image.format(), second) == ReadResult::kOntoBlank)
+        image = std::move(second);
+    }
+  } else {
+    read = first->reader.read(&image);
+  }
+  if (!read)
     return SetError(error, std::string("the ") + PictureKindName(kind) + " file is damaged or not readable (" +
-                               reader.errorString().toStdString() + ")");
+                               first->reader.errorString().toStdString() + ")");
   return ImageToSurface(std::move(image), haveBmp ? bmp.channelBits : nullptr, out, error);
 }
 

@@ -1,9 +1,10 @@
 // libwmf trusts the sizes a metafile states (the largest record, the file length) and the
 // bitmaps it embeds. This walk checks them against the bytes really there and hands libwmf a
 // copy whose header tells the truth and whose text is safe to copy into XML.
-#include "surface/io/wmf_records.h"
+#include "surface/io/metafile_records.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "surface/io/picture_io_internal.h"
 
@@ -16,19 +17,24 @@ constexpr uint16_t kEndRecord = 0x0000;
 // More records than any drawing needs; beyond it playing would take minutes.
 constexpr size_t kMaxRecords = 1u << 20;
 
-// Records that carry a device-independent bitmap, and where it starts in the record.
+// Records that carry a device-independent bitmap: where it starts, and the length of the
+// variant without one (0: libwmf knows none and reads a bitmap from any length, even past the
+// record's end).
 struct BitmapRecord {
   uint16_t function;
-  size_t bitmapAt;
+  size_t bitmapAt, withoutBitmap;
 };
+constexpr uint16_t kPatternBrush = 0x0142;
 constexpr BitmapRecord kBitmapRecords[] = {
-    {0x0940, 22},  // DIBBITBLT
-    {0x0B41, 26},  // DIBSTRETCHBLT
-    {0x0F43, 28},  // STRETCHDIB
-    {0x0D33, 24},  // SETDIBTODEV
-    {0x0142, 10},  // DIBCREATEPATTERNBRUSH (unless its style says an old Bitmap16 follows)
+    {0x0940, 22, 24},         // DIBBITBLT
+    {0x0B41, 26, 0},          // DIBSTRETCHBLT
+    {0x0F43, 28, 0},          // STRETCHDIB
+    {0x0D33, 24, 0},          // SETDIBTODEV
+    {kPatternBrush, 10, 0},   // DIBCREATEPATTERNBRUSH
 };
-constexpr uint16_t kPatternBrush = 0x0142, kOldBitmapStyle = 3;
+// Stands in for a pattern brush whose bitmap cannot be used: a hollow brush still takes its
+// place in the object table, which later records number into.
+constexpr unsigned char kHollowBrush[] = {7, 0, 0, 0, 0xFC, 0x02, 1, 0, 0, 0, 0, 0, 0, 0};
 
 void PutU16(unsigned char* p, uint32_t v) {
   p[0] = static_cast<unsigned char>(v);
@@ -39,19 +45,13 @@ void PutU32(unsigned char* p, uint32_t v) {
   PutU16(p + 2, v >> 16);
 }
 
-// An embedded bitmap must be of a size we open, and an uncompressed one must hold all its rows.
+// The bitmap runs to the end of the record: its header and colour table, then its pixels. The
+// table's size depends on fields libwmf reads itself; leaving it out of the pixel count lets a
+// file be a table's worth short, never a picture's worth.
 bool BitmapFits(const unsigned char* dib, size_t available) {
-  BmpInfo info;
-  if (!ParseBmpInfo(dib, available, info) || !FitsPictureLimits(info.width, info.height)) return false;
-  if (info.compression != 0 && info.compression != 3) return true;
+  if (available < 4) return false;
   const uint32_t headerSize = ReadU32(dib);
-  const bool core = headerSize == 12;
-  int64_t colours = info.bitCount <= 8 ? int64_t{1} << info.bitCount : 0;
-  if (!core && headerSize >= 36 && ReadU32(dib + 32) != 0) colours = ReadU32(dib + 32);
-  const int64_t masks = (!core && headerSize == 40 && info.compression == 3) ? 12 : 0;
-  const int64_t stride = (int64_t{info.width} * info.bitCount + 31) / 32 * 4;
-  const int64_t needed = headerSize + masks + colours * (core ? 3 : 4) + stride * info.height;
-  return needed <= static_cast<int64_t>(available);
+  return headerSize <= available && EmbeddedBitmapFits(dib, available, available - headerSize);
 }
 
 }  // namespace
@@ -81,15 +81,18 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     const uint16_t function = ReadU16(data + pos + 4);
     if (bytes < kRecordHead || bytes > size - pos) break;  // damaged or cut: keep what came before
     if (function == kEndRecord) break;
-    const bool oldBitmap = function == kPatternBrush && bytes >= 8 && ReadU16(data + pos + 6) == kOldBitmapStyle;
+    bool unusableBitmap = false;
     for (const BitmapRecord& r : kBitmapRecords)
-      if (function == r.function && !oldBitmap && bytes > r.bitmapAt + 12 &&
-          !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt))
-        return SetError(error, "a bitmap inside the metafile is damaged or too large");
+      if (function == r.function && !(r.withoutBitmap && bytes == r.withoutBitmap))
+        unusableBitmap = bytes <= r.bitmapAt || !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt);
     if (++records > kMaxRecords) return SetError(error, "the metafile has too many records");
     const size_t before = clean.size();
-    if (!RewriteTextRecord(data + pos, static_cast<size_t>(bytes), clean))
+    if (unusableBitmap) {
+      // Left out: the rest of the drawing is still worth showing.
+      if (function == kPatternBrush) clean.insert(clean.end(), std::begin(kHollowBrush), std::end(kHollowBrush));
+    } else if (!RewriteTextRecord(data + pos, static_cast<size_t>(bytes), clean)) {
       clean.insert(clean.end(), data + pos, data + pos + bytes);
+    }
     largest = std::max(largest, static_cast<uint32_t>((clean.size() - before) / 2));
     pos += static_cast<size_t>(bytes);
   }

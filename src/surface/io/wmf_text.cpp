@@ -5,7 +5,7 @@
 #include <array>
 
 #include "surface/io/picture_io_internal.h"
-#include "surface/io/wmf_records.h"
+#include "surface/io/metafile_records.h"
 
 namespace pimbly::picture_io {
 namespace {

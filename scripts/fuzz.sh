@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Fuzzes the picture readers with libFuzzer (clang, address and undefined-behaviour
+# sanitizers) for a bounded time, then prints how many inputs were tried.
+#   scripts/fuzz.sh [seconds]      (default 60)
+# Needs clang and libclang-rt-14-dev besides the build's packages. The seeds are the picture
+# test files; the corpus grows in build-fuzz/corpus, crashes land in build-fuzz/artifacts.
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-fuzz"
+
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPIMBLY_FUZZ=ON -DPIMBLY_UI=OFF -DPIMBLY_TESTS=OFF -DPIMBLY_BENCH=OFF > "$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" --target fuzz_picture -j2
+
+corpus="$build/corpus"
+mkdir -p "$corpus" "$build/artifacts"
+seeds="$root/tests/data/picture_io"
+for dir in bmpsuite/g bmpsuite/q bmpsuite/b formats metafiles; do
+  for f in "$seeds/$dir"/*; do
+    [ -f "$f" ] && cp -n "$f" "$corpus/${dir//\//-}-$(basename "$f")"
+  done
+done
+
+log="$build/fuzz.log"
+status=0
+"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  -dict="$root/fuzz/picture.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
+  > "$log" 2>&1 || status=$?
+executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+echo "executions: ${executions:-unknown} in ${seconds} s (log: $log)"
+if [ "$status" -ne 0 ]; then
+  echo "fuzzing stopped with status $status; the input is in $build/artifacts:" >&2
+  grep -E "ERROR|SUMMARY|Test unit written" "$log" >&2 || tail -30 "$log" >&2
+fi
+exit "$status"

@@ -1,0 +1,161 @@
+# Helpers for the real-window checks: a private X server, the program on it, and reading
+# what it shows. Source this file; every script gets its own display and temporary folder,
+# and everything it started is stopped when it exits.
+#
+#   e2e_init                      require the tools (exit 77 when missing), temp dir, trap
+#   e2e_start_xvfb                start Xvfb on a free display and export DISPLAY
+#   e2e_start_program BIN [ARGS]  start the program; E2E_PID, E2E_LAUNCH_NS
+#   e2e_wait_window TITLE [SECS]  wait until a window with exactly TITLE is mapped; prints id
+#   e2e_wait_painted [SECS]       wait until the window has painted once
+#   e2e_state KEY                 a value the program wrote: caption, panel1..3; painted,
+#                                 active, undo, redo as 1 or 0; client / canvas as
+#                                 "x,y,width,height" in screen pixels (the canvas's picture
+#                                 pixel 0,0 is at its x,y); eraser as "left,top,side" in
+#                                 picture pixels, empty while hidden
+#   e2e_wait_state KEY VALUE [SECS]
+#   e2e_shot NAME                 screenshot of the whole screen; prints the file
+#   e2e_pixel FILE X Y            "R,G,B" of one pixel
+#   e2e_expect_pixel WHAT FILE X Y R,G,B
+#   e2e_click X Y [BUTTON], e2e_drag X1 Y1 X2 Y2 [BUTTON], e2e_key KEYS...
+#   e2e_keep FILE [NAME]          copy a file to tests/e2e/out for people to look at
+#   e2e_fail MESSAGE / e2e_failed (0 when no check failed)
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_OUT=${E2E_OUT:-$E2E_DIR/out}
+E2E_SCREEN=${E2E_SCREEN:-1280x800x24}
+E2E_FAILURES=0
+E2E_PID=
+E2E_XVFB_PID=
+
+e2e_now_ns() { date +%s%N; }
+
+e2e_init() {
+  local tool
+  for tool in Xvfb xdotool import convert xdpyinfo; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/pimbly-e2e.XXXXXX")
+  mkdir -m 700 "$E2E_TMP/runtime"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+}
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null
+    wait "$E2E_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
+  return 0
+}
+
+e2e_start_xvfb() {
+  local n i
+  for n in $(seq 91 160); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -noreset -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for i in $(seq 200); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break  # lost the display to someone else
+      sleep 0.02
+    done
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+e2e_start_program() {
+  export PIMBLY_DUMP_STATE="$E2E_TMP/state"
+  rm -f "$PIMBLY_DUMP_STATE"
+  E2E_LAUNCH_NS=$(e2e_now_ns)
+  # The test runner may ask for the offscreen platform; this check needs the real one.
+  QT_QPA_PLATFORM=xcb "$@" >"$E2E_TMP/program.log" 2>&1 &
+  E2E_PID=$!
+}
+
+e2e_wait_window() {
+  local title=$1 secs=${2:-20} id
+  id=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null |
+    head -n1) || true
+  if [ -z "$id" ]; then
+    echo "no window titled '$title' within ${secs}s; program output:" >&2
+    cat "$E2E_TMP/program.log" >&2
+    return 1
+  fi
+  echo "$id"
+}
+
+e2e_state() {
+  [ -f "$PIMBLY_DUMP_STATE" ] || return 0
+  grep -m1 "^$1=" "$PIMBLY_DUMP_STATE" | cut -d= -f2-
+}
+
+e2e_wait_state() {
+  local key=$1 want=$2 secs=${3:-10} deadline
+  deadline=$(( $(e2e_now_ns) + secs * 1000000000 ))
+  while [ "$(e2e_now_ns)" -lt "$deadline" ]; do
+    [ "$(e2e_state "$key")" = "$want" ] && return 0
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    sleep 0.005
+  done
+  echo "$key is '$(e2e_state "$key")', expected '$want'" >&2
+  return 1
+}
+
+e2e_wait_painted() { e2e_wait_state painted 1 "${1:-20}"; }
+
+e2e_shot() {
+  local file="$E2E_TMP/$1.png"
+  import -window root "$file"
+  echo "$file"
+}
+
+e2e_pixel() {
+  local p="p{$2,$3}"
+  convert "$1" -format "%[fx:round(255*$p.r)],%[fx:round(255*$p.g)],%[fx:round(255*$p.b)]" info:
+}
+
+e2e_fail() {
+  echo "FAIL: $*"
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+e2e_check() {  # WHAT GOT WANT
+  if [ "$2" = "$3" ]; then echo "ok: $1 ($2)"; else e2e_fail "$1: got '$2', expected '$3'"; fi
+}
+
+e2e_expect_pixel() {  # WHAT FILE X Y R,G,B
+  e2e_check "$1 at $3,$4" "$(e2e_pixel "$2" "$3" "$4")" "$5"
+}
+
+e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+e2e_drag() {
+  local b=${5:-1}
+  xdotool mousemove "$1" "$2" mousedown "$b" \
+    mousemove "$(( ($1 + $3) / 2 ))" "$(( ($2 + $4) / 2 ))" mousemove "$3" "$4" mouseup "$b"
+}
+
+e2e_key() { xdotool key "$@"; }
+
+e2e_keep() {
+  mkdir -p "$E2E_OUT"
+  cp "$1" "$E2E_OUT/${2:-$(basename "$1")}"
+}
+
+e2e_failed() { [ "$E2E_FAILURES" -eq 0 ]; }

@@ -1,0 +1,275 @@
+// Events from the screen reach the window's handlers with the model's codes and units.
+#include <QSlider>
+
+#include "view/view_fixture.h"
+
+namespace pimbly::ui::testing {
+namespace {
+
+using E = ControlEvent;
+
+class EventView : public ViewTest {
+ protected:
+  void RecordCanvas() {
+    Record(window->Routes(), form->picPaint,
+           {E::MouseDown, E::MouseMove, E::MouseUp, E::Click, E::DblClick, E::KeyUp, E::KeyPress},
+           log);
+  }
+  std::vector<ControlEvent> Events() const {
+    std::vector<ControlEvent> out;
+    for (const auto& r : log) out.push_back(r.event);
+    return out;
+  }
+  std::vector<Recorded> log;
+};
+
+void ExpectArgs(const Recorded& r, ControlEvent e, int32_t button, int32_t shift, float x,
+                float y) {
+  EXPECT_EQ(r.event, e);
+  EXPECT_EQ(r.args.button, button);
+  EXPECT_EQ(r.args.shift, shift);
+  EXPECT_FLOAT_EQ(r.args.x, x);
+  EXPECT_FLOAT_EQ(r.args.y, y);
+}
+
+TEST_F(EventView, CanvasDragReportsButtonsShiftAndPicturePixels) {
+  RecordCanvas();
+  QWidget* canvas = W(form->picPaint);
+  struct Drag {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    int32_t code, shift;
+    bool clicks;
+  };
+  const Drag drags[] = {
+      {Qt::LeftButton, Qt::NoModifier, 1, 0, true},
+      {Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, 2, 3, false},
+      {Qt::MiddleButton, Qt::AltModifier, 4, 4, false},
+  };
+  for (const auto& d : drags) {
+    Move(canvas, CanvasPoint(10, 20));
+    log.clear();
+    Press(canvas, d.button, d.modifiers, CanvasPoint(10, 20));
+    Move(canvas, CanvasPoint(30, 45));
+    Release(canvas, d.button, d.modifiers, CanvasPoint(30, 45));
+    ASSERT_EQ(log.size(), d.clicks ? 4u : 3u) << d.code;
+    ExpectArgs(log[0], E::MouseDown, d.code, d.shift, 10, 20);
+    ExpectArgs(log[1], E::MouseMove, d.code, 0, 30, 45);
+    ExpectArgs(log[2], E::MouseUp, d.code, d.shift, 30, 45);
+    if (d.clicks) {
+      EXPECT_EQ(log[3].event, E::Click);
+    }
+  }
+}
+
+TEST_F(EventView, HoverOverTheCanvasReportsNoButton) {
+  RecordCanvas();
+  Move(W(form->picPaint), CanvasPoint(5, 7));
+  ASSERT_EQ(log.size(), 1u);
+  ExpectArgs(log[0], E::MouseMove, 0, 0, 5, 7);
+}
+
+TEST_F(EventView, DoubleClickIsReportedAsTheWindowsOwnSequence) {
+  RecordCanvas();
+  Move(W(form->picPaint), CanvasPoint(3, 4));
+  log.clear();
+  DoubleClick(W(form->picPaint), CanvasPoint(3, 4));
+  // Press, release, click, double-click, release: the second press is the double-click.
+  EXPECT_EQ(Events(), (std::vector<ControlEvent>{E::MouseDown, E::MouseUp, E::Click, E::DblClick,
+                                                 E::MouseUp}));
+}
+
+TEST_F(EventView, CanvasKeysArriveAsKeyCodesAndCharacters) {
+  RecordCanvas();
+  QWidget* canvas = W(form->picPaint);
+  canvas->setFocus();
+  QTest::keyClick(canvas, Qt::Key_Return);
+  QTest::keyClick(canvas, Qt::Key_Plus, Qt::NoModifier);
+  QTest::keyClick(canvas, Qt::Key_Minus, Qt::NoModifier);
+  std::vector<std::pair<ControlEvent, int32_t>> got;
+  for (const auto& r : log) got.emplace_back(r.event, r.args.key);
+  EXPECT_EQ(got, (std::vector<std::pair<ControlEvent, int32_t>>{{E::KeyPress, 13},
+                                                                {E::KeyUp, 13},
+                                                                {E::KeyPress, '+'},
+                                                                {E::KeyUp, 107},
+                                                                {E::KeyPress, '-'},
+                                                                {E::KeyUp, 109}}));
+}
+
+TEST_F(EventView, PencilStrokeShowsWhatTheModelDrew) {
+  QWidget* canvas = W(form->picPaint);
+  const QImage before = OnScreen(canvas);  // painted once: later paints are partial
+  Press(canvas, Qt::LeftButton, {}, CanvasPoint(20, 20));
+  EXPECT_TRUE(form->blnDrawing);
+  EXPECT_EQ(form->lngX1, 20);
+  EXPECT_EQ(form->lngY1, 20);
+  for (int x = 22; x <= 60; x += 2) Move(canvas, CanvasPoint(x, 20));
+  Release(canvas, Qt::LeftButton, {}, CanvasPoint(60, 20));
+  EXPECT_FALSE(form->blnDrawing);
+
+  const Surface& picture = form->picPaint.Image;
+  const QImage shot = OnScreen(canvas);
+  int drawn = 0, different = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color model = picture.Point(x, y);
+      drawn += model != kWhite;
+      different += FromQColor(shot.pixelColor(CanvasPoint(x, y))) != model;
+    }
+  EXPECT_EQ(different, 0) << "the screen must show the model's picture";
+  EXPECT_GT(drawn, 0);
+  EXPECT_NE(picture.Point(40, 20), kWhite);
+  EXPECT_NE(before, shot);
+}
+
+TEST_F(EventView, ToolbarButtonRunsItsCommandAndDisabledOnesPassToTheStrip) {
+  Record(window->Routes(), form->fraStandardToolBar, {E::Click}, log);
+  // New (button 0) clears the canvas.
+  form->picPaint.Image.SetPixel(5, 5, kBlack);
+  window->Sync();
+  Click(W(*form->Picture13[0]));
+  EXPECT_EQ(form->picPaint.Image.Point(5, 5), kWhite);
+  EXPECT_EQ(FromQColor(OnScreen(W(form->picPaint)).pixelColor(CanvasPoint(5, 5))), kWhite);
+  EXPECT_TRUE(log.empty());
+
+  // Undo (button 6) is disabled: the click lands on the strip around it.
+  Record(window->Routes(), *form->Picture13[6], {E::Click}, log);
+  Click(W(*form->Picture13[6]));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].event, E::Click);
+  log.clear();
+  form->SetUndoEnabled(true);
+  window->Sync();
+  Click(W(*form->Picture13[6]));
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(EventView, ToolButtonPressComesBeforeItsClick) {
+  Record(window->Routes(), *form->optTools[5], {E::MouseDown, E::Click}, log);
+  Click(W(*form->optTools[5]));
+  EXPECT_EQ(Events(), (std::vector<ControlEvent>{E::MouseDown, E::Click}));
+}
+
+TEST_F(EventView, ChoosingAToolRunsTheToolbox) {
+  Click(W(*form->optTools[4]));
+  EXPECT_EQ(form->intTool, 4);
+}
+
+TEST_F(EventView, HoverOverPanelsReachesTheirHandlers) {
+  Record(window->Routes(), form->fraTools, {E::MouseMove}, log);
+  Record(window->Routes(), form->sta, {E::MouseMove}, log);
+  Move(W(form->fraTools), QPoint(3, 400));
+  Move(W(form->sta), QPoint(600, 5));
+  ASSERT_EQ(log.size(), 2u);
+  // Panels measure in twips.
+  EXPECT_FLOAT_EQ(log[0].args.x, 45);
+  EXPECT_FLOAT_EQ(log[0].args.y, 6000);
+}
+
+TEST_F(EventView, OpeningAMenuRunsItsTitleHandler) {
+  struct Case {
+    MenuItem frmPaint::*menu;
+    bool clears;
+  };
+  const Case cases[] = {{&frmPaint::mnuFile, true},    {&frmPaint::mnuEdit, true},
+                        {&frmPaint::mnuFormat, false}, {&frmPaint::mnuEffect, true},
+                        {&frmPaint::mnuFilter, true},  {&frmPaint::mnuHelp, true}};
+  for (const auto& c : cases) {
+    form->UpdateStatusBar(0, 0, 0, 0, false);
+    window->Sync();
+    QMenu* menu = window->ActionFor(form.get()->*c.menu)->menu();
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(Status().PanelText(0).isEmpty(), c.clears) << (form.get()->*c.menu).Name;
+    menu->hide();
+  }
+}
+
+TEST_F(EventView, StyleMenuKeepsTheModelsCheckMarks) {
+  QAction* dot = window->ActionFor(*form->mnuBS[2]);
+  dot->trigger();
+  EXPECT_EQ(form->intBorderStyle, 2);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(window->ActionFor(*form->mnuBS[i])->isChecked(), i == 2) << i;
+  dot->trigger();  // Qt would take the mark away; the chosen style keeps it
+  EXPECT_TRUE(dot->isChecked());
+}
+
+TEST_F(EventView, UndoShortcutWorksOnlyWhileUndoIsEnabled) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->intBufferIndex, 0);
+  EXPECT_FALSE(form->mnuRedo.Enabled);
+
+  form->SetImageBuffer();  // a completed change: Undo becomes possible
+  window->Sync();
+  ASSERT_TRUE(window->ActionFor(form->mnuUndo)->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->intBufferIndex, 0);
+  EXPECT_TRUE(form->mnuRedo.Enabled);
+  EXPECT_TRUE(window->ActionFor(form->mnuRedo)->isEnabled());
+  EXPECT_FALSE(window->ActionFor(form->mnuUndo)->isEnabled());
+}
+
+TEST_F(EventView, SliderChangesTheDrawWidth) {
+  Record(window->Routes(), form->Slider1, {E::Change}, log);
+  auto* slider = qobject_cast<QSlider*>(W(form->Slider1));
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->value(), 3);
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Right);
+  EXPECT_EQ(form->Slider1.Value, 4);
+  EXPECT_EQ(log.size(), 1u);
+  // A value set by the model is shown without being reported back.
+  form->Slider1.Value = 9;
+  window->Sync();
+  EXPECT_EQ(slider->value(), 9);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(EventView, ClosingAsksAboutUnsavedChanges) {
+  form->blnModified = true;
+  EXPECT_FALSE(window->close());  // no answer queued: Cancel
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNoCancelWarning);
+
+  platform.answers.push_back(MsgAnswer::No);
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+}
+
+// The line style pop-up opens from its button, closes on a choice inside it, and closes
+// without a change when the focus goes elsewhere.
+TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
+  QWidget* popup = W(form->Picture3);
+  Click(W(form->Picture9));
+  ASSERT_TRUE(popup->isVisible());
+  ASSERT_EQ(platform.focused.back(), "Picture3");
+  popup->setFocus();  // what the real platform does with that request
+  Click(W(*form->Picture6[2]));
+  EXPECT_EQ(form->intBorderStyle, 2);
+  EXPECT_FALSE(popup->isVisible());
+
+  Click(W(form->Picture9));
+  ASSERT_TRUE(popup->isVisible());
+  popup->setFocus();
+  Click(W(form->picPaint), CanvasPoint(400, 300), Qt::RightButton);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(form->intBorderStyle, 2);
+}
+
+TEST_F(EventView, CurveHandlesReportCanvasPixels) {
+  Record(window->Routes(), *form->imgBezier[1], {E::MouseDown}, log);
+  form->imgBezier[1]->Left = 40;
+  form->imgBezier[1]->Top = 50;
+  form->imgBezier[1]->Visible = true;
+  window->Sync();
+  Click(W(*form->imgBezier[1]), QPoint(3, 4));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_FLOAT_EQ(log[0].args.x, 3);
+  EXPECT_FLOAT_EQ(log[0].args.y, 4);
+}
+
+}  // namespace
+}  // namespace pimbly::ui::testing

@@ -1,0 +1,257 @@
+// The window as it first appears: caption, status bar, canvas, panels, toolbar and menus.
+#include <QKeySequence>
+#include <cstdlib>
+#include <string>
+
+#include "view/view_fixture.h"
+
+namespace pimbly::ui::testing {
+namespace {
+
+using StartupView = ViewTest;
+
+TEST_F(StartupView, ShowsCaptionAndStatusTexts) {
+  EXPECT_EQ(window->windowTitle(), "Untitled - Pimbly Paint");
+  EXPECT_EQ(Status().PanelText(0), "Draws using a pencil with the selected dot size");
+  EXPECT_EQ(Status().PanelText(1), "0,0");
+  EXPECT_EQ(Status().PanelText(2), "");
+  // The hint panel is a quarter of the bar; the bar fills the bottom of the client area.
+  EXPECT_EQ(Status().PanelRects()[0].width(), Px(form->sta.Width / 4));
+  const QRect bar = W(form->sta)->geometry();
+  EXPECT_EQ(bar.bottom(), window->ClientArea()->height() - 1);
+  EXPECT_EQ(bar.width(), window->ClientArea()->width());
+}
+
+TEST_F(StartupView, WindowFillsTheScreen) {
+  EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 1280, 800));
+}
+
+TEST_F(StartupView, CanvasIsWhiteInsideABlackBorderAtTheWorkAreaCorner) {
+  const Surface& picture = form->picPaint.Image;
+  QWidget* canvas = W(form->picPaint);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->size(), QSize(picture.Width() + 2, picture.Height() + 2));
+  // Picture pixel (0, 0) lies at the corner between toolbox and toolbar.
+  EXPECT_EQ(Origin(form->picPaint) + CanvasPoint(0, 0),
+            QPoint(Px(form->fraTools.Width), Px(form->fraStandardToolBar.Height)));
+
+  const QImage shot = canvas->grab().toImage();
+  int notWhite = 0;
+  for (int y = 1; y <= picture.Height(); ++y)
+    for (int x = 1; x <= picture.Width(); ++x) notWhite += shot.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(notWhite, 0);
+  for (int x = 0; x < shot.width(); ++x) EXPECT_EQ(shot.pixel(x, shot.height() - 1), qRgb(0, 0, 0));
+  for (int y = 0; y < shot.height(); ++y) EXPECT_EQ(shot.pixel(shot.width() - 1, y), qRgb(0, 0, 0));
+}
+
+TEST_F(StartupView, CanvasShowsTheToolsPointer) {
+  const QCursor pencil = W(form->picPaint)->cursor();
+  ASSERT_EQ(pencil.shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(pencil.pixmap().isNull());
+  Click(W(*form->optTools[0]));  // the select tool shows the arrow
+  EXPECT_EQ(W(form->picPaint)->cursor().shape(), Qt::ArrowCursor);
+}
+
+struct PanelPoint {
+  const char* what;
+  const Control* control;
+  int dx, dy;
+  Color color;
+};
+
+TEST_F(StartupView, PanelsShowTheirColours) {
+  const PanelPoint points[] = {
+      {"toolbar strip", &form->fraStandardToolBar, 3, 3, 0x008000},
+      {"toolbox", &form->fraTools, 3, 3, 0x00C000},
+      {"colour panel", &form->colorBox, 2, 2, 0x00C000},
+      {"foreground colour", &form->lblForeColor, 5, 5, 0x000000},
+      {"fill colour", &form->lblFillColor, 40, 20, 0xFFFFFF},
+      {"status bar", &form->sta, 0, 12, 0xC0C0C0},
+  };
+  const QImage shot = Screen();
+  for (const auto& p : points) {
+    const QPoint at = Origin(*p.control) + QPoint(p.dx, p.dy);
+    EXPECT_EQ(FromQColor(shot.pixelColor(at)), p.color) << p.what;
+  }
+  // The grey backdrop shows in the gap between the canvas and the vertical scroll bar.
+  const QRect canvas = W(form->picPaint)->geometry();
+  ASSERT_LT(canvas.right() + 2, W(form->vscPaint)->geometry().left());
+  EXPECT_EQ(FromQColor(shot.pixelColor(canvas.right() + 2, canvas.top() + 10)), 0x808080);
+  // The tool buttons' own face shows around their pictures.
+  EXPECT_EQ(FromQColor(shot.pixelColor(Origin(*form->optTools[0]) + QPoint(1, 1))), 0xC0FFFF);
+}
+
+TEST_F(StartupView, PaletteSwatchesShowTheirColours) {
+  struct Swatch {
+    int index;
+    Color color;
+  };
+  const Swatch swatches[] = {{0, 0x000000},  {1, 0x800000},  {9, 0xFF0000},
+                             {12, 0x0000FF}, {14, 0x00FFFF}, {15, 0xFFFFFF}};
+  const QImage shot = Screen();
+  for (const auto& s : swatches) {
+    const QWidget* w = W(*form->lblColor[s.index]);
+    const QColor c =
+        shot.pixelColor(Origin(*form->lblColor[s.index]) + QPoint(w->width() / 2, w->height() / 2));
+    EXPECT_LE(std::abs(c.red() - Red(s.color)), 8) << s.index;
+    EXPECT_LE(std::abs(c.green() - Green(s.color)), 8) << s.index;
+    EXPECT_LE(std::abs(c.blue() - Blue(s.color)), 8) << s.index;
+  }
+}
+
+TEST_F(StartupView, StackingPutsPopUpsOverPanelsAndPanelsOverTheCanvas) {
+  const QObjectList order = window->ClientArea()->children();
+  auto rank = [&](const Control& c) { return order.indexOf(W(c)); };
+  EXPECT_LT(rank(form->Picture5), rank(form->picPaint));
+  EXPECT_LT(rank(form->picPaint), rank(*form->picPaintResize[0]));
+  EXPECT_LT(rank(*form->picPaintResize[0]), rank(form->fraTools));
+  EXPECT_LT(rank(form->picPaint), rank(form->colorBox));
+  EXPECT_LT(rank(form->colorBox), rank(form->PicAlbum));
+  EXPECT_LT(rank(form->sta), rank(form->Picture3));
+  for (const Control* popup :
+       {&form->Picture3, &form->fraStyle, &form->PicAlbum, &form->fraStamp, &form->Picture18})
+    EXPECT_FALSE(W(*popup)->isVisible()) << popup->Name;
+}
+
+TEST_F(StartupView, ToolbarHasEighteenButtonsWithTheirTips) {
+  const char* const tips[18] = {"New",           "Open",        "Save",         "Copy",
+                                "Cut",           "Paste",       "Undo",         "Redo",
+                                "Print",         "Set Desktop", "Clear Screen", "Emboss",
+                                "Gray Scale",    "Invert",      "Wave",         "Flip Horizontal",
+                                "Flip Vertical", "Help"};
+  for (int i = 0; i < 18; ++i) {
+    QWidget* b = W(*form->Picture13[i]);
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_EQ(b->parentWidget(), W(form->fraStandardToolBar)) << i;
+    EXPECT_EQ(b->toolTip(), tips[i]) << i;
+    EXPECT_EQ(b->geometry(), QRect(8 + 56 * i, 8, 49, 49)) << i;
+    EXPECT_TRUE(b->isVisible()) << i;
+  }
+}
+
+TEST_F(StartupView, ButtonsShowTheirPicturesEvenWhenDisabled) {
+  ASSERT_FALSE(form->Picture13[6]->Enabled);  // Undo, disabled at start
+  const QImage disabled = W(*form->Picture13[6])->grab().toImage();
+  form->SetUndoEnabled(true);
+  window->Sync();
+  const QImage enabled = W(*form->Picture13[6])->grab().toImage();
+  EXPECT_EQ(disabled, enabled);
+  int pictured = 0;  // pixels that are not the strip's green
+  for (int y = 0; y < enabled.height(); ++y)
+    for (int x = 0; x < enabled.width(); ++x) pictured += enabled.pixel(x, y) != qRgb(0, 128, 0);
+  EXPECT_GT(pictured, 200);
+}
+
+TEST_F(StartupView, ToolboxHasTwoColumnsOfButtons) {
+  for (int i = 0; i < kToolCount; ++i) {
+    QWidget* b = W(*form->optTools[i]);
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_EQ(b->isVisible(), i != 17) << i;
+    if (i == 17) continue;
+    const int column = i <= 8 ? 0 : 1;
+    const int row = i <= 8 ? i : (i == 18 ? 8 : i - 9);
+    EXPECT_EQ(b->geometry(), QRect(column ? 58 : 8, 8 + 50 * row, 47, 47)) << i;
+    EXPECT_FALSE(W(*form->Shape2[i])->isVisible()) << i;
+  }
+}
+
+// ---- Menus ----
+
+struct Entry {
+  const char* caption;
+  const char* shortcut;
+  bool enabled;
+};
+
+void ExpectEntries(const QMenu* menu, const std::vector<Entry>& want) {
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> got = menu->actions();
+  ASSERT_EQ(got.size(), static_cast<qsizetype>(want.size())) << menu->title().toStdString();
+  for (size_t i = 0; i < want.size(); ++i) {
+    const QAction* a = got[static_cast<qsizetype>(i)];
+    EXPECT_EQ(a->isSeparator() ? QString("-") : a->text(), want[i].caption) << i;
+    EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), want[i].shortcut)
+        << want[i].caption;
+    EXPECT_EQ(a->isEnabled(), want[i].enabled) << want[i].caption;
+  }
+}
+
+const QMenu* SubMenu(const QMenu* menu, const char* caption) {
+  for (QAction* a : menu->actions())
+    if (a->text() == caption) return a->menu();
+  return nullptr;
+}
+
+TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
+  std::vector<QMenu*> menus;
+  std::vector<std::string> titles;
+  for (QAction* a : window->menuBar()->actions()) {
+    menus.push_back(a->menu());
+    titles.push_back(a->text().toStdString());
+  }
+  ASSERT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "F&ormat", "Effec&t", "&Filte&r",
+                                              "&Help"}));
+  ExpectEntries(menus[0], {{"&New", "Ctrl+N", true},
+                           {"&Open", "Ctrl+O", true},
+                           {"&Save", "Ctrl+S", true},
+                           {"Save &As...", "", true},
+                           {"-", "", true},
+                           {"&Print", "Ctrl+P", true},
+                           {"-", "", true},
+                           {"&Exit", "", true}});
+  ExpectEntries(menus[1], {{"&Undo", "Ctrl+Z", false},
+                           {"&Redo", "Ctrl+Y", false},
+                           {"-", "", true},
+                           {"Cu&t", "Ctrl+X", false},
+                           {"&Copy", "Ctrl+C", false},
+                           {"&Paste", "Ctrl+V", false},
+                           {"&Delete", "Del", false},
+                           {"-", "", true},
+                           {"C&rop", "", false}});
+  ExpectEntries(menus[2], {{"&Border Style", "", true},
+                           {"Fi&ll Style", "", true},
+                           {"-", "", true},
+                           {"F&oreground Color...", "", true},
+                           {"Fi&ll Color...", "", true},
+                           {"&Font...", "Ctrl+F", true}});
+  ExpectEntries(SubMenu(menus[2], "&Border Style"), {{"&Solid", "", true},
+                                                     {"&Dash", "", true},
+                                                     {"D&ot", "", true},
+                                                     {"D&ashDot", "", true},
+                                                     {"Da&shDotDot", "", true},
+                                                     {"&Transparent", "", true}});
+  EXPECT_EQ(SubMenu(menus[2], "Fi&ll Style")->actions().size(), 8);
+  ExpectEntries(menus[3], {{"Re&size", "", true},
+                           {"&Flip", "", true},
+                           {"&Rotate", "", true},
+                           {"-", "", true},
+                           {"&Clear", "", true}});
+  EXPECT_EQ(SubMenu(menus[3], "Re&size")->actions().size(), 11);
+  EXPECT_EQ(SubMenu(menus[3], "&Rotate")->actions().size(), 10);
+  EXPECT_EQ(menus[4]->actions().size(), 14);
+  EXPECT_EQ(menus[4]->actions().first()->text(), "&Black && White");
+  ExpectEntries(menus[5], {{"&About...", "", true}});
+}
+
+TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {
+  struct Check {
+    const MenuItem* item;
+    bool checkable, checked;
+  };
+  const Check checks[] = {
+      {form->mnuBS[0].get(), true, true},         {form->mnuBS[5].get(), true, false},
+      {form->mnuFS[0].get(), true, true},         {form->mnuFS[7].get(), true, false},
+      {&form->mnuResizeBoth, true, true},         {&form->mnuResizeHeight, true, false},
+      {&form->mnuRotateClockwise, true, true},    {&form->mnuRotateAntiClockwise, true, false},
+      {form->mnuResizeBy[0].get(), false, false}, {&form->mnuNew, false, false},
+  };
+  for (const auto& c : checks) {
+    const QAction* a = window->ActionFor(*c.item);
+    ASSERT_NE(a, nullptr) << c.item->Name;
+    EXPECT_EQ(a->isCheckable(), c.checkable) << c.item->Name << " " << c.item->Index;
+    EXPECT_EQ(a->isChecked(), c.checked) << c.item->Name << " " << c.item->Index;
+  }
+}
+
+}  // namespace
+}  // namespace pimbly::ui::testing
