@@ -37,10 +37,6 @@ QPointF ControlView::ModelPoint(const QPointF& pos) const {
   return pixels ? p : p * kTwipsPerPixel;
 }
 
-void ControlView::ApplyEnabled(bool on) {
-  widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
-}
-
 void ControlView::Sync() {
   QWidget* w = widget();
   const QRect g = ModelGeometry();
@@ -52,6 +48,7 @@ void ControlView::Sync() {
     enabled_ = c_.Enabled;
     ApplyEnabled(c_.Enabled);
   }
+  SyncPointer();
   if (!synced_ || c_.ToolTipText != toolTip_) {
     toolTip_ = c_.ToolTipText;
     w->setToolTip(QString::fromStdString(toolTip_));
@@ -71,6 +68,22 @@ DrawnView::DrawnView(Control& control, ControlHost& host, ControlView* parent,
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A disabled control passes the pointer on to its container, as a disabled window does. So
+// does a box on the canvas with no pointer handlers of its own (the eraser square, the stamp
+// shadow): it only shows where the tool acts, and the canvas must get the press beneath it.
+void DrawnView::SyncPointer() {
+  bool passes = !c_.Enabled;
+  if (!passes && parentView() && parentView()->ScalesInPixels()) {
+    passes = true;
+    for (ControlEvent e : {ControlEvent::MouseDown, ControlEvent::MouseMove, ControlEvent::MouseUp,
+                           ControlEvent::Click, ControlEvent::DblClick})
+      passes = passes && !host_.Handles(c_, e);
+  }
+  if (passes == passes_) return;
+  passes_ = passes;
+  setAttribute(Qt::WA_TransparentForMouseEvents, passes);
+}
+
 void DrawnView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   Paint(painter, event->rect());
@@ -84,7 +97,7 @@ void DrawnView::RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* ev
 }
 
 void DrawnView::mousePressEvent(QMouseEvent* event) {
-  if (!c_.Enabled) return event->ignore();  // the container takes it
+  if (passes_) return event->ignore();  // the container takes it
   const int32_t b = ButtonCode(event->button());
   if (!b) return;
   if (b == kLeftButton) {
@@ -95,12 +108,12 @@ void DrawnView::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawnView::mouseMoveEvent(QMouseEvent* event) {
-  if (!c_.Enabled) return event->ignore();
+  if (passes_) return event->ignore();
   RaiseMouse(ControlEvent::MouseMove, ButtonsCode(event->buttons()), event);
 }
 
 void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
-  if (!c_.Enabled) return event->ignore();
+  if (passes_) return event->ignore();
   const int32_t b = ButtonCode(event->button());
   if (!b) return;
   RaiseMouse(ControlEvent::MouseUp, b, event);
@@ -111,7 +124,7 @@ void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DrawnView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!c_.Enabled) return event->ignore();
+  if (passes_) return event->ignore();
   if (event->button() != Qt::LeftButton) {
     mousePressEvent(event);
     return;

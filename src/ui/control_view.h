@@ -39,8 +39,9 @@ class ControlView {
   // The control's rectangle in its parent widget, in pixels.
   virtual QRect ModelGeometry() const;
   virtual void SyncKind() {}
-  // A disabled control passes the pointer on to its container, as a disabled window does.
-  virtual void ApplyEnabled(bool on);
+  virtual void ApplyEnabled(bool /*on*/) {}
+  // Decides whether the pointer reaches this control or passes through to its container.
+  virtual void SyncPointer() {}
   // A position inside the widget in the control's own scale.
   QPointF ModelPoint(const QPointF& widgetPos) const;
 
@@ -74,9 +75,11 @@ class DrawnView : public QWidget, public ControlView {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void SyncPointer() override;
 
  private:
   void RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event);
+  bool passes_ = false;       // the pointer goes through to the container
   bool clickArmed_ = false;   // the left button went down here
   bool afterDouble_ = false;  // the release that ends a double-click is no click
 };

@@ -80,7 +80,7 @@ class ShapeView : public DrawnView {
   ShapeView(Shape& shape, ControlHost& host, ControlView* parent, QWidget* parentWidget);
 
  protected:
-  void ApplyEnabled(bool) override {}
+  void SyncPointer() override {}
   void SyncKind() override;
   void Paint(QPainter& painter, const QRect& exposed) override;
 
@@ -96,7 +96,7 @@ class LineView : public DrawnView {
 
  protected:
   QRect ModelGeometry() const override;
-  void ApplyEnabled(bool) override {}
+  void SyncPointer() override {}
   void SyncKind() override;
   void Paint(QPainter& painter, const QRect& exposed) override;
 

@@ -112,8 +112,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && painted_ && !dumpPath_.empty())
-    WriteStateDump();
+  if (event->type() == QEvent::ActivationChange && painted_ && !dumpPath_.empty()) WriteStateDump();
   if (event->type() != QEvent::WindowStateChange || !live_ || applying_) return;
   ReportGeometry();
   Run(form_, [this] { form_.Form_Resize(); });
@@ -164,7 +163,20 @@ void MainWindow::Sync() {
   for (ControlView* v : views_) v->Sync();
   menus_->Sync();
   SyncWindow();
-  if (!dumpPath_.empty() && painted_) WriteStateDump();
+  if (!dumpPath_.empty() && painted_) ScheduleStateDump();
+}
+
+// The state is written once what it describes is painted, so a script that reads it and
+// then looks at the screen sees the same thing.
+void MainWindow::ScheduleStateDump() {
+  if (dumpPending_) return;
+  dumpPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    dumpPending_ = false;
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &paintNow);
+    WriteStateDump();
+  });
 }
 
 void MainWindow::Rebuild(const std::vector<Control*>& controls) {
@@ -306,10 +318,10 @@ void MainWindow::WriteStateDump() {
   text += "undo=" + std::string(form_.mnuUndo.Enabled ? "1" : "0") + "\n";
   text += "redo=" + std::string(form_.mnuRedo.Enabled ? "1" : "0") + "\n";
   const PictureBox& eraser = form_.Picture8;  // in canvas pixels
-  text += "eraser=" + (eraser.Visible ? std::to_string(eraser.Left) + "," +
-                                            std::to_string(eraser.Top) + "," +
-                                            std::to_string(eraser.Width)
-                                      : std::string()) +
+  text += "eraser=" +
+          (eraser.Visible ? std::to_string(eraser.Left) + "," + std::to_string(eraser.Top) + "," +
+                                std::to_string(eraser.Width)
+                          : std::string()) +
           "\n";
   // Where things are on the screen, so scripts can point at them.
   auto place = [&text](const char* name, const QWidget* w, QPoint origin) {

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow, public ControlHost {
   void SyncWindow();
   void ApplyModelGeometry();
   void ReportGeometry();
+  void ScheduleStateDump();
   void WriteStateDump();
 
   frmPaint& form_;
@@ -87,6 +88,7 @@ class MainWindow : public QMainWindow, public ControlHost {
 
   std::string dumpPath_;
   std::string dumped_;
+  bool dumpPending_ = false;
 };
 
 }  // namespace pimbly::ui

@@ -52,7 +52,8 @@ shot=$(e2e_shot erased)
 e2e_keep "$shot" drawing-eraser.png
 e2e_expect_pixel "erased stroke start" "$shot" "$x1" "$y1" "255,255,255"
 e2e_expect_pixel "erased stroke middle" "$shot" $(( (x1 + x2) / 2 )) "$y1" "255,255,255"
-# The square's outline shows around the pointer, which itself is invisible.
-e2e_check "eraser square" "$(e2e_state eraser)" "$((160 - 9)),$((200 - 9)),19"
+# The square is centred on the pointer, which itself is invisible: 160 - 19 / 2 = 150.5 and
+# 200 - 9.5 = 190.5, and halves go to the even neighbour.
+e2e_check "eraser square" "$(e2e_state eraser)" "150,190,19"
 
 e2e_failed && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

@@ -259,6 +259,23 @@ TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
   EXPECT_EQ(form->intBorderStyle, 2);
 }
 
+// The eraser square under the pointer only shows where the eraser acts: presses on it are
+// the canvas's.
+TEST_F(EventView, OverlaysWithoutHandlersLetThePointerThroughToTheCanvas) {
+  RecordCanvas();
+  form->Picture8.Left = 10;
+  form->Picture8.Top = 40;
+  form->Picture8.Width = form->Picture8.Height = 19;
+  form->Picture8.Visible = true;
+  window->Sync();
+  Move(W(form->picPaint), CanvasPoint(20, 50));
+  log.clear();
+  Press(W(form->picPaint), Qt::LeftButton, {}, CanvasPoint(20, 50));
+  ASSERT_EQ(log.size(), 1u);
+  ExpectArgs(log[0], E::MouseDown, 1, 0, 20, 50);
+  Release(W(form->picPaint), Qt::LeftButton, {}, CanvasPoint(20, 50));
+}
+
 TEST_F(EventView, CurveHandlesReportCanvasPixels) {
   Record(window->Routes(), *form->imgBezier[1], {E::MouseDown}, log);
   form->imgBezier[1]->Left = 40;

@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QScreen>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <memory>
