@@ -274,6 +274,9 @@ void frmPaint::BuildDesign() {
     picPaintResize[i] = std::make_unique<PictureBox>();
     SetupPicture(*picPaintResize[i], "picPaintResize", nullptr, 0, 0, 70, 70, i);
     picPaintResize[i]->BackColor = 0x800000;
+    // West-east, north-south and diagonal sizing arrows.
+    static const int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
+    picPaintResize[i]->MousePointer = kSizePointers[i];
   }
   Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
 
@@ -291,11 +294,17 @@ void frmPaint::BuildDesign() {
   picClipboard.AutoSize = true;
   picClipboard.Image.BackColor = kWhite;
   ZoomPic.Name = "ZoomPic";
+  ZoomPic.ScalePixels = true;
   picImageEffect.Name = "picImageEffect";
   picImageEffect.Image.BackColor = kWhite;
+  // The eraser square and the stamp shadow only show where the tool acts: the pointer goes
+  // through them to the canvas.
   Setup(Picture8, "Picture8", &picPaint, 0, 0, 13, 13);
   Picture8.Visible = false;
+  Picture8.Enabled = false;
+  Picture8.BorderStyle = 1;
   Setup(Picture1, "Picture1", &picPaint, 0, 0, 32, 32);
+  Picture1.Enabled = false;
   Picture1.Visible = false;
   Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
   Picture2.Visible = false;
@@ -309,6 +318,13 @@ void frmPaint::BuildDesign() {
     imgBezier[i] = std::make_unique<PictureBox>(ControlKind::Image);
     Setup(*imgBezier[i], "imgBezier", &picPaint, 0, 0, 12, 12, i);
     imgBezier[i]->Visible = false;
+    // Yellow grips with a dark rim, easy to see on any picture.
+    Surface& grip = imgBezier[i]->Image;
+    grip.Resize(12, 12);
+    grip.FillColor = 0x00FFFF;
+    grip.FillStyle = kFillSolid;
+    grip.Box(0, 0, 11, 11, 0x404040);
+    imgBezier[i]->HasPicture = true;
   }
   Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
   txtText.Visible = false;

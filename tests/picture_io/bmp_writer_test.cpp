@@ -29,13 +29,15 @@ class SaveFolder : public ::testing::Test {
     std::error_code ignored;
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
     for (const auto& e : fs::recursive_directory_iterator(folder_, ignored))
-      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      if (e.is_directory())
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(folder_, ignored);
   }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -71,7 +73,8 @@ TEST_F(SaveFolder, SavedPicturesReadBackExactly) {
     ASSERT_EQ(back.Width(), w);
     ASSERT_EQ(back.Height(), h);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) ASSERT_EQ(back.Point(x, y), original.Point(x, y)) << x << "," << y;
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(back.Point(x, y), original.Point(x, y)) << x << "," << y;
   }
   EXPECT_EQ(Names(), std::vector<std::string>{"round.bmp"});
 }
@@ -146,10 +149,12 @@ TEST_F(SaveFolder, FailedSavesLeaveTheOldFileUntouched) {
   const std::string content = "the old picture's bytes";
   fs::create_directory(Path("locked"));
   WriteFile(Path("locked/picture.bmp"), content);
-  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
   WriteFile(Path("readonly.bmp"), content);
-  fs::permissions(Path("readonly.bmp"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(Path("readonly.bmp"),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   struct Case {
     const char* what;
@@ -177,7 +182,8 @@ TEST_F(SaveFolder, FailedSavesLeaveTheOldFileUntouched) {
 TEST_F(SaveFolder, ImpossibleTargetsAreRefusedWithAReason) {
   WriteFile(Path("plain"), "x");
   fs::create_directory(Path("folder.bmp"));
-  const std::string cases[] = {Path("missing/picture.bmp"), Path("plain/picture.bmp"), Path("folder.bmp"), ""};
+  const std::string cases[] = {Path("missing/picture.bmp"), Path("plain/picture.bmp"),
+                               Path("folder.bmp"), ""};
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
     std::string error;

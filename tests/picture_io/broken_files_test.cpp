@@ -34,10 +34,12 @@ void PutLe16(Bytes& b, size_t at, uint32_t v) {
 std::vector<Variant> Damaged(const Bytes& good) {
   std::vector<Variant> out;
   const size_t n = good.size();
-  for (size_t cut : {size_t{1}, size_t{2}, size_t{3}, size_t{4}, size_t{6}, size_t{8}, size_t{10}, size_t{13},
-                     size_t{14}, size_t{15}, size_t{18}, size_t{22}, size_t{26}, size_t{30}, size_t{34},
-                     size_t{40}, size_t{54}, size_t{64}, size_t{100}, n / 4, n / 2, 3 * n / 4, n - 2, n - 1})
-    if (cut > 0 && cut < n) out.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut)});
+  for (size_t cut : {size_t{1},   size_t{2},  size_t{3},  size_t{4},  size_t{6},  size_t{8},
+                     size_t{10},  size_t{13}, size_t{14}, size_t{15}, size_t{18}, size_t{22},
+                     size_t{26},  size_t{30}, size_t{34}, size_t{40}, size_t{54}, size_t{64},
+                     size_t{100}, n / 4,      n / 2,      3 * n / 4,  n - 2,      n - 1})
+    if (cut > 0 && cut < n)
+      out.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut)});
   const size_t head = std::min<size_t>(n, 128);
   for (size_t at = 0; at < head; ++at)
     for (unsigned value : {0x00u, 0xFFu, good[at] ^ 0x80u}) {
@@ -72,12 +74,12 @@ TEST_P(DamagedFiles, AreRefusedOrReadSanely) {
 }
 
 const char* const kSeeds[] = {
-    "bmpsuite/g/rgb24.bmp",    "bmpsuite/g/pal8rle.bmp",  "bmpsuite/g/pal4rle.bmp",
-    "bmpsuite/g/rgb16-565.bmp", "bmpsuite/g/pal8os2.bmp", "bmpsuite/g/rgb32bf.bmp",
-    "bmpsuite/g/pal8v5.bmp",   "formats/packed.dib",      "formats/baseline.jpg",
-    "formats/progressive.jpg", "formats/quadrants.png",   "formats/alpha.png",
-    "formats/transparent.gif", "formats/icons.ico",       "formats/pointer.cur",
-    "metafiles/test.wmf",      "metafiles/test_text.wmf", "metafiles/test.emf",
+    "bmpsuite/g/rgb24.bmp",     "bmpsuite/g/pal8rle.bmp",  "bmpsuite/g/pal4rle.bmp",
+    "bmpsuite/g/rgb16-565.bmp", "bmpsuite/g/pal8os2.bmp",  "bmpsuite/g/rgb32bf.bmp",
+    "bmpsuite/g/pal8v5.bmp",    "formats/packed.dib",      "formats/baseline.jpg",
+    "formats/progressive.jpg",  "formats/quadrants.png",   "formats/alpha.png",
+    "formats/transparent.gif",  "formats/icons.ico",       "formats/pointer.cur",
+    "metafiles/test.wmf",       "metafiles/test_text.wmf", "metafiles/test.emf",
 };
 
 std::string SeedName(const ::testing::TestParamInfo<const char*>& info) {
@@ -128,7 +130,8 @@ TEST(Gaps, ShowNothingOfMemory) {
     ASSERT_TRUE(LoadBytes(c.bytes, second));
     ASSERT_EQ(first.Width(), second.Width());
     ASSERT_EQ(first.Height(), second.Height());
-    EXPECT_TRUE(std::equal(first.Bits(), first.Bits() + first.Width() * first.Height(), second.Bits()));
+    EXPECT_TRUE(
+        std::equal(first.Bits(), first.Bits() + first.Width() * first.Height(), second.Bits()));
     for (const Sample& s : c.white) EXPECT_EQ(ToRgb(first.Point(s.x, s.y)), s.colour);
   }
 }
@@ -219,7 +222,8 @@ TEST(GiantClaims, AreRefusedForTheirSize) {
       {"bitmap one pixel over a side", BmpClaiming(kMaxPictureSide + 1, 1)},
       {"packed bitmap 60000 x 60000", packed},
       {"PNG 60000 x 60000", pngBomb},
-      {"PNG within the side limit but over the pixel limit", PngBomb(kMaxPictureSide, kMaxPictureSide)},
+      {"PNG within the side limit but over the pixel limit",
+       PngBomb(kMaxPictureSide, kMaxPictureSide)},
       {"GIF 60000 x 60000", GifBomb()},
       {"JPEG 60000 x 60000", JpegClaimingGiant()},
       {"icon holding a 60000 x 60000 PNG", IconHoldingPng(pngBomb)},

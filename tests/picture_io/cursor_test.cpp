@@ -35,9 +35,12 @@ TEST(CursorFiles, TheProgramsOwnPointersLoad) {
     CursorImage cursor;
     ASSERT_TRUE(LoadCursorFile(path, cursor));
     EXPECT_EQ(cursor.argb.size(), static_cast<size_t>(cursor.width) * cursor.height);
-    EXPECT_TRUE(cursor.hotX >= 0 && cursor.hotX < cursor.width && cursor.hotY >= 0 && cursor.hotY < cursor.height);
-    const bool someClear = std::any_of(cursor.argb.begin(), cursor.argb.end(), [](uint32_t p) { return p >> 24 == 0; });
-    const bool someShown = std::any_of(cursor.argb.begin(), cursor.argb.end(), [](uint32_t p) { return p >> 24 != 0; });
+    EXPECT_TRUE(cursor.hotX >= 0 && cursor.hotX < cursor.width && cursor.hotY >= 0 &&
+                cursor.hotY < cursor.height);
+    const bool someClear = std::any_of(cursor.argb.begin(), cursor.argb.end(),
+                                       [](uint32_t p) { return p >> 24 == 0; });
+    const bool someShown = std::any_of(cursor.argb.begin(), cursor.argb.end(),
+                                       [](uint32_t p) { return p >> 24 != 0; });
     EXPECT_TRUE(someClear && someShown) << "a pointer is a shape on a transparent ground";
     ++count;
   }
@@ -45,8 +48,9 @@ TEST(CursorFiles, TheProgramsOwnPointersLoad) {
 }
 
 TEST(CursorFiles, AnythingElseFailsQuietly) {
-  const std::string cases[] = {PictureData("formats/quadrants.png"), PictureData("metafiles/garbage.emf"),
-                               PictureData("no-such.cur"), PictureData("formats")};
+  const std::string cases[] = {PictureData("formats/quadrants.png"),
+                               PictureData("metafiles/garbage.emf"), PictureData("no-such.cur"),
+                               PictureData("formats")};
   for (const std::string& path : cases) {
     CursorImage cursor;
     EXPECT_FALSE(LoadCursorFile(path, cursor)) << path;

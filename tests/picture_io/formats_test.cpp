@@ -1,5 +1,8 @@
 // One small fixture per format and variant, read by content whatever its name says.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "picture_io/picture_test_support.h"
 
@@ -15,7 +18,8 @@ struct FormatCase {
 
 const Rgb kRed{255, 0, 0}, kLime{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 // Centres of the four quadrants of the 48 x 32 fixture.
-const std::vector<Sample> kQuadrants = {{12, 8, kRed}, {36, 8, kLime}, {12, 24, kBlue}, {36, 24, kWhite}};
+const std::vector<Sample> kQuadrants = {
+    {12, 8, kRed}, {36, 8, kLime}, {12, 24, kBlue}, {36, 24, kWhite}};
 
 const FormatCase kCases[] = {
     {"quadrants.png", 48, 32, 0, kQuadrants},
@@ -27,9 +31,17 @@ const FormatCase kCases[] = {
     {"jpeg-named.bmp", 48, 32, 6, kQuadrants},  // a JPEG under a .bmp name
     {"cmyk.jpg", 48, 32, 6, kQuadrants},
     // Luma of red, lime, blue and white as the JPEG stores it.
-    {"grey.jpg", 48, 32, 3, {{12, 8, {54, 54, 54}}, {36, 8, {182, 182, 182}}, {12, 24, {18, 18, 18}}, {36, 24, kWhite}}},
+    {"grey.jpg",
+     48,
+     32,
+     3,
+     {{12, 8, {54, 54, 54}}, {36, 8, {182, 182, 182}}, {12, 24, {18, 18, 18}}, {36, 24, kWhite}}},
     // The transparent index is black in the palette; it must show as white.
-    {"transparent.gif", 4, 4, 0, {{0, 0, kRed}, {1, 1, kWhite}, {2, 2, kWhite}, {3, 3, kRed}, {3, 1, kRed}}},
+    {"transparent.gif",
+     4,
+     4,
+     0,
+     {{0, 0, kRed}, {1, 1, kWhite}, {2, 2, kWhite}, {3, 3, kRed}, {3, 1, kRed}}},
     // Opaque red, clear red, blue at alpha 128, clear black: composited over white.
     {"alpha.png", 4, 1, 0, {{0, 0, kRed}, {1, 0, kWhite}, {2, 0, {127, 127, 255}}, {3, 0, kWhite}}},
     // 16 red, 32 blue and 48 lime entries: the largest is the picture.
@@ -67,7 +79,8 @@ TEST(Formats, OpaquePixelsHaveNoTopByte) {
   // RGBX conversion sets it to 255.
   Surface picture;
   ASSERT_TRUE(LoadPicture(PictureData("formats/baseline.jpg"), picture));
-  for (int i = 0; i < picture.Width() * picture.Height(); ++i) ASSERT_EQ(picture.Bits()[i] >> 24, 0u) << i;
+  for (int i = 0; i < picture.Width() * picture.Height(); ++i)
+    ASSERT_EQ(picture.Bits()[i] >> 24, 0u) << i;
 }
 
 TEST(Formats, ALoadKeepsThePenState) {
@@ -88,10 +101,18 @@ TEST(Formats, AFailedLoadLeavesThePictureAsItWas) {
   EXPECT_EQ(picture.Point(1, 1), 0x00FF00);
 }
 
+// A named pipe must not hang the program waiting for a writer.
 TEST(Formats, NonPicturesAreRefusedWithAReason) {
   const std::string empty = ::testing::TempDir() + "/pimbly-empty.bmp";
-  { std::FILE* f = std::fopen(empty.c_str(), "wb"); ASSERT_NE(f, nullptr); std::fclose(f); }
-  const std::string cases[] = {empty, PictureData("formats"), PictureData("no-such-file.bmp"),
+  {
+    std::FILE* f = std::fopen(empty.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  const std::string pipe = ::testing::TempDir() + "/pimbly-pipe.bmp";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string cases[] = {empty, pipe, PictureData("formats"), PictureData("no-such-file.bmp"),
                                PictureData("bmpsuite/README.md")};
   for (const std::string& path : cases) {
     Surface picture;
@@ -101,7 +122,10 @@ TEST(Formats, NonPicturesAreRefusedWithAReason) {
   }
   Surface picture;
   EXPECT_FALSE(LoadPictureFromMemory(nullptr, 0, picture));
+  CursorImage cursor;
+  EXPECT_FALSE(LoadCursorFile(pipe, cursor));
   std::remove(empty.c_str());
+  std::remove(pipe.c_str());
 }
 
 }  // namespace

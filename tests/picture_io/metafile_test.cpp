@@ -44,7 +44,8 @@ TEST_P(Metafiles, DrawAtTheirNaturalSize) {
   const MetafileCase& c = GetParam();
   Surface picture;
   std::string error;
-  ASSERT_TRUE(LoadPicture(PictureData(std::string("metafiles/") + c.file), picture, &error)) << error;
+  ASSERT_TRUE(LoadPicture(PictureData(std::string("metafiles/") + c.file), picture, &error))
+      << error;
   EXPECT_EQ(picture.Width(), c.width);
   EXPECT_EQ(picture.Height(), c.height);
   EXPECT_EQ(ToRgb(picture.Point(c.inRectangle.x, c.inRectangle.y)), c.inRectangle.colour);
@@ -125,7 +126,7 @@ Bytes EmfStretchDib(const Bytes& dib) {
   Bytes r;
   Put32(r, 81);
   Put32(r, static_cast<uint32_t>(80 + dib.size()));
-  for (int i = 0; i < 4; ++i) Put32(r, 0);             // bounds
+  for (int i = 0; i < 4; ++i) Put32(r, 0);                    // bounds
   for (uint32_t v : {0u, 0u, 0u, 0u, 50u, 50u}) Put32(r, v);  // dest x, y; src x, y, cx, cy
   for (uint32_t v : {80u, 40u, 120u, static_cast<uint32_t>(dib.size() - 40)}) Put32(r, v);
   for (uint32_t v : {0u, 0x00CC0020u, 50u, 50u}) Put32(r, v);  // usage, SRCCOPY, dest cx, cy
@@ -157,10 +158,13 @@ TEST(Metafiles, UnusableEmbeddedBitmapsAreLeftOut) {
       {"WMF stretch-blit too short to hold its bitmap",
        intoWmf(WmfRecord(0x0B41, {0x0020, 0x00CC, 50, 50, 0, 0, 50, 50, 0, 0}))},
       {"WMF bitmap claiming 60000 x 60000",
-       intoWmf(WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0}, Dib(60000, 60000, 16)))},
+       intoWmf(WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0},
+                         Dib(60000, 60000, 16)))},
       {"WMF bitmap missing most of its pixels",
-       intoWmf(WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0}, Dib(500, 500, 64)))},
-      {"WMF pattern brush of a giant bitmap", intoWmf(WmfRecord(0x0142, {0, 0}, Dib(60000, 60000, 16)), true)},
+       intoWmf(
+           WmfRecord(0x0F43, {0x0020, 0x00CC, 0, 50, 50, 0, 0, 50, 50, 0, 0}, Dib(500, 500, 64)))},
+      {"WMF pattern brush of a giant bitmap",
+       intoWmf(WmfRecord(0x0142, {0, 0}, Dib(60000, 60000, 16)), true)},
       {"EMF bitmap claiming 60000 x 60000", intoEmf(EmfStretchDib(Dib(60000, 60000, 16)))},
       {"EMF bitmap missing most of its pixels", intoEmf(EmfStretchDib(Dib(500, 500, 64)))},
   };
@@ -186,9 +190,10 @@ TEST(Metafiles, GarbageIsRefused) {
 TEST(Metafiles, WithoutGuiApplicationTextIsLeftOutNotFatal) {
   if (!std::getenv(kNoGuiAppVariable)) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = std::string(kNoGuiAppVariable) + "=1 '" + self +
-                                "' --gtest_filter=Metafiles.WithoutGuiApplicationTextIsLeftOutNotFatal"
-                                " > /dev/null 2>&1";
+    const std::string command =
+        std::string(kNoGuiAppVariable) + "=1 '" + self +
+        "' --gtest_filter=Metafiles.WithoutGuiApplicationTextIsLeftOutNotFatal"
+        " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run " << command << " to see why";
     return;
   }

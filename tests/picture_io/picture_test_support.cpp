@@ -27,7 +27,8 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& s
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().string();
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (name.size() >= suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
       files.push_back(name);
   }
   std::sort(files.begin(), files.end());

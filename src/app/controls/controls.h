@@ -20,7 +20,10 @@ enum class ControlKind {
   TextBox, HScrollBar, VScrollBar, Slider, Timer, CommandButton, CommonDialog
 };
 
-enum MousePointerCode : int32_t { kPointerDefault = 0, kPointerArrow = 1, kPointerCustom = 99 };
+enum MousePointerCode : int32_t {
+  kPointerDefault = 0, kPointerArrow = 1, kPointerSizeNS = 7, kPointerSizeWE = 9,
+  kPointerSizeNWSE = 8, kPointerCustom = 99
+};
 
 struct FontSpec {
   std::string Name = "MS Sans Serif";
