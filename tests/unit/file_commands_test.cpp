@@ -1,0 +1,267 @@
+// New, Open, Save and Save As through the window's handlers, with the save prompt answered by
+// a scripted platform and real files in a temporary folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/frm_paint.h"
+#include "support/fake_platform.h"
+
+namespace pimbly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakePlatform;
+
+const std::string kFormats = std::string(PIMBLY_TEST_DATA) + "/picture_io/formats/";
+const char* const kSaveQuestion = "Do you want to save the changes?";
+const char* const kCannotOpen =
+    "Cannot open the file.\r\n\r\nThe file may be corrupt or not a valid picture file.";
+const char* const kCannotWrite =
+    "Cannot write to the disk.\r\n\r\nMake sure the disk is not full or write-protected.";
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class FileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("pimbly-files-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+    platform.messages.clear();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+  }
+  frmPaint& f() { return *form; }
+  // A change as a tool would make it: pixels, then the history push.
+  void Scribble(Color c = kBlack) {
+    f().picPaint.Image.SetPixel(5, 5, c);
+    f().SetImageBuffer();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const auto& m : platform.messages) t.push_back(m.text);
+    return t;
+  }
+
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  fs::path dir;
+};
+
+TEST_F(FileCommands, NewOnAnUnchangedPictureAsksNothingAndKeepsTheSize) {
+  f().picPaint.SetSize(3000, 1500);
+  f().mnuNew_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(f().picPaint.Image.Width(), 200);
+  EXPECT_EQ(f().picPaint.Image.Height(), 100);
+  EXPECT_EQ(f().picPaint.Image.Point(150, 50), kWhite);
+  EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
+}
+
+TEST_F(FileCommands, NewOnAChangedPictureFollowsTheAnswer) {
+  struct Case {
+    MsgAnswer answer;
+    bool cleared;
+  } cases[] = {{MsgAnswer::Cancel, false}, {MsgAnswer::No, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    Scribble();
+    platform.answers = {c.answer};
+    f().mnuNew_Click();
+    EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
+    EXPECT_EQ(f().picPaint.Image.Point(5, 5), c.cleared ? kWhite : kBlack);
+    EXPECT_EQ(f().blnModified, !c.cleared);
+    EXPECT_EQ(f().mnuUndo.Enabled, !c.cleared);
+    TearDown();
+  }
+}
+
+// Answering Yes and then cancelling the Save As dialog must not throw the picture away.
+TEST_F(FileCommands, NewAfterYesAndACancelledSaveKeepsThePicture) {
+  Scribble();
+  platform.answers = {MsgAnswer::Yes};
+  platform.saveNames = {std::nullopt};
+  f().mnuNew_Click();
+  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kBlack);
+  EXPECT_TRUE(f().blnModified);
+  EXPECT_TRUE(f().mnuUndo.Enabled);
+}
+
+TEST_F(FileCommands, NewAfterYesSavesThenClears) {
+  Scribble();
+  const fs::path target = dir / "kept.bmp";
+  platform.answers = {MsgAnswer::Yes};
+  platform.saveNames = {target.string()};
+  f().mnuNew_Click();
+  ASSERT_TRUE(fs::exists(target));
+  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
+  EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
+  EXPECT_FALSE(f().blnModified);
+}
+
+TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
+  const std::string path = kFormats + "quadrants.bmp";
+  platform.openNames = {path};
+  f().mnuOpen_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(f().Caption, path + " - Pimbly Paint");
+  EXPECT_EQ(f().strCurrentFile, path);
+  EXPECT_EQ(f().picPaint.Image.Width(), 48);
+  EXPECT_EQ(f().picPaint.Image.Height(), 32);
+  EXPECT_EQ(f().picPaint.Width, 48 * 15);
+  EXPECT_FALSE(f().blnModified);
+  EXPECT_FALSE(f().mnuUndo.Enabled);
+  EXPECT_EQ(f().intTool, 9);
+  EXPECT_EQ(f().sta.Panels[0].Text,
+            "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)");
+  EXPECT_EQ(f().picPaintResize[2]->Left, f().picPaint.Left + 48 * 15);
+  // The dialog offers every picture type first, then each on its own line, PNG included.
+  EXPECT_EQ(f().cdlOpen.Filter.rfind("All Picture Files|", 0), 0u);
+  EXPECT_NE(f().cdlOpen.Filter.find("PNG Images (*.png)|*.png|All Files (*.*)|*.*"),
+            std::string::npos);
+}
+
+TEST_F(FileCommands, OpenWithNoThenCancelKeepsTheChangedPicture) {
+  Scribble();
+  platform.answers = {MsgAnswer::No};
+  platform.openNames = {std::nullopt};
+  f().mnuOpen_Click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
+  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kBlack);
+  EXPECT_TRUE(f().blnModified);
+}
+
+TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) {
+  const fs::path notes = dir / "notes.bmp";
+  std::ofstream(notes) << "shopping list: crayons, paper";
+  Scribble();
+  platform.answers = {MsgAnswer::No};
+  platform.openNames = {notes.string()};
+  f().mnuOpen_Click();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{kSaveQuestion, kCannotOpen}));
+  EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
+  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
+  EXPECT_FALSE(f().blnModified);
+  EXPECT_FALSE(f().mnuUndo.Enabled);
+}
+
+TEST_F(FileCommands, SavingAJpegNameWritesBitmapData) {
+  const fs::path photo = dir / "photo.jpg";
+  fs::copy_file(kFormats + "baseline.jpg", photo);
+  platform.openNames = {photo.string()};
+  f().mnuOpen_Click();
+  Scribble(0x0000FF);
+  f().mnuSave_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(ReadAll(photo).substr(0, 2), "BM");
+  EXPECT_FALSE(f().blnModified);
+  EXPECT_EQ(f().Caption, photo.string() + " - Pimbly Paint");
+}
+
+TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
+  Scribble();
+  platform.saveNames = {std::nullopt};
+  f().mnuSave_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(f().blnModified);
+  EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
+  EXPECT_EQ(f().cdlSave.DialogTitle, "Save As");
+  EXPECT_EQ(f().cdlSave.Filter, "Bitmap Files (*.bmp) |*.bmp");
+}
+
+TEST_F(FileCommands, SaveAsToAnotherNameLeavesTheOldFile) {
+  const fs::path first = dir / "first.bmp", second = dir / "second.bmp";
+  platform.saveNames = {first.string()};
+  Scribble();
+  f().mnuSaveAs_Click();
+  const std::string before = ReadAll(first);
+  Scribble(0x00FF00);
+  platform.saveNames = {second.string()};
+  f().mnuSaveAs_Click();
+  EXPECT_EQ(f().Caption, second.string() + " - Pimbly Paint");
+  EXPECT_FALSE(f().blnModified);
+  EXPECT_EQ(ReadAll(first), before);
+  EXPECT_NE(ReadAll(second), before);
+}
+
+TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
+  const fs::path target = dir / "drawing.bmp";
+  platform.saveNames = {target.string()};
+  Scribble();
+  f().mnuSaveAs_Click();
+  const std::string before = ReadAll(target);
+  Scribble(0x00FF00);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+  f().mnuSave_Click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
+  EXPECT_TRUE(f().blnModified);
+  EXPECT_EQ(ReadAll(target), before);
+}
+
+// Whoever runs the tests, a folder standing where the file should go cannot be replaced.
+TEST_F(FileCommands, AWriteOverAFolderFailsAndLeavesItAlone) {
+  const fs::path target = dir / "drawing.bmp";
+  fs::create_directory(target);
+  std::ofstream(target / "inside.txt") << "keep me";
+  f().strCurrentFile = target.string();
+  Scribble();
+  f().mnuSave_Click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
+  EXPECT_TRUE(f().blnModified);
+  EXPECT_EQ(ReadAll(target / "inside.txt"), "keep me");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+      << "no temporary file may be left behind";
+}
+
+TEST_F(FileCommands, SaveAsIntoAMissingFolderReportsAndKeepsTheNewName) {
+  const fs::path target = dir / "gone" / "drawing.bmp";
+  platform.saveNames = {target.string()};
+  Scribble();
+  f().mnuSaveAs_Click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
+  EXPECT_TRUE(f().blnModified);
+  EXPECT_EQ(f().strCurrentFile, target.string());
+  EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
+}
+
+TEST_F(FileCommands, APermissionRefusalInTheSaveDialogIsSilent) {
+  platform.saveDenied = true;
+  Scribble();
+  f().mnuSaveAs_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(f().strCurrentFile.empty());
+}
+
+TEST_F(FileCommands, UndoAfterSaveLeavesThePictureMarkedUnchanged) {
+  platform.saveNames = {(dir / "a.bmp").string()};
+  Scribble();
+  f().mnuSave_Click();
+  f().mnuUndo_Click();
+  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
+  EXPECT_FALSE(f().blnModified);
+  bool cancel = false;
+  f().Form_Unload(cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace pimbly
