@@ -6,6 +6,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 #include "tools/cursors.h"
 
 namespace pimbly {
@@ -15,15 +16,7 @@ using testing::FakePlatform;
 
 constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
-  Started() {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-  }
-  frmPaint& f() { return *form; }
-};
+using Started = testing::StartedForm;
 
 // `picture` is `shape`'s non-white pixels in `colour`, white everywhere else.
 ::testing::AssertionResult ShapeIn(const Surface& picture, const Surface& shape, Color colour) {

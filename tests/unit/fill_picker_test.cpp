@@ -8,6 +8,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
@@ -53,17 +54,12 @@ Art ToArt(const Surface& s) {
 }
 
 // A started window whose canvas shows `art`, red foreground and blue fill colour.
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   explicit Started(const Art& art) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     form->picPaint.AssignPicture(FromArt(art));
     form->lblForeColor.BackColor = kRed;
     form->lblFillColor.BackColor = kBlue;
   }
-  frmPaint& f() { return *form; }
   Art art() const { return ToArt(form->picPaint.Image); }
 };
 

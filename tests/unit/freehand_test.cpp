@@ -10,6 +10,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -19,16 +20,11 @@ using testing::FakePlatform;
 
 constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00, kNearWhite = 0xFEFEFE;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   // A small canvas keeps the pictures readable; the tools work in canvas pixels.
   Started(int32_t widthPx, int32_t heightPx) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  frmPaint& f() { return *form; }
   Surface& canvas() { return form->picPaint.Image; }
 };
 

@@ -8,22 +8,18 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 200, int32_t heightPx = 100) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     Resize(widthPx, heightPx);
     form->ResetImageBuffer();
   }
-  frmPaint& f() { return *form; }
   void Resize(int32_t widthPx, int32_t heightPx) {
     form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }

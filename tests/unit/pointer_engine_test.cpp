@@ -8,21 +8,17 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 0, int32_t heightPx = 0) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     if (widthPx > 0) form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  frmPaint& f() { return *form; }
   Surface& canvas() { return form->picPaint.Image; }
 };
 

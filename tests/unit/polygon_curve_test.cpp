@@ -8,6 +8,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
@@ -19,15 +20,10 @@ constexpr int32_t kEnterKey = 13;
 constexpr int32_t kRedSwatch = 12;
 constexpr Color kRed = 0x0000FF;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 320, int32_t heightPx = 320) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  frmPaint& f() { return *form; }
   Surface& canvas() { return form->picPaint.Image; }
   // Snapshots pushed since start-up.
   int32_t snapshots() const { return form->intBufferIndex; }

@@ -7,6 +7,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
@@ -17,17 +18,12 @@ constexpr int32_t kLineTool = 4, kRectangleTool = 5, kEllipseTool = 6, kArrowToo
                   kRoundedTool = 14;
 constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 200, int32_t heightPx = 200, int32_t drawWidth = 1) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
     form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
     form->Slider1.Value = drawWidth;
     form->Slider1_Change();
   }
-  frmPaint& f() { return *form; }
   Surface& canvas() { return form->picPaint.Image; }
 };
 

@@ -7,22 +7,14 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
-  explicit Started(ScreenMetrics screen = {1280, 800, 800}) {
-    platform.screen = screen;
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-  }
-  frmPaint& f() { return *form; }
-};
+using Started = testing::StartedForm;
 
 TEST(Startup, FitsTheWindowAboveTheBottomPanel) {
   Started s({1024, 768, 738});  // a 30-pixel panel along the bottom

@@ -7,21 +7,14 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 
 namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
-  Started() {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-  }
-  frmPaint& f() { return *form; }
-};
+using Started = testing::StartedForm;
 
 int32_t ExpectedShapeFill(int32_t border, int32_t fill) {
   if (fill == kFillTransparent) return 0;

@@ -11,6 +11,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/started_form.h"
 #include "tools/cursors.h"
 
 namespace pimbly {
@@ -19,15 +20,7 @@ namespace {
 using testing::FakePlatform;
 namespace fs = std::filesystem;
 
-struct Started {
-  FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
-  Started() {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-  }
-  frmPaint& f() { return *form; }
-};
+using Started = testing::StartedForm;
 
 bool ShowsArrow(int32_t tool) { return tool == 0 || tool == 16 || tool == 18; }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The main window after start-up on a scripted platform: the starting point of most scenarios.
+#include <memory>
+
+#include "app/frm_paint.h"
+#include "support/fake_platform.h"
+
+namespace pimbly::testing {
+
+struct StartedForm {
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  explicit StartedForm(ScreenMetrics screen = {1280, 800, 800}) {
+    platform.screen = screen;
+    form = std::make_unique<frmPaint>(platform);
+    form->Form_Load();
+  }
+  frmPaint& f() { return *form; }
+};
+
+}  // namespace pimbly::testing
