@@ -7,30 +7,11 @@
 #include <vector>
 
 #include "app/frm_paint.h"
+#include "quiet_platform.h"
 
 namespace pimbly {
 namespace {
 
-class QuietPlatform : public Platform {
- public:
-  MsgAnswer MessageBox(const std::string&, MsgStyle, const std::string&) override {
-    return MsgAnswer::Cancel;
-  }
-  ScreenMetrics Screen() override { return {1920, 1080, 1040}; }
-  int32_t FrameExtraWidth() override { return 0; }
-  int32_t FrameExtraHeight() override { return 300; }
-  std::string ProgramFolder() override { return PIMBLY_ASSETS; }
-  bool ShowOpen(CommonDialog&) override { return false; }
-  bool ShowSave(CommonDialog&) override { return false; }
-  bool ShowColor(CommonDialog&) override { return false; }
-  void Refresh(const Control&) override {}
-  void SetFocus(const Control&) override {}
-  void CloseWindow() override {}
-  uint32_t ClockSeed() override { return ++seed_; }
-
- private:
-  uint32_t seed_ = 1;
-};
 
 constexpr int32_t kWidth = 1920, kHeight = 1080;
 

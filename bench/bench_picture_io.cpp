@@ -30,7 +30,8 @@ uint32_t PatternPixel(int x, int y) {
 Surface PatternSurface(int width, int height) {
   Surface s(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) s.Bits()[static_cast<size_t>(y) * width + x] = PatternPixel(x, y);
+    for (int x = 0; x < width; ++x)
+      s.Bits()[static_cast<size_t>(y) * width + x] = PatternPixel(x, y);
   return s;
 }
 
@@ -41,7 +42,8 @@ const std::string& Photo() {
     if (!std::filesystem::exists(p)) {
       std::filesystem::create_directories(kFolder);
       Surface s = PatternSurface(kPhotoWidth, kPhotoHeight);
-      QImage image(reinterpret_cast<const uchar*>(s.Bits()), kPhotoWidth, kPhotoHeight, QImage::Format_RGBX8888);
+      QImage image(reinterpret_cast<const uchar*>(s.Bits()), kPhotoWidth, kPhotoHeight,
+                   QImage::Format_RGBX8888);
       QImageWriter writer(QString::fromStdString(p), "jpeg");
       writer.setQuality(90);
       writer.write(image);
@@ -72,7 +74,8 @@ void OpenPhotoSaveBitmap(benchmark::State& state) {
   for (auto _ : state) {
     Surface picture;
     std::string error;
-    if (!pimbly::LoadPicture(Photo(), picture, &error) || !pimbly::SavePicture(picture, out, &error))
+    if (!pimbly::LoadPicture(Photo(), picture, &error) ||
+        !pimbly::SavePicture(picture, out, &error))
       state.SkipWithError(error.c_str());
   }
   state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
@@ -110,9 +113,11 @@ BENCHMARK(OpenScreenBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ImageMagick doing the same: convert runs in a child process, so only wall time means anything.
 void ConvertPhotoToBitmap(benchmark::State& state) {
-  const std::string command = Convert() + " '" + Photo() + "' '" + kFolder + "/convert-out.bmp' 2>/dev/null";
+  const std::string command =
+      Convert() + " '" + Photo() + "' '" + kFolder + "/convert-out.bmp' 2>/dev/null";
   for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("convert failed (is ImageMagick installed?)");
+    if (std::system(command.c_str()) != 0)
+      state.SkipWithError("convert failed (is ImageMagick installed?)");
   state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
 }
 BENCHMARK(ConvertPhotoToBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -121,7 +126,8 @@ BENCHMARK(ConvertPhotoToBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 void ConvertOpenScreenBitmap(benchmark::State& state) {
   const std::string command = Convert() + " '" + Screen() + "' null: 2>/dev/null";
   for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("convert failed (is ImageMagick installed?)");
+    if (std::system(command.c_str()) != 0)
+      state.SkipWithError("convert failed (is ImageMagick installed?)");
   state.SetItemsProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(ConvertOpenScreenBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 
 #include "app/controls/controls.h"
 #include "app/frm_paint.h"
+#include "quiet_platform.h"
 #include "app/platform.h"
 
 namespace {
@@ -22,24 +23,6 @@ constexpr int32_t kRectangleTool = 5, kEllipseTool = 6, kFillTool = 10, kPolygon
 constexpr int32_t kEnterKey = 13;
 constexpr Color kRed = 0x0000FF;
 
-// Answers nothing and shows nothing: the window needs a platform, the benchmark none.
-class QuietPlatform : public Platform {
- public:
-  MsgAnswer MessageBox(const std::string&, MsgStyle, const std::string&) override {
-    return MsgAnswer::Ok;
-  }
-  ScreenMetrics Screen() override { return {2560, 1440, 1400}; }
-  int32_t FrameExtraWidth() override { return 0; }
-  int32_t FrameExtraHeight() override { return 300; }
-  std::string ProgramFolder() override { return PIMBLY_ASSETS; }
-  bool ShowOpen(CommonDialog&) override { return false; }
-  bool ShowSave(CommonDialog&) override { return false; }
-  bool ShowColor(CommonDialog&) override { return false; }
-  void Refresh(const Control&) override {}
-  void SetFocus(const Control&) override {}
-  void CloseWindow() override {}
-  uint32_t ClockSeed() override { return 1; }
-};
 
 struct Window {
   QuietPlatform platform;

@@ -247,6 +247,8 @@ class frmPaint {
   void mnuUndo_Click();
   void mnuRedo_Click();
   void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
+  void ShowBufferSlot();  // the canvas takes the picture and size of slot intBufferIndex
+  void RedrawZoom();      // the magnified view shows the whole canvas again, when it is shown
   size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
 
   // ---- File commands (document/file_commands.cpp) ----

@@ -18,6 +18,21 @@ void frmPaint::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
   s.HasPicture = true;
 }
 
+void frmPaint::ShowBufferSlot() {
+  const BufferSlot& slot = *picBuffer[intBufferIndex];
+  slot.Picture.RestoreTo(picPaint.Image);
+  // The slot keeps the size as two numbers, so any canvas height comes back exactly.
+  picPaint.Width = slot.CanvasWidth;
+  picPaint.Height = slot.CanvasHeight;
+}
+
+void frmPaint::RedrawZoom() {
+  if (!ZoomPic.Visible) return;
+  Surface& view = ZoomPic.Image;
+  view.PaintPicture(picPaint.Image, 0, 0, view.Width(), view.Height(), 0, 0,
+                    picPaint.Image.Width(), picPaint.Image.Height());
+}
+
 void frmPaint::SetImageBuffer() {
   try {
     intBufferIndex = Next(intBufferIndex);
@@ -62,18 +77,12 @@ void frmPaint::mnuUndo_Click() {
       picPaint_DblClick();
     }
     intBufferIndex = Previous(intBufferIndex);
-    const BufferSlot& slot = *picBuffer[intBufferIndex];
-    slot.Picture.RestoreTo(picPaint.Image);
-    picPaint.Width = slot.CanvasWidth;
-    picPaint.Height = slot.CanvasHeight;
+    ShowBufferSlot();
     if (intBufferIndex == intBufferFirst) SetUndoEnabled(false);
     SetRedoEnabled(true);
     AdjustPaintResizeBox();
     Form_Resize();
-    if (ZoomPic.Visible) {
-      ZoomPic.Image.PaintPicture(picPaint.Image, 0, 0, ZoomPic.Image.Width(), ZoomPic.Image.Height(),
-                                 0, 0, picPaint.Image.Width(), picPaint.Image.Height());
-    }
+    RedrawZoom();
   } catch (const std::exception& e) {
     ShowErrMessage(0, e.what());
   }
@@ -86,20 +95,13 @@ void frmPaint::mnuRedo_Click() {
       SetSelectionCommandsEnabled(false);
     }
     intBufferIndex = Next(intBufferIndex);
-    const BufferSlot& slot = *picBuffer[intBufferIndex];
-    slot.Picture.RestoreTo(picPaint.Image);
-    // The slot keeps the size as two numbers, so any canvas height comes back exactly.
-    picPaint.Width = slot.CanvasWidth;
-    picPaint.Height = slot.CanvasHeight;
+    ShowBufferSlot();
     SetUndoEnabled(true);
     if (intBufferIndex == intBufferLast) SetRedoEnabled(false);
     picPaint_DblClick();
     AdjustPaintResizeBox();
     Form_Resize();
-    if (ZoomPic.Visible) {
-      ZoomPic.Image.PaintPicture(picPaint.Image, 0, 0, ZoomPic.Image.Width(), ZoomPic.Image.Height(),
-                                 0, 0, picPaint.Image.Width(), picPaint.Image.Height());
-    }
+    RedrawZoom();
   } catch (const std::exception& e) {
     ShowErrMessage(0, e.what());
   }

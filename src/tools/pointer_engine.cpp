@@ -34,13 +34,6 @@ bool IsDrawingButton(int32_t Button) { return Button == kLeftButton || Button ==
 
 // The magnified view follows the canvas. Only a shown view is redrawn: stretching the whole
 // canvas into a hidden view on every move would cost more than the stroke itself.
-void RedrawZoom(frmPaint& f) {
-  if (!f.ZoomPic.Visible) return;
-  Surface& view = f.ZoomPic.Image;
-  const Surface& canvas = f.picPaint.Image;
-  view.PaintPicture(canvas, 0, 0, view.Width(), view.Height(), 0, 0, canvas.Width(),
-                    canvas.Height());
-}
 
 // Exclusive-or pen set-up of the rubber-band tools. Over the canvas background the preview
 // shows the true colour, and drawing the same figure twice restores the pixels.
@@ -100,7 +93,7 @@ void frmPaint::picPaint_MouseDown(int32_t Button, int32_t Shift, float X, float 
   pen.DrawWidth = Slider1.Value;
   if (UsesRubberBand(intTool)) PrepareRubberBand(*this);
   if (ToolSteps* steps = ToolStepsFor(intTool)) steps->Press(*this, Button, Shift, X, Y);
-  RedrawZoom(*this);
+  RedrawZoom();
 }
 
 void frmPaint::picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
@@ -126,7 +119,7 @@ void frmPaint::picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float 
         steps->Move(*this, Button, Shift, X, Y);
       }
     }
-    RedrawZoom(*this);
+    RedrawZoom();
   }
 
   UpdateStatusBar(0, X, Y, 0, false);
@@ -142,7 +135,7 @@ void frmPaint::picPaint_MouseUp(int32_t Button, int32_t Shift, float X, float Y)
       blnDrawing = false;
       if (ReleasePushesSnapshot(intTool)) SetImageBuffer();
     }
-    RedrawZoom(*this);
+    RedrawZoom();
   }
   UpdateStatusBar(0, 0, 0, 0, false);
 }

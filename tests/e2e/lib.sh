@@ -159,3 +159,22 @@ e2e_keep() {
 }
 
 e2e_failed() { [ "$E2E_FAILURES" -eq 0 ]; }
+
+# Screen centres of a toolbox button and of a palette swatch, from the window's client area:
+# buttons are 47 px squares in two columns 50 px apart, rows 50 px apart, 8 px in from the
+# toolbox's corner below the 65 px toolbar; swatches are 65 x 33 px, rows 34 px apart, on the
+# 146 px colour panel at the right edge.
+e2e_tool_xy() {  # INDEX -> "X Y"
+  local cx cy cw ch row col=0
+  IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
+  row=$1
+  if [ "$1" -gt 8 ]; then col=1; row=$(( $1 == 18 ? 8 : $1 - 9 )); fi
+  echo "$((cx + 8 + 50 * col + 23)) $((cy + 65 + 8 + 50 * row + 23))"
+}
+e2e_swatch_xy() {  # INDEX -> "X Y"
+  local cx cy cw ch
+  IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
+  echo "$((cx + cw - 146 + 8 + 65 * ($1 / 8) + 32)) $((cy + 65 + 8 + 34 * ($1 % 8) + 16))"
+}
+e2e_click_tool() { e2e_click $(e2e_tool_xy "$1"); }
+e2e_click_swatch() { e2e_click $(e2e_swatch_xy "$1") "${2:-1}"; }

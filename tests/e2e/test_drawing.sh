@@ -11,12 +11,7 @@ e2e_start_xvfb || exit 1
 e2e_start_program "$program"
 e2e_wait_painted || exit 1
 e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
-IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
-
-# Toolbox buttons: 47 px squares, two columns 50 px apart, rows 50 px apart, 8 px in.
-tool_x() { if [ "$1" -le 8 ]; then echo $((cx + 8 + 23)); else echo $((cx + 58 + 23)); fi; }
-tool_y() { local row=$1; [ "$1" -gt 8 ] && row=$(( $1 == 18 ? 8 : $1 - 9 )); echo $((cy + 65 + 8 + 50 * row + 23)); }
 
 x1=$((px + 60)); y1=$((py + 80)); x2=$((px + 260)); y2=$((py + 80))
 xdotool mousemove "$x1" "$y1" mousedown 1
@@ -41,7 +36,7 @@ shot=$(e2e_shot redone)
 e2e_expect_pixel "after Ctrl+Y" "$shot" $(( (x1 + x2) / 2 )) "$y1" "0,0,0"
 
 # The eraser: a square of 3 x width + 10 = 19 pixels at the starting width 3.
-e2e_click "$(tool_x 11)" "$(tool_y 11)"
+e2e_click_tool 11
 e2e_wait_state panel1 "Erases a partion of the picture using the selected eraser width" || true
 xdotool mousemove "$x1" "$y1" mousedown 1
 for x in $(seq "$x1" 4 "$x2"); do xdotool mousemove "$x" "$y1"; done

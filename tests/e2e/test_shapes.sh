@@ -11,19 +11,12 @@ e2e_start_xvfb || exit 1
 e2e_start_program "$program"
 e2e_wait_painted || exit 1
 e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
-IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
-tool_x() { if [ "$1" -le 8 ]; then echo $((cx + 8 + 23)); else echo $((cx + 58 + 23)); fi; }
-tool_y() { local row=$1; [ "$1" -gt 8 ] && row=$(( $1 == 18 ? 8 : $1 - 9 )); echo $((cy + 65 + 8 + 50 * row + 23)); }
-# Palette swatches: 65 x 33 px in two columns of eight, 34 px apart, on the colour panel.
-panel_left=$((cx + cw - 146))
-swatch_x() { echo $((panel_left + 8 + 65 * ($1 / 8) + 32)); }
-swatch_y() { echo $((cy + 65 + 8 + 34 * ($1 % 8) + 16)); }
 
-e2e_click "$(swatch_x 12)" "$(swatch_y 12)" 1   # red, left: foreground
-e2e_click "$(swatch_x 9)" "$(swatch_y 9)" 3     # blue, right: fill
-e2e_click "$(tool_x 5)" "$(tool_y 5)"
+e2e_click_swatch 12 1   # red, left: foreground
+e2e_click_swatch 9 3     # blue, right: fill
+e2e_click_tool 5
 e2e_wait_state panel1 "Draws a rectangle with the selected outline width and fill style" || true
 
 ax=$((px + 100)); ay=$((py + 100)); bx=$((px + 300)); by=$((py + 220))
@@ -56,7 +49,7 @@ check_near "Ctrl+Z removes the outline" "$ax" $(( (ay + by) / 2 )) "255,255,255"
 check_near "Ctrl+Z removes the inside" $(( (ax + bx) / 2 )) $(( (ay + by) / 2 )) "255,255,255"
 
 e2e_key ctrl+y
-e2e_click "$(tool_x 10)" "$(tool_y 10)"
+e2e_click_tool 10
 e2e_wait_state panel1 "Fills an area" || true
 e2e_click $(( (ax + bx) / 2 )) $(( (ay + by) / 2 ))
 sleep 0.3
