@@ -178,6 +178,20 @@ TEST(Metafiles, UnusableEmbeddedBitmapsAreLeftOut) {
   }
 }
 
+// libwmf gives up on a whole metafile at a text record it will not play (here one with an
+// option bit it does not know); the shapes are still drawn.
+TEST(Metafiles, ATextRecordLibwmfRefusesCostsOnlyTheText) {
+  Bytes wmf = ReadBytes(PictureData("metafiles/test.wmf"));
+  const std::string text = "Hello, World!";
+  const Bytes record = WmfRecord(0x0A32, {16, 16, static_cast<uint16_t>(text.size()), 0x8000},
+                                 Bytes(text.begin(), text.end()));
+  wmf.insert(wmf.end() - 6, record.begin(), record.end());
+  Surface picture;
+  std::string error;
+  ASSERT_TRUE(LoadBytes(wmf, picture, &error)) << error;
+  EXPECT_EQ(ToRgb(picture.Point(100, 50)), kBlue);
+}
+
 TEST(Metafiles, GarbageIsRefused) {
   Surface picture;
   std::string error;

@@ -52,16 +52,19 @@ bool ParseBmpInfo(const unsigned char* info, size_t size, BmpInfo& out) {
   const size_t maskAt = 40;
   const bool hasAlpha = headerSize >= 56 || out.compression == kBiAlphaBitfields;
   if (headerSize < 40 || headerSize == 64 || size < maskAt + (hasAlpha ? 16 : 12)) return true;
-  for (int c = 0; c < (hasAlpha ? 4 : 3); ++c) out.channelBits[c] = FieldBits(ReadU32(info + maskAt + 4 * c));
+  for (int c = 0; c < (hasAlpha ? 4 : 3); ++c)
+    out.channelBits[c] = FieldBits(ReadU32(info + maskAt + 4 * c));
   return true;
 }
 
 bool EmbeddedBitmapFits(const unsigned char* info, size_t infoBytes, uint64_t bitsBytes) {
   if (infoBytes < 12) return false;
   const uint32_t headerSize = ReadU32(info);
-  if ((headerSize != 12 && (headerSize < 16 || headerSize > 124)) || headerSize > infoBytes) return false;
+  if ((headerSize != 12 && (headerSize < 16 || headerSize > 124)) || headerSize > infoBytes)
+    return false;
   BmpInfo bmp;
-  if (!ParseBmpInfo(info, infoBytes, bmp) || !FitsPictureLimits(bmp.width, bmp.height)) return false;
+  if (!ParseBmpInfo(info, infoBytes, bmp) || !FitsPictureLimits(bmp.width, bmp.height))
+    return false;
   const int64_t pixels = int64_t{bmp.width} * bmp.height;
   if (bmp.compression != kBiRgb && bmp.compression != kBiBitfields)
     return pixels <= int64_t{kMaxMetafileSide} * kMaxMetafileSide;

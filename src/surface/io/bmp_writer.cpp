@@ -83,7 +83,8 @@ void Put32(unsigned char*& p, uint32_t v) {
 }
 
 bool WriteBitmap(int fd, const Surface& picture) {
-  const uint32_t width = static_cast<uint32_t>(picture.Width()), height = static_cast<uint32_t>(picture.Height());
+  const uint32_t width = static_cast<uint32_t>(picture.Width()),
+                 height = static_cast<uint32_t>(picture.Height());
   const uint32_t stride = (width * 3 + 3) & ~3u;
   const uint32_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
   unsigned char header[kFileHeaderBytes + kInfoHeaderBytes];
@@ -140,7 +141,8 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
   const bool existed = ::stat(target.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) return SetError(error, path + " is a folder");
   if (existed && !S_ISREG(old.st_mode)) return SetError(error, path + " is not a plain file");
-  if (existed && ::access(target.c_str(), W_OK) != 0) return SetError(error, Reason("cannot replace " + path));
+  if (existed && ::access(target.c_str(), W_OK) != 0)
+    return SetError(error, Reason("cannot replace " + path));
 
   std::string temp = FolderOf(target) + "/.pimbly-save-XXXXXX";
   const int fd = ::mkstemp(temp.data());

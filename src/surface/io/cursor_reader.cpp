@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #include "surface/io/picture_io_qt.h"
 
@@ -14,25 +12,19 @@ namespace {
 
 using picture_io::ReadU16;
 
-constexpr long kMaxCursorFileBytes = 4 * 1024 * 1024;
+constexpr int64_t kMaxCursorFileBytes = 4 * 1024 * 1024;
 constexpr size_t kDirectoryAt = 6, kEntryBytes = 16;
-
-bool ReadSmallFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file.get());
-  if (size < 0 || size > kMaxCursorFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-  bytes.resize(static_cast<size_t>(size));
-  return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-}
 
 }  // namespace
 
 bool LoadCursorFile(const std::string& path, CursorImage& out) {
   std::vector<unsigned char> bytes;
-  if (!ReadSmallFile(path, bytes) || bytes.size() < kDirectoryAt + kEntryBytes) return false;
+  if (!picture_io::ReadFileBytes(path, kMaxCursorFileBytes, bytes, nullptr) ||
+      bytes.size() < kDirectoryAt + kEntryBytes)
+    return false;
   const uint16_t type = ReadU16(bytes.data() + 2);
-  if (ReadU16(bytes.data()) != 0 || (type != 1 && type != 2) || ReadU16(bytes.data() + 4) == 0) return false;
+  if (ReadU16(bytes.data()) != 0 || (type != 1 && type != 2) || ReadU16(bytes.data() + 4) == 0)
+    return false;
 
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
@@ -44,7 +36,8 @@ bool LoadCursorFile(const std::string& path, CursorImage& out) {
 
   const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes.data(), bytes.size());
   const int best = chosen.index;
-  if (best < 0 || !picture_io::FitsPictureLimits(chosen.width, chosen.height) || !reader.jumpToImage(best))
+  if (best < 0 || !picture_io::FitsPictureLimits(chosen.width, chosen.height) ||
+      !reader.jumpToImage(best))
     return false;
   QImage image = reader.read();
   if (image.isNull() || !picture_io::FitsPictureLimits(image.width(), image.height())) return false;
@@ -57,7 +50,8 @@ bool LoadCursorFile(const std::string& path, CursorImage& out) {
   cursor.argb.resize(static_cast<size_t>(cursor.width) * cursor.height);
   for (int y = 0; y < cursor.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    std::copy(row, row + cursor.width, cursor.argb.begin() + static_cast<ptrdiff_t>(y) * cursor.width);
+    std::copy(row, row + cursor.width,
+              cursor.argb.begin() + static_cast<ptrdiff_t>(y) * cursor.width);
   }
   // A cursor's directory entry keeps the hot spot where an icon keeps planes and depth.
   const size_t entry = kDirectoryAt + kEntryBytes * static_cast<size_t>(best);

@@ -19,16 +19,16 @@ struct BitmapFields {
   size_t at[2];  // one or two bitmaps (source and mask); 0 = none
 };
 constexpr BitmapFields kBitmapRecords[] = {
-    {76, {84, 0}},     // BITBLT
-    {77, {84, 0}},     // STRETCHBLT
-    {78, {84, 112}},   // MASKBLT
-    {79, {96, 124}},   // PLGBLT
-    {80, {48, 0}},     // SETDIBITSTODEVICE
-    {81, {48, 0}},     // STRETCHDIBITS
-    {93, {16, 0}},     // CREATEMONOBRUSH
-    {94, {16, 0}},     // CREATEDIBPATTERNBRUSHPT
-    {114, {84, 0}},    // ALPHABLEND
-    {116, {84, 0}},    // TRANSPARENTBLT
+    {76, {84, 0}},    // BITBLT
+    {77, {84, 0}},    // STRETCHBLT
+    {78, {84, 112}},  // MASKBLT
+    {79, {96, 124}},  // PLGBLT
+    {80, {48, 0}},    // SETDIBITSTODEVICE
+    {81, {48, 0}},    // STRETCHDIBITS
+    {93, {16, 0}},    // CREATEMONOBRUSH
+    {94, {16, 0}},    // CREATEDIBPATTERNBRUSHPT
+    {114, {84, 0}},   // ALPHABLEND
+    {116, {84, 0}},   // TRANSPARENTBLT
 };
 
 void PutU32(unsigned char* p, uint32_t v) {
@@ -60,7 +60,8 @@ bool BitmapsAreUsable(const unsigned char* record, uint64_t bytes, uint32_t type
 // Stands in for a pattern brush whose bitmap cannot be used: CREATEBRUSHINDIRECT of a hollow
 // brush under the same handle, which later records select.
 void AppendHollowBrush(std::vector<unsigned char>& out, uint32_t handle) {
-  const unsigned char brush[] = {39, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const unsigned char brush[] = {39, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0,
+                                 1,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0};
   const size_t at = out.size();
   out.insert(out.end(), std::begin(brush), std::end(brush));
   PutU32(out.data() + at + 8, handle);
@@ -97,7 +98,8 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     const uint64_t bytes = ReadU32(data + pos + 4);
     if (bytes < 8 || bytes % 4 != 0 || bytes > size - pos) break;  // damaged or cut short
     if ((pos == 0) != (type == kHeaderType)) break;
-    if (records + 1 > kMaxRecords) return SetError(error, "the enhanced metafile has too many records");
+    if (records + 1 > kMaxRecords)
+      return SetError(error, "the enhanced metafile has too many records");
     if (BitmapsAreUsable(data + pos, bytes, type)) {
       clean.insert(clean.end(), data + pos, data + pos + bytes);
       ++records;
@@ -110,7 +112,8 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
   }
   if (records < 2 && !ended) return SetError(error, "the enhanced metafile draws nothing");
   if (!ended) {
-    const unsigned char end[kEndBytes] = {14, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 20, 0, 0, 0};
+    const unsigned char end[kEndBytes] = {14, 0, 0,  0, 20, 0, 0,  0, 0, 0,
+                                          0,  0, 16, 0, 0,  0, 20, 0, 0, 0};
     clean.insert(clean.end(), end, end + kEndBytes);
     ++records;
   }

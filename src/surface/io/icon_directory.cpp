@@ -13,7 +13,8 @@ constexpr int kMaxEntriesExamined = 64;
 constexpr size_t kDirectoryAt = 6, kEntryBytes = 16;
 
 uint32_t ReadU32BigEndian(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+         static_cast<uint32_t>(p[2]) << 8 | p[3];
 }
 
 struct Entry {

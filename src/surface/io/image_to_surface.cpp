@@ -26,7 +26,8 @@ ChannelTable WidenTable(int bits) {
     }
     const int v = q >> (8 - bits);
     int wide = 0;
-    for (int shift = 8 - bits; shift > -bits; shift -= bits) wide |= shift >= 0 ? v << shift : v >> -shift;
+    for (int shift = 8 - bits; shift > -bits; shift -= bits)
+      wide |= shift >= 0 ? v << shift : v >> -shift;
     table[q] = static_cast<uint8_t>(wide & 0xFF);
   }
   return table;
@@ -44,10 +45,12 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
   // Qt's own 32-bit formats (what JPEG and most bitmaps decode to) are read as they are, as
   // 0xAARRGGBB words; anything else is first converted to bytes R, G, B, A.
   if (image.format() == QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32);
-  const bool words = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  const bool words =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   const bool alpha = image.hasAlphaChannel();
   if (!words) image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-  if (image.isNull() || image.width() != width) return SetError(error, "not enough memory for the picture");
+  if (image.isNull() || image.width() != width)
+    return SetError(error, "not enough memory for the picture");
 
   bool widen = false;
   std::array<ChannelTable, 4> tables;
@@ -64,7 +67,8 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
     const auto* src = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
     if (!alpha && !widen) {
       if (words) {
-        for (int x = 0; x < width; ++x) dst[x] = __builtin_bswap32(src[x]) >> 8;  // 0xAARRGGBB -> 0x00BBGGRR
+        for (int x = 0; x < width; ++x)
+          dst[x] = __builtin_bswap32(src[x]) >> 8;  // 0xAARRGGBB -> 0x00BBGGRR
       } else {
         for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFFu;
       }

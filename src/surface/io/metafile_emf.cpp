@@ -23,7 +23,8 @@ bool NaturalSize(const unsigned char* h, SvgPicture& out) {
   const bool knownDevice = devicePxW > 0 && devicePxH > 0 && deviceMmW > 0 && deviceMmH > 0;
   const double pxPerMmW = knownDevice ? devicePxW / deviceMmW : kScreenDpi / kMillimetresPerInch;
   const double pxPerMmH = knownDevice ? devicePxH / deviceMmH : kScreenDpi / kMillimetresPerInch;
-  if (frameW > 0 && frameH > 0 && FitMetafileSize(frameW / 100 * pxPerMmW, frameH / 100 * pxPerMmH, out.width, out.height))
+  if (frameW > 0 && frameH > 0 &&
+      FitMetafileSize(frameW / 100 * pxPerMmW, frameH / 100 * pxPerMmH, out.width, out.height))
     return true;
   const double boundsW = static_cast<double>(ReadI32(h + 16)) - ReadI32(h + 8);
   const double boundsH = static_cast<double>(ReadI32(h + 20)) - ReadI32(h + 12);
@@ -47,9 +48,11 @@ bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::stri
   options.emfplus = false;  // EMF+ comments repeat the drawing; the plain records suffice
   char* svg = nullptr;
   size_t length = 0;
-  const int converted = emf2svg(reinterpret_cast<char*>(clean.data()), clean.size(), &svg, &length, &options);
+  const int converted =
+      emf2svg(reinterpret_cast<char*>(clean.data()), clean.size(), &svg, &length, &options);
   std::unique_ptr<char, Freer> owned(svg);
-  if (converted != 1 || !svg || length == 0) return SetError(error, "the enhanced metafile is damaged");
+  if (converted != 1 || !svg || length == 0)
+    return SetError(error, "the enhanced metafile is damaged");
   out.svg.assign(svg, length);
   return true;
 }

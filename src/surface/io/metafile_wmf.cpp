@@ -22,12 +22,8 @@ struct ApiDestroyer {
 };
 using ApiPtr = std::unique_ptr<wmfAPI, ApiDestroyer>;
 
-}  // namespace
-
-bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error) {
-  std::vector<unsigned char> clean;
-  if (!SanitizeWmf(data, size, clean, error)) return false;
-
+// Plays a checked metafile through the SVG device layer.
+bool PlayToSvg(std::vector<unsigned char>& clean, SvgPicture& out, std::string* error) {
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
   options.function = wmf_svg_function;
@@ -67,6 +63,19 @@ bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::stri
   out.svg = CodePageToUtf8(std::string(svg, length));
   wmf_free(api.get(), svg);
   return true;
+}
+
+}  // namespace
+
+bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error) {
+  std::vector<unsigned char> clean;
+  bool hadText = false;
+  if (!SanitizeWmf(data, size, clean, error, true, &hadText)) return false;
+  if (PlayToSvg(clean, out, error)) return true;
+  // libwmf gives up on the whole metafile at a text record it cannot play (a string it finds
+  // too long for its record, a font it cannot load). The drawing without its words beats none.
+  if (!hadText || !SanitizeWmf(data, size, clean, error, false)) return false;
+  return PlayToSvg(clean, out, error);
 }
 
 }  // namespace pimbly::picture_io

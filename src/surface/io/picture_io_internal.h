@@ -13,12 +13,16 @@ namespace pimbly::picture_io {
 // Files beyond this are refused before reading a byte of them.
 constexpr int64_t kMaxPictureFileBytes = 256ll * 1024 * 1024;
 
+// Reads the whole of a plain file of at most `maxBytes`.
+bool ReadFileBytes(const std::string& path, int64_t maxBytes, std::vector<unsigned char>& bytes,
+                   std::string* error);
+
 enum class PictureKind {
   kUnknown,
-  kBmp,         // "BM" file header
-  kBmpArray,    // OS/2 "BA" bitmap array: a list of "BM" files
-  kOs2Icon,     // OS/2 icon or pointer ("CI", "CP", "IC", "PT"): recognised, not read
-  kPackedDib,   // a BITMAPINFOHEADER with no file header (clipboard dumps saved as .dib)
+  kBmp,        // "BM" file header
+  kBmpArray,   // OS/2 "BA" bitmap array: a list of "BM" files
+  kOs2Icon,    // OS/2 icon or pointer ("CI", "CP", "IC", "PT"): recognised, not read
+  kPackedDib,  // a BITMAPINFOHEADER with no file header (clipboard dumps saved as .dib)
   kGif,
   kJpeg,
   kPng,

@@ -90,8 +90,10 @@ std::string TooLargeMessage(int64_t width, int64_t height) {
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight) {
   if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5) return false;
   const double scale = std::min({1.0, kMaxMetafileSide / width, kMaxMetafileSide / height});
-  outWidth = std::clamp<int32_t>(static_cast<int32_t>(std::lround(width * scale)), 1, kMaxMetafileSide);
-  outHeight = std::clamp<int32_t>(static_cast<int32_t>(std::lround(height * scale)), 1, kMaxMetafileSide);
+  outWidth =
+      std::clamp<int32_t>(static_cast<int32_t>(std::lround(width * scale)), 1, kMaxMetafileSide);
+  outHeight =
+      std::clamp<int32_t>(static_cast<int32_t>(std::lround(height * scale)), 1, kMaxMetafileSide);
   return true;
 }
 

@@ -30,14 +30,16 @@ const char* QtFormat(PictureKind kind) {
 // A reader over bytes in memory, for exactly one format.
 struct Reader {
   Reader(const unsigned char* data, size_t size, const char* format)
-      : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
+      : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                      static_cast<qsizetype>(size))),
         buffer(&bytes) {
     buffer.open(QIODevice::ReadOnly);
     reader.setDevice(&buffer);
     reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    // Qt keeps this limit for the whole process; the default (128 MiB) is below our largest picture.
+    // Qt keeps this limit for the whole process; the default (128 MiB) is below our largest
+    // picture.
     QImageReader::setAllocationLimit(kImageAllocationLimitMb);
     // Photos from phones store their turn in EXIF; shown upright, as a child expects them.
     reader.setAutoTransform(true);
@@ -55,8 +57,10 @@ enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
 ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
   if (format == QImage::Format_Invalid) format = QImage::Format_RGB32;
-  // The limit Qt keeps for its own images holds for this one too (16-bit PNGs need 8 bytes a pixel).
-  const int64_t bytes = int64_t{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+  // The limit Qt keeps for its own images holds for this one too (16-bit PNGs need 8 bytes a
+  // pixel).
+  const int64_t bytes =
+      int64_t{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
   if (bytes > int64_t{kImageAllocationLimitMb} * 1024 * 1024) return ReadResult::kTooLarge;
   image = QImage(size, format);
   if (image.isNull()) return ReadResult::kFailed;
@@ -70,6 +74,20 @@ ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format
   return image.constBits() == blank ? ReadResult::kOntoBlank : ReadResult::kOwnImage;
 }
 
+// Reads onto a blank image of the format the reader announces; a reader that picks another
+// format after all gets a second read, onto a blank image of that one. (A picture turned by its
+// orientation is a new image each time; the first read then stands.)
+template <typename Open>
+ReadResult ReadWithoutGaps(Reader& first, const Open& open, QSize size, QImage& image) {
+  const ReadResult result = ReadOntoBlank(first.reader, size, first.reader.imageFormat(), image);
+  if (result != ReadResult::kOwnImage) return result;
+  std::unique_ptr<Reader> again = open();
+  QImage second;
+  if (again && ReadOntoBlank(again->reader, size, image.format(), second) == ReadResult::kOntoBlank)
+    image = std::move(second);
+  return result;
+}
+
 }  // namespace
 
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
@@ -77,12 +95,14 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
   std::vector<unsigned char> unwrapped;
   if (kind == PictureKind::kBmpArray) {
     unwrapped = FirstBitmapOfArray(data, size);
-    if (unwrapped.empty()) return SetError(error, "the OS/2 bitmap array holds no bitmap this program reads");
+    if (unwrapped.empty())
+      return SetError(error, "the OS/2 bitmap array holds no bitmap this program reads");
     data = unwrapped.data();
     size = unwrapped.size();
   }
   const char* format = QtFormat(kind);
-  if (!format) return SetError(error, std::string("no reader for ") + PictureKindName(kind) + " files");
+  if (!format)
+    return SetError(error, std::string("no reader for ") + PictureKindName(kind) + " files");
 
   BmpInfo bmp;
   bool haveBmp = false;
@@ -96,8 +116,10 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
   int iconIndex = -1;
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
     const IconChoice icon = ChooseLargestIcon(data, size);
-    if (icon.index < 0) return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no images");
-    if (!FitsPictureLimits(icon.width, icon.height)) return SetError(error, TooLargeMessage(icon.width, icon.height));
+    if (icon.index < 0)
+      return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no images");
+    if (!FitsPictureLimits(icon.width, icon.height))
+      return SetError(error, TooLargeMessage(icon.width, icon.height));
     iconIndex = icon.index;
   }
   auto open = [&]() {
@@ -106,7 +128,9 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     return r;
   };
   std::unique_ptr<Reader> first = open();
-  if (!first) return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no readable image");
+  if (!first)
+    return SetError(error,
+                    std::string("the ") + PictureKindName(kind) + " file holds no readable image");
 
   // Top-down bitmaps report a negative height; (-1, -1) means the handler cannot tell.
   const QSize claimed = first->reader.size();
@@ -118,25 +142,18 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
   }
 
   QImage image;
-  const bool leavesGaps = haveBmp || kind == PictureKind::kPng;
   bool read;
-  if (leavesGaps && claimed != QSize(-1, -1)) {
-    const ReadResult result = ReadOntoBlank(first->reader, pixels, first->reader.imageFormat(), image);
-    if (result == ReadResult::kTooLarge) return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
-    read = result == ReadResult::kOntoBlank || result == ReadResult::kOwnImage;
-    if (result == ReadResult::kOwnImage) {
-      // Read into an image of another format: once more, onto a blank one of that format. (A
-      // picture turned by its orientation is a new image each time; the first read stands.)
-      std::unique_ptr<Reader> again = open();
-      QImage second;
-      if (again && ReadOntoBlank(again->reader, pixels, image.format(), second) == ReadResult::kOntoBlank)
-        image = std::move(second);
-    }
+  if ((haveBmp || kind == PictureKind::kPng) && claimed != QSize(-1, -1)) {
+    const ReadResult result = ReadWithoutGaps(*first, open, pixels, image);
+    if (result == ReadResult::kTooLarge)
+      return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
+    read = result != ReadResult::kFailed;
   } else {
     read = first->reader.read(&image);
   }
   if (!read)
-    return SetError(error, std::string("the ") + PictureKindName(kind) + " file is damaged or not readable (" +
+    return SetError(error, std::string("the ") + PictureKindName(kind) +
+                               " file is damaged or not readable (" +
                                first->reader.errorString().toStdString() + ")");
   return ImageToSurface(std::move(image), haveBmp ? bmp.channelBits : nullptr, out, error);
 }

@@ -26,11 +26,11 @@ struct BitmapRecord {
 };
 constexpr uint16_t kPatternBrush = 0x0142;
 constexpr BitmapRecord kBitmapRecords[] = {
-    {0x0940, 22, 24},         // DIBBITBLT
-    {0x0B41, 26, 0},          // DIBSTRETCHBLT
-    {0x0F43, 28, 0},          // STRETCHDIB
-    {0x0D33, 24, 0},          // SETDIBTODEV
-    {kPatternBrush, 10, 0},   // DIBCREATEPATTERNBRUSH
+    {0x0940, 22, 24},        // DIBBITBLT
+    {0x0B41, 26, 0},         // DIBSTRETCHBLT
+    {0x0F43, 28, 0},         // STRETCHDIB
+    {0x0D33, 24, 0},         // SETDIBTODEV
+    {kPatternBrush, 10, 0},  // DIBCREATEPATTERNBRUSH
 };
 // Stands in for a pattern brush whose bitmap cannot be used: a hollow brush still takes its
 // place in the object table, which later records number into.
@@ -57,7 +57,8 @@ bool BitmapFits(const unsigned char* dib, size_t available) {
 }  // namespace
 
 bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
-                 std::string* error) {
+                 std::string* error, bool keepText, bool* hadText) {
+  if (hadText) *hadText = false;
   size_t header = 0;
   if (size >= 4 && ReadU32(data) == kPlaceableKey) {
     header = kPlaceableBytes;
@@ -70,7 +71,8 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
   if (size < header + kHeaderBytes) return SetError(error, "the metafile is cut short");
   const unsigned char* head = data + header;
   const uint16_t type = ReadU16(head), version = ReadU16(head + 4);
-  if ((type != 1 && type != 2) || ReadU16(head + 2) != 9 || (version != 0x0100 && version != 0x0300))
+  if ((type != 1 && type != 2) || ReadU16(head + 2) != 9 ||
+      (version != 0x0100 && version != 0x0300))
     return SetError(error, "the metafile header is damaged");
 
   clean.assign(data, data + header + kHeaderBytes);
@@ -84,12 +86,19 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     bool unusableBitmap = false;
     for (const BitmapRecord& r : kBitmapRecords)
       if (function == r.function && !(r.withoutBitmap && bytes == r.withoutBitmap))
-        unusableBitmap = bytes <= r.bitmapAt || !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt);
+        unusableBitmap =
+            bytes <= r.bitmapAt ||
+            !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt);
     if (++records > kMaxRecords) return SetError(error, "the metafile has too many records");
     const size_t before = clean.size();
-    if (unusableBitmap) {
+    const bool text = IsTextRecord(data + pos);
+    if (text && hadText) *hadText = true;
+    if (text && !keepText) {
+      // left out
+    } else if (unusableBitmap) {
       // Left out: the rest of the drawing is still worth showing.
-      if (function == kPatternBrush) clean.insert(clean.end(), std::begin(kHollowBrush), std::end(kHollowBrush));
+      if (function == kPatternBrush)
+        clean.insert(clean.end(), std::begin(kHollowBrush), std::end(kHollowBrush));
     } else if (!RewriteTextRecord(data + pos, static_cast<size_t>(bytes), clean)) {
       clean.insert(clean.end(), data + pos, data + pos + bytes);
     }

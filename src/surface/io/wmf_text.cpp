@@ -35,8 +35,8 @@ std::string EscapeChar(unsigned char c) {
 // A record of `head` bytes (size, function and the fields before the string), the escaped
 // string, then what follows it: per-character spacing widened to match, or other fields.
 void AppendRecord(Bytes& out, const unsigned char* record, size_t head, const unsigned char* text,
-                  size_t count, const unsigned char* spacing, const unsigned char* tail, size_t tailBytes,
-                  size_t countAt) {
+                  size_t count, const unsigned char* spacing, const unsigned char* tail,
+                  size_t tailBytes, size_t countAt) {
   const size_t start = out.size();
   out.insert(out.end(), record, record + head);
   std::vector<size_t> widths;
@@ -70,6 +70,11 @@ constexpr std::array<uint16_t, 32> kCp1252High = {
 
 }  // namespace
 
+bool IsTextRecord(const unsigned char* record) {
+  const uint16_t function = ReadU16(record + 4);
+  return function == kTextOut || function == kExtTextOut;
+}
+
 bool RewriteTextRecord(const unsigned char* record, size_t bytes, Bytes& out) {
   const uint16_t function = ReadU16(record + 4);
   if (function == kTextOut) {
@@ -77,7 +82,8 @@ bool RewriteTextRecord(const unsigned char* record, size_t bytes, Bytes& out) {
     if (bytes < 8) return true;  // too short to say anything: dropped
     const size_t count = ReadU16(record + 6), padded = count + (count & 1);
     if (8 + padded + 4 > bytes) return true;
-    AppendRecord(out, record, 8, record + 8, count, nullptr, record + 8 + padded, bytes - 8 - padded, 6);
+    AppendRecord(out, record, 8, record + 8, count, nullptr, record + 8 + padded,
+                 bytes - 8 - padded, 6);
     return true;
   }
   if (function == kExtTextOut) {
@@ -88,8 +94,8 @@ bool RewriteTextRecord(const unsigned char* record, size_t bytes, Bytes& out) {
     if (textAt + padded > bytes) return true;
     const bool spaced = bytes - textAt - padded >= 2 * count && count > 0;
     const size_t after = textAt + padded + (spaced ? 2 * count : 0);
-    AppendRecord(out, record, textAt, record + textAt, count, spaced ? record + textAt + padded : nullptr,
-                 record + after, bytes - after, 10);
+    AppendRecord(out, record, textAt, record + textAt, count,
+                 spaced ? record + textAt + padded : nullptr, record + after, bytes - after, 10);
     return true;
   }
   return false;
