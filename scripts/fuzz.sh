@@ -26,7 +26,7 @@ done
 
 log="$build/fuzz.log"
 status=0
-"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -seed=1 -rss_limit_mb=2048 -timeout=10 \
   -dict="$root/fuzz/picture.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
   > "$log" 2>&1 || status=$?
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
