@@ -18,10 +18,10 @@ status=0
 echo "== tests (sanitizer build)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
-echo "== tests (normal build, with the real-window checks)"
-ctest --test-dir build --output-on-failure || status=1
-if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
+if [ -f scripts/fuzz.sh ]; then
   echo "== fuzzing the picture readers"
   bash scripts/fuzz.sh "${PIMBLY_FUZZ_SECONDS:-60}" || status=1
 fi
+echo "== tests (normal build, with the real-window checks)"
+ctest --test-dir build --output-on-failure || status=1
 exit $status
