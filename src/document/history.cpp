@@ -26,6 +26,8 @@ void frmPaint::ShowBufferSlot() {
   picPaint.Height = slot.CanvasHeight;
 }
 
+// Only a shown view is redrawn: stretching the whole canvas into a hidden view on every move
+// would cost more than the stroke itself.
 void frmPaint::RedrawZoom() {
   if (!ZoomPic.Visible) return;
   Surface& view = ZoomPic.Image;

@@ -32,9 +32,6 @@ bool ReleasePushesSnapshot(int32_t tool) {
 
 bool IsDrawingButton(int32_t Button) { return Button == kLeftButton || Button == kRightButton; }
 
-// The magnified view follows the canvas. Only a shown view is redrawn: stretching the whole
-// canvas into a hidden view on every move would cost more than the stroke itself.
-
 // Exclusive-or pen set-up of the rubber-band tools. Over the canvas background the preview
 // shows the true colour, and drawing the same figure twice restores the pixels.
 void PrepareRubberBand(frmPaint& f) {
@@ -73,12 +70,16 @@ void PrepareRubberBand(frmPaint& f) {
 }
 
 // The select tool's band: the old rectangle is drawn again to remove it, then the new one.
+// Before the first move there is no old band, and drawing one would leave a dot behind.
 void MoveSelectionBand(frmPaint& f, int32_t Shift, float X, float Y) {
   Surface& canvas = f.picPaint.Image;
   const Color back = f.picPaint.BackColor;
-  canvas.Box(f.lngX1, f.lngY1, f.lngX2, f.lngY2, back);
+  if (f.blnPreviewShown) canvas.Box(f.lngX1, f.lngY1, f.lngPreviewX2, f.lngPreviewY2, back);
   f.ConstrainEndPoint(X, Y, Shift, false);
   canvas.Box(f.lngX1, f.lngY1, f.lngX2, f.lngY2, back);
+  f.blnPreviewShown = true;
+  f.lngPreviewX2 = f.lngX2;
+  f.lngPreviewY2 = f.lngY2;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class ToolSteps {
 ToolSteps* ToolStepsFor(int32_t tool);
 
 // One instance per family, defined in the family's own file.
+ToolSteps& SelectionSteps();     // selection/selection.cpp: select 0
 ToolSteps& FreehandSteps();      // tools/freehand.cpp: pencil 2, airbrush 3, brush 8, eraser 11
 ToolSteps& ShapeSteps();         // tools/shapes.cpp: line 4, rectangle 5, ellipse 6, arrow 13, rounded 14
 ToolSteps& PolygonCurveSteps();  // tools/polygon_curve.cpp: polygon 15, curve 16

@@ -211,3 +211,32 @@ TEST(PointerEngine, ClickClosesTheLineStylePopUp) {
 
 }  // namespace
 }  // namespace pimbly
+
+namespace pimbly {
+namespace {
+
+// Until a part is lifted, choosing one must leave the picture exactly as it was: no band and
+// no dot where the drag began, and no undo step.
+TEST(PointerEngine, ASelectionDragLeavesThePictureUntouched) {
+  for (const bool moved : {false, true}) {
+    testing::StartedForm s;
+    frmPaint& f = s.f();
+    f.intTool = 0;
+    const std::vector<uint32_t> blank(f.picPaint.Image.Bits(),
+                                      f.picPaint.Image.Bits() + f.picPaint.Image.Width() * 20);
+    f.picPaint_MouseDown(kLeftButton, 0, 4, 4);
+    if (moved) {
+      f.picPaint_MouseMove(kLeftButton, 0, 9, 7);
+      f.picPaint_MouseMove(kLeftButton, 0, 15, 12);
+    }
+    f.picPaint_MouseUp(kLeftButton, 0, 15, 12);
+    const std::vector<uint32_t> after(f.picPaint.Image.Bits(),
+                                      f.picPaint.Image.Bits() + f.picPaint.Image.Width() * 20);
+    EXPECT_EQ(after, blank) << (moved ? "dragged" : "clicked");
+    EXPECT_FALSE(f.mnuUndo.Enabled);
+    EXPECT_FALSE(f.blnModified);
+  }
+}
+
+}  // namespace
+}  // namespace pimbly
