@@ -1,5 +1,7 @@
 #include "ui/qt_platform.h"
 
+#include <optional>
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +11,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QDir>
 
 #include "app/controls/controls.h"
 #include "ui/main_window.h"
@@ -53,9 +57,13 @@ QWidget* Parent(MainWindow* w) {
   return w;
 }
 
+// The folder of the last name chosen; the first time, the user's pictures (or home) rather
+// than wherever the program happened to be started from.
 QString DialogFolder(const CommonDialog& dlg) {
-  if (dlg.FileName.empty()) return {};
-  return QFileInfo(QString::fromStdString(dlg.FileName)).absolutePath();
+  if (!dlg.FileName.empty()) return QFileInfo(QString::fromStdString(dlg.FileName)).absolutePath();
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return QDir::homePath();
 }
 
 }  // namespace
@@ -113,37 +121,41 @@ std::string QtPlatform::ProgramFolder() {
   return QCoreApplication::applicationDirPath().toStdString();
 }
 
-bool QtPlatform::ShowOpen(CommonDialog& dlg) {
-  QFileDialog dialog(
-      Parent(window_),
-      dlg.DialogTitle.empty() ? QStringLiteral("Open") : QString::fromStdString(dlg.DialogTitle),
-      DialogFolder(dlg));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+// Both file dialogs start in the folder of the last name, with the filters of the dialog
+// control and its chosen filter selected; the user's choice of filter is kept for next time.
+std::optional<QString> RunFileDialog(QWidget* parent, CommonDialog& dlg, bool save) {
+  const QString fallback = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+  QFileDialog dialog(parent,
+                     dlg.DialogTitle.empty() ? fallback : QString::fromStdString(dlg.DialogTitle),
+                     DialogFolder(dlg));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(dlg.Filter);
   dialog.setNameFilters(filters);
   if (dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size())
     dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  dlg.FileName = dialog.selectedFiles().first().toStdString();
+  if (save && !dlg.DefaultExt.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(dlg.DefaultExt));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   dlg.FilterIndex = static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+bool QtPlatform::ShowOpen(CommonDialog& dlg) {
+  const std::optional<QString> name = RunFileDialog(Parent(window_), dlg, false);
+  if (!name) return false;
+  dlg.FileName = name->toStdString();
   return true;
 }
 
 bool QtPlatform::ShowSave(CommonDialog& dlg) {
-  QFileDialog dialog(
-      Parent(window_),
-      dlg.DialogTitle.empty() ? QStringLiteral("Save As") : QString::fromStdString(dlg.DialogTitle),
-      DialogFolder(dlg));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  const QStringList filters = NameFilters(dlg.Filter);
-  dialog.setNameFilters(filters);
-  if (dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size())
-    dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
-  if (!dlg.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(dlg.DefaultExt));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  QString name = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = RunFileDialog(Parent(window_), dlg, true);
+  if (!chosen) return false;
+  QString name = *chosen;
   if (!dlg.DefaultExt.empty() && QFileInfo(name).suffix().isEmpty())
     name += QLatin1Char('.') + QString::fromStdString(dlg.DefaultExt);
   // A name the user may not write ends the command here, after saying why.
@@ -151,7 +163,7 @@ bool QtPlatform::ShowSave(CommonDialog& dlg) {
   const bool writable =
       info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
   if (!writable) {
-    QMessageBox::warning(Parent(window_), dialog.windowTitle(),
+    QMessageBox::warning(Parent(window_), QStringLiteral("Save As"),
                          QStringLiteral("%1\nYou do not have permission to save in this place.")
                              .arg(info.fileName()));
     throw PermissionDenied{};
