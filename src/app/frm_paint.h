@@ -248,6 +248,10 @@ class frmPaint {
   void mnuRedo_Click();
   void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
   void ShowBufferSlot();  // the canvas takes the picture and size of slot intBufferIndex
+  // The slot whose picture the canvas holds, valid while the canvas's change count is still
+  // the one recorded: Undo and Redo then copy only the tiles that differ.
+  int16_t intShownSlot = -1;
+  uint64_t lngShownChanges = 0;
   void RedrawZoom();      // the magnified view shows the whole canvas again, when it is shown
   size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
 

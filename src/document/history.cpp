@@ -16,11 +16,19 @@ void frmPaint::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
   s.CanvasWidth = picPaint.Width;
   s.CanvasHeight = picPaint.Height;
   s.HasPicture = true;
+  intShownSlot = static_cast<int16_t>(slot);
+  lngShownChanges = picPaint.Image.ChangeCount();
 }
 
 void frmPaint::ShowBufferSlot() {
   const BufferSlot& slot = *picBuffer[intBufferIndex];
-  slot.Picture.RestoreTo(picPaint.Image);
+  const bool canvasIsShownSlot = intShownSlot >= 0 &&
+                                 intShownSlot < static_cast<int16_t>(picBuffer.size()) &&
+                                 lngShownChanges == picPaint.Image.ChangeCount();
+  slot.Picture.RestoreTo(picPaint.Image,
+                         canvasIsShownSlot ? &picBuffer[intShownSlot]->Picture : nullptr);
+  intShownSlot = intBufferIndex;
+  lngShownChanges = picPaint.Image.ChangeCount();
   // The slot keeps the size as two numbers, so any canvas height comes back exactly.
   picPaint.Width = slot.CanvasWidth;
   picPaint.Height = slot.CanvasHeight;

@@ -42,22 +42,32 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   return s;
 }
 
-void Snapshot::RestoreTo(Surface& target) const {
+void Snapshot::RestoreTo(Surface& target, const Snapshot* shown) const {
+  const bool incremental = shown && shown->width_ == width_ && shown->height_ == height_ &&
+                           shown->tiles_.size() == tiles_.size() && target.Width() == width_ &&
+                           target.Height() == height_;
   if (target.Width() != width_ || target.Height() != height_) {
     // Resizing first keeps the target's pen state; every pixel is overwritten below.
     target.Resize(width_, height_);
   }
   const int32_t cols = (width_ + kTile - 1) / kTile;
   uint32_t* bits = target.Bits();
+  RectL changed;
   for (size_t i = 0; i < tiles_.size(); ++i) {
+    if (incremental && shown->tiles_[i] == tiles_[i]) continue;
     const int32_t x0 = static_cast<int32_t>(i % cols) * kTile;
     const int32_t y0 = static_cast<int32_t>(i / cols) * kTile;
     const int32_t tw = std::min(kTile, width_ - x0), th = std::min(kTile, height_ - y0);
     for (int32_t y = 0; y < th; ++y)
       std::memcpy(bits + static_cast<size_t>(y0 + y) * width_ + x0,
                   tiles_[i]->data() + static_cast<size_t>(y) * tw, sizeof(uint32_t) * tw);
+    changed.Unite({x0, y0, x0 + tw, y0 + th});
   }
-  target.MarkAllDirty();
+  if (incremental) {
+    target.MarkDirty(changed);
+  } else {
+    target.MarkAllDirty();
+  }
 }
 
 }  // namespace pimbly

@@ -16,8 +16,9 @@ class Snapshot {
 
   // Copies `picture`, sharing every tile that is identical in `previous` (same size only).
   static Snapshot Capture(const Surface& picture, const Snapshot* previous);
-  // Replaces `target`'s image and size with this snapshot (pen state is kept).
-  void RestoreTo(Surface& target) const;
+  // Replaces `target`'s image and size with this snapshot (pen state is kept). When `shown`
+  // is the snapshot the target holds right now, only the tiles that differ are copied.
+  void RestoreTo(Surface& target, const Snapshot* shown = nullptr) const;
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }

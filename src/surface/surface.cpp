@@ -22,6 +22,7 @@ Surface::Surface(int32_t width, int32_t height, Color back) : BackColor(back) {
 }
 
 void Surface::MarkDirty(const RectL& r) {
+  ++changes_;
   RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width_),
           std::min(r.bottom, height_)};
   dirty_.Unite(c);

@@ -97,11 +97,15 @@ class Surface {
   void ClearDirty() { dirty_ = {}; }
   void MarkDirty(const RectL& r);
   void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+  // Counts every change of the image: equal counts mean the same pixels, whatever the view
+  // has repainted in between.
+  uint64_t ChangeCount() const { return changes_; }
 
  private:
   int32_t width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
   RectL dirty_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace pimbly

@@ -195,3 +195,24 @@ TEST(History, ElevenStrokesOnALargeCanvasShareTheirUnchangedTiles) {
 
 }  // namespace
 }  // namespace pimbly
+
+namespace pimbly {
+namespace {
+
+// Undo copies only the tiles that differ from the picture the canvas shows; anything drawn
+// since the last snapshot (a preview left behind, say) must still be replaced everywhere.
+TEST(History, UndoReplacesPixelsDrawnSinceTheLastSnapshot) {
+  testing::StartedForm s;
+  frmPaint& f = s.f();
+  Surface& canvas = f.picPaint.Image;
+  const std::vector<uint32_t> blank(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
+  canvas.FilledBox(100, 100, 140, 140, 0x00FF00);
+  f.SetImageBuffer();
+  canvas.SetPixel(400, 300, 0x0000FF);  // far from the change, in a tile both snapshots share
+  f.mnuUndo_Click();
+  const std::vector<uint32_t> undone(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
+  EXPECT_EQ(undone, blank);
+}
+
+}  // namespace
+}  // namespace pimbly
