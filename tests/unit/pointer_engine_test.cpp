@@ -8,10 +8,14 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
 namespace {
+
+using testing::Ink;
+using testing::Pixels;
 
 using testing::FakePlatform;
 
@@ -21,10 +25,6 @@ struct Started : testing::StartedForm {
   }
   Surface& canvas() { return form->picPaint.Image; }
 };
-
-std::vector<uint32_t> Pixels(const Surface& s) {
-  return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
-}
 
 TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
   struct Case {

@@ -8,10 +8,14 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
 namespace {
+
+using testing::Ink;
+using testing::Pixels;
 
 using testing::FakePlatform;
 
@@ -39,18 +43,6 @@ void DoubleClick(frmPaint& f, float x, float y) {
   Click(f, x, y);
   f.picPaint_Click();
   f.picPaint_DblClick();
-}
-
-RectL Ink(const Surface& s, Color back = kWhite) {
-  RectL r;
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x)
-      if (s.Point(x, y) != back) r.Unite({x, y, x + 1, y + 1});
-  return r;
-}
-
-std::vector<uint32_t> Pixels(const Surface& s) {
-  return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
 }
 
 TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {

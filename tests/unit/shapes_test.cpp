@@ -7,10 +7,14 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
 namespace {
+
+using testing::Ink;
+using testing::Pixels;
 
 using testing::FakePlatform;
 
@@ -38,19 +42,6 @@ void Drag(frmPaint& f, int32_t tool, Step from, const std::vector<Step>& moves, 
   f.picPaint_MouseDown(kLeftButton, from.shift, from.x, from.y);
   for (const Step& m : moves) f.picPaint_MouseMove(kLeftButton, m.shift, m.x, m.y);
   f.picPaint_MouseUp(kLeftButton, to.shift, to.x, to.y);
-}
-
-// The half-open bounds of every pixel that differs from `back`; empty when none does.
-RectL Ink(const Surface& s, Color back = kWhite) {
-  RectL r;
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x)
-      if (s.Point(x, y) != back) r.Unite({x, y, x + 1, y + 1});
-  return r;
-}
-
-std::vector<uint32_t> Pixels(const Surface& s) {
-  return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
 }
 
 void ExpectBounds(const RectL& got, const RectL& want, const char* what) {
