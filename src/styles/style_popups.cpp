@@ -1,7 +1,6 @@
 // The two style buttons on the colour panel, their pop-ups and the hover pictures that make
 // the buttons and rows light up under the pointer.
 #include <algorithm>
-#include <cstring>
 
 #include "app/frm_paint.h"
 #include "surface/numbers.h"
@@ -38,13 +37,6 @@ Surface MakeButtonPicture(const ButtonPictureKind& kind) {
   return pic;
 }
 
-bool SamePixels(const Surface& a, const Surface& b) {
-  return a.Width() == b.Width() && a.Height() == b.Height() &&
-         (a.IsEmpty() ||
-          std::memcmp(a.Bits(), b.Bits(),
-                      sizeof(uint32_t) * static_cast<size_t>(a.Width()) * a.Height()) == 0);
-}
-
 // Image1(Index), drawn rather than read from a file the first time it is wanted; nullptr for
 // an index that has no picture.
 const Surface* ButtonPicture(frmPaint& f, int32_t Index) {
@@ -62,7 +54,7 @@ const Surface* ButtonPicture(frmPaint& f, int32_t Index) {
 }
 
 bool Shows(const PictureBox& target, const Surface& picture) {
-  return target.HasPicture && SamePixels(target.Image, picture);
+  return target.HasPicture && target.PictureSource == &picture;
 }
 
 }  // namespace

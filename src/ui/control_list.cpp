@@ -29,9 +29,8 @@ struct Collector {
 
 }  // namespace
 
-std::vector<Control*> ViewControls(frmPaint& f) {
-  std::vector<Control*> v;
-  v.reserve(256);
+void ViewControls(frmPaint& f, std::vector<Control*>& v) {
+  v.clear();
   Collector add{v};
 
   // The work area: the backdrop, the canvas and what lies on it, the magnified view, the
@@ -70,7 +69,6 @@ std::vector<Control*> ViewControls(frmPaint& f) {
 
   // Nothing to show, but it ticks.
   add(f.Timer1);
-  return v;
 }
 
 }  // namespace pimbly::ui

@@ -10,6 +10,7 @@ struct Control;
 
 namespace pimbly::ui {
 
-std::vector<Control*> ViewControls(frmPaint& form);
+// Fills `out` (cleared first), so the list can be rebuilt after every event without allocating.
+void ViewControls(frmPaint& form, std::vector<Control*>& out);
 
 }  // namespace pimbly::ui

@@ -158,8 +158,8 @@ void MainWindow::Start() {
 }
 
 void MainWindow::Sync() {
-  std::vector<Control*> now = ViewControls(form_);
-  if (now != controls_) Rebuild(now);
+  ViewControls(form_, listed_);
+  if (listed_ != controls_) Rebuild(listed_);
   for (ControlView* v : views_) v->Sync();
   menus_->Sync();
   SyncWindow();

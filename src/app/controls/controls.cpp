@@ -13,6 +13,7 @@ void PictureBox::SetSize(int32_t wTwips, int32_t hTwips) {
 
 void PictureBox::AssignPicture(const Surface& picture) {
   HasPicture = true;
+  PictureSource = &picture;
   if (AutoSize) {
     Image.SetPicture(picture);
     Width = picture.Width() * kTwipsPerPixel;

@@ -65,6 +65,9 @@ struct PictureBox : Control {
   std::string PictureFile;       // a file shown instead of the surface (button pictures)
   bool AutoSize = false;
   bool HasPicture = false;       // a picture was assigned (for images and buttons)
+  // The surface last assigned as the picture, compared by identity only (never read), so a
+  // hover can tell "already showing it" without comparing pixels.
+  const Surface* PictureSource = nullptr;
   bool ScalePixels = false;      // children are placed in pixels, not twips
   int32_t MousePointer = kPointerDefault;
   std::shared_ptr<const PointerIcon> MouseIcon;
