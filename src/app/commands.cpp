@@ -1,52 +1,75 @@
-// The toolbar: each button runs exactly the handler of a menu command, and a command's menu
-// entry and button are always enabled together.
+// The toolbar: each button runs exactly the action of its menu entry (or of the hidden
+// "Set as Background" button), and is enabled exactly when that entry is.
 #include "app/frm_paint.h"
 
 namespace pimbly {
 
-MenuItem* frmPaint::MenuForButton(int32_t Index) {
-  switch (Index) {
-    case 0: return &mnuNew;
-    case 1: return &mnuOpen;
-    case 2: return &mnuSave;
-    case 3: return &mnuCopy;
-    case 4: return &mnuCut;
-    case 5: return &mnuPaste;
-    case 6: return &mnuUndo;
-    case 7: return &mnuRedo;
-    case 8: return &mnuPrint;
-    case 10: return &mnuClear;
-    case 11: return &mnuEmboss;
-    case 12: return &mnuGrayscale;
-    case 13: return &mnuInvertColors;
-    case 14: return &mnuWave;
-    case 15: return &mnuFlipHorizontal;
-    case 16: return &mnuFlipVertical;
-    case 17: return &mnuAbout;
-    default: return nullptr;
-  }
+void frmPaint::BuildToolbar() {
+  toolbar = {{
+      {"new", "New", &mnuNew},
+      {"open", "Open", &mnuOpen},
+      {"save", "Save", &mnuSave},
+      {"copy", "Copy", &mnuCopy},
+      {"cut", "Cut", &mnuCut},
+      {"paste", "Paste", &mnuPaste},
+      {"undo", "Undo", &mnuUndo},
+      {"redo", "Redo", &mnuRedo},
+      {"print", "Print", &mnuPrint},
+      {"wallpaper", "Set Desktop", &Command1},
+      {"clear", "Clear Screen", &mnuClear},
+      {"emboss", "Emboss", &mnuEmboss},
+      {"grayscale", "Gray Scale", &mnuGrayscale},
+      {"invert", "Invert", &mnuInvertColors},
+      {"wave", "Wave", &mnuWave},
+      {"flip_horizontal", "Flip Horizontal", &mnuFlipHorizontal},
+      {"flip_vertical", "Flip Vertical", &mnuFlipVertical},
+      {"help", "Help", &mnuAbout},
+  }};
 }
 
 void frmPaint::Picture13_Click(int32_t Index) {
-  if (Index < 0 || Index > 17 || !Picture13[Index]->Enabled) return;
-  switch (Index) {
-    case 0: mnuNew_Click(); break;
-    case 1: mnuOpen_Click(); break;
-    case 2: mnuSave_Click(); break;
-    case 6: mnuUndo_Click(); break;
-    case 7: mnuRedo_Click(); break;
-    default: break;  // commands that arrive with their own subsystems
-  }
+  if (Index < 0 || Index >= static_cast<int32_t>(toolbar.size())) return;
+  if (!Picture13[Index]->Enabled) return;
+  if (const auto& action = toolbar[Index].entry->Action) action();
 }
 
-void frmPaint::SetUndoEnabled(bool on) { mnuUndo.Enabled = Picture13[6]->Enabled = on; }
-void frmPaint::SetRedoEnabled(bool on) { mnuRedo.Enabled = Picture13[7]->Enabled = on; }
-void frmPaint::SetPasteEnabled(bool on) { mnuPaste.Enabled = Picture13[5]->Enabled = on; }
+// A command that cannot run yet is never offered: it stays disabled whatever its rule says.
+void frmPaint::SetCommandEnabled(Control& entry, bool on) {
+  entry.Enabled = on && static_cast<bool>(entry.Action);
+  for (size_t i = 0; i < toolbar.size(); ++i)
+    if (toolbar[i].entry == &entry) Picture13[i]->Enabled = entry.Enabled;
+}
+
+void frmPaint::DisableCommandsWithoutAction() {
+  const auto walk = [this](const auto& self, MenuItem& menu) -> bool {
+    bool any = false;
+    for (MenuItem* item : menu.Items) {
+      if (item->Separator()) continue;
+      if (item->Items.empty()) {
+        SetCommandEnabled(*item, item->Enabled);
+        any = any || static_cast<bool>(item->Action);
+      } else {
+        // A submenu with nothing that can run is not offered either.
+        const bool inside = self(self, *item);
+        item->Enabled = item->Enabled && inside;
+        any = any || inside;
+      }
+    }
+    return any;
+  };
+  for (MenuItem* menu : menuBar) walk(walk, *menu);
+  SetCommandEnabled(Command1, Command1.Enabled);
+}
+
+void frmPaint::SetUndoEnabled(bool on) { SetCommandEnabled(mnuUndo, on); }
+void frmPaint::SetRedoEnabled(bool on) { SetCommandEnabled(mnuRedo, on); }
+void frmPaint::SetPasteEnabled(bool on) { SetCommandEnabled(mnuPaste, on); }
 
 void frmPaint::SetSelectionCommandsEnabled(bool on) {
-  mnuCut.Enabled = Picture13[4]->Enabled = on;
-  mnuCopy.Enabled = Picture13[3]->Enabled = on;
-  mnuDelete.Enabled = mnuCrop.Enabled = on;
+  SetCommandEnabled(mnuCut, on);
+  SetCommandEnabled(mnuCopy, on);
+  SetCommandEnabled(mnuDelete, on);
+  SetCommandEnabled(mnuCrop, on);
 }
 
 }  // namespace pimbly

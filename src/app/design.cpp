@@ -35,27 +35,11 @@ constexpr Color kBlue = 0xFF0000;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGrey = 0x808080;
 
-const char* const kToolbarPictures[18] = {
-    "new", "open", "save", "copy", "cut", "paste", "undo", "redo", "print",
-    "wallpaper", "clear", "emboss", "grayscale", "invert", "wave", "flip_horizontal",
-    "flip_vertical", "help"};
-const char* const kToolbarTips[18] = {
-    "New", "Open", "Save", "Copy", "Cut", "Paste", "Undo", "Redo", "Print", "Set Desktop",
-    "Clear Screen", "Emboss", "Gray Scale", "Invert", "Wave", "Flip Horizontal",
-    "Flip Vertical", "Help"};
-const char* const kToolPictures[kToolCount] = {
-    "select", "colorpicker", "pencil", "airbrush", "line", "rectangle", "ellipse", "text",
-    "brush", "zoom", "fill", "eraser", "stamp", "arrow", "roundrect", "polygon", "bezier", "",
-    "scenery"};
-const char* const kToolTips[kToolCount] = {
-    "Select tool", "Color Picker tool", "", "Color Spray tool", "Line tool", "Rectangle tool",
-    "Ellipse tool", "Text tool", "Brush tool", "Magnifier tool", "", "Eraser tool", "Stamp tool",
-    "Arrow tool", "Rounded Rectangle tool", "Polygon tool", "Curve tool", "", "Background tool"};
-
 }  // namespace
 
 void frmPaint::BuildDesign() {
   Caption = kAppTitle;
+  BuildToolbar();
 
   // Toolbar strip and its buttons.
   SetupPicture(fraStandardToolBar, "fraStandardToolBar", nullptr, 0, 0, 15870, 975);
@@ -64,11 +48,10 @@ void frmPaint::BuildDesign() {
     Picture13[i] = std::make_unique<PictureBox>();
     auto& b = *Picture13[i];
     SetupPicture(b, "Picture13", &fraStandardToolBar, 120 + 840 * i, 120, 735, 735, i);
-    b.PictureFile = std::string("icons/toolbar/") + kToolbarPictures[i] + ".png";
-    b.ToolTipText = kToolbarTips[i];
+    b.PictureFile = std::string("icons/toolbar/") + toolbar[i].picture + ".png";
+    b.ToolTipText = toolbar[i].tooltip;
     b.BackColor = kGreen;
   }
-  Picture13[5]->Enabled = false;  // Paste waits for the first Copy or Cut
   Setup(Command1, "Command1", nullptr, 0, 0, 1500, 375);
   Command1.Caption = "Set as Background";
   Command1.Visible = false;
@@ -78,14 +61,15 @@ void frmPaint::BuildDesign() {
   fraTools.BackColor = kLightGreen;
   for (int i = 0; i < kToolCount; ++i) {
     const bool left = i <= 8;
-    const int row = left ? i : (i == 18 || i == 17 ? 8 : i - 9);
+    const int row = left ? i : (i >= ToolIndex(ToolId::Unused) ? 8 : i - 9);
     optTools[i] = std::make_unique<PictureBox>();
     auto& b = *optTools[i];
     SetupPicture(b, "optTools", &fraTools, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
     b.BackColor = kToolFace;
-    b.ToolTipText = kToolTips[i];
-    if (*kToolPictures[i]) b.PictureFile = std::string("icons/toolbox/") + kToolPictures[i] + ".png";
-    b.Visible = i != 17;
+    const ToolRow& tool = ToolRowFor(i);
+    b.ToolTipText = tool.tooltip;
+    if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".png";
+    b.Visible = tool.id != ToolId::Unused;
     Shape2[i] = std::make_unique<Shape>();
     auto& s = *Shape2[i];
     Setup(s, "Shape2", &b, 0, 0, 705, 705, i);
@@ -337,6 +321,8 @@ void frmPaint::BuildDesign() {
   Setup(cdlColor, "cdlColor", nullptr, 0, 0, 0, 0);
 
   BuildMenus();
+  // The buttons take their entries' states: Paste waits for the first Copy or Cut.
+  DisableCommandsWithoutAction();
 }
 
 }  // namespace pimbly

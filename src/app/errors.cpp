@@ -1,9 +1,13 @@
 // Failure messages: every command reports its failures through one procedure, by code.
 #include <exception>
 
+#include <QLoggingCategory>
+
 #include "app/frm_paint.h"
 
 namespace pimbly {
+
+Q_LOGGING_CATEGORY(lcCommands, "pimbly.commands")
 
 void frmPaint::ShowErrMessage(int32_t intErr, const std::string& strErrMessage) {
   static const char* const kLines[5][2] = {
@@ -23,12 +27,9 @@ Variant frmPaint::varIIf(bool blnCondition, const Variant& varTrue, const Varian
   return blnCondition ? varTrue : varFalse;
 }
 
-void frmPaint::Guarded(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+void frmPaint::ReportFailure(const std::exception& e) {
+  qCWarning(lcCommands, "%s", e.what());
+  ShowErrMessage(0, e.what());
 }
 
 }  // namespace pimbly

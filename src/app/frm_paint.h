@@ -5,6 +5,7 @@
 // files are its chapters. Nothing here knows Qt: outside services go through Platform.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,11 +16,11 @@
 #include "app/platform.h"
 #include "app/random.h"
 #include "document/snapshot.h"
+#include "tools/tool.h"
 
 namespace pimbly {
 
 constexpr const char* kAppTitle = "Pimbly Paint";
-constexpr int32_t kToolCount = 19;
 
 // Mouse buttons and shift state as the handlers receive them.
 enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
@@ -213,7 +214,7 @@ class frmPaint {
 
   // ---- Status bar (app/status_bar.cpp) ----
   void UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPercentage, bool blnClear);
-  std::string ToolHint() const;
+  const char* ToolHint() const;
   void fraStandardToolBar_MouseMove();
   void sta_MouseMove();
   void fraStandardToolBar_Click();
@@ -226,12 +227,32 @@ class frmPaint {
   // ---- Failure messages and utilities (app/errors.cpp) ----
   void ShowErrMessage(int32_t intErr, const std::string& strErrMessage);
   static Variant varIIf(bool blnCondition, const Variant& varTrue, const Variant& varFalse);
-  // Runs `body` with the failure convention: a failure is reported once with code 0.
-  void Guarded(const std::function<void()>& body);
+  // Runs `body` with the failure convention: a failure stops it and is reported once.
+  template <class F>
+  void Guarded(F&& body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ReportFailure(e);
+    }
+  }
+  // Code 0 with the failure's description; the description is logged too.
+  void ReportFailure(const std::exception& e);
 
   // ---- Toolbar and command routing (app/commands.cpp) ----
+  // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
+  struct ToolbarButton {
+    const char* picture;  // icons/toolbar/<picture>.png
+    const char* tooltip;
+    Control* entry;  // a menu entry, or the hidden Command1
+  };
+  std::array<ToolbarButton, 18> toolbar{};
+  void BuildToolbar();
   void Picture13_Click(int32_t Index);
-  MenuItem* MenuForButton(int32_t Index);
+  // Enables or disables a command's entry and its button together; an entry without an
+  // action stays disabled.
+  void SetCommandEnabled(Control& entry, bool on);
+  void DisableCommandsWithoutAction();
   void SetUndoEnabled(bool on);
   void SetRedoEnabled(bool on);
   void SetSelectionCommandsEnabled(bool on);  // Cut, Copy, Delete, Crop with buttons 3, 4
@@ -266,6 +287,8 @@ class frmPaint {
   void picPaint_Resize();
 
   // ---- Toolbox and pointers (tools/toolbox.cpp) ----
+  const ToolRow& CurrentToolRow() const { return ToolRowFor(intTool); }
+  ToolId CurrentTool() const { return CurrentToolRow().id; }
   void optTools_Click(int32_t Index);
   void SelectTool(int32_t Index) { optTools_Click(Index); }
   void optTools_MouseDown(int32_t Index);
@@ -277,6 +300,7 @@ class frmPaint {
   void picPaint_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
   void picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float Y);
   void picPaint_MouseUp(int32_t Button, int32_t Shift, float X, float Y);
+  void picPaint_MouseLeave();
   void picPaint_Click();
   void picPaint_DblClick();
   void picPaint_KeyUp(int32_t KeyCode, int32_t Shift);

@@ -57,7 +57,7 @@ void frmPaint::Form_Load() {
     LoadButtonPictures();
     mnuNew_Click();
 
-    intTool = 2;
+    intTool = ToolIndex(ToolId::Pencil);
     lngBrush = 0;
     intFillStyle = 1;
     lngShapeFill = 0;

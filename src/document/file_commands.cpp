@@ -76,7 +76,7 @@ void frmPaint::mnuOpen_Click() {
         strCurrentFile = path;
         UpdateCaption();
         ResetImageBuffer();
-        SelectTool(9);
+        SelectTool(ToolIndex(ToolId::Magnifier));
       }
     }
     Form_Resize();

@@ -63,7 +63,7 @@ void frmPaint::RecolourBrushAlbum(Color lngColor) {
   }
   if (!IsBrush(lngBrush)) return;
   // With the brush in hand its pointer follows the new colour too.
-  if (intTool == 8) {
+  if (CurrentTool() == ToolId::Brush) {
     Image5_Click(lngBrush);
   } else {
     BuildBrushStamp(*this, lngBrush, lngColor);

@@ -1,6 +1,7 @@
 // Custom colours through the colour dialog, and the pending polygon or curve that has to follow
 // every change of the canvas pen.
 #include "app/frm_paint.h"
+#include "tools/tool.h"
 
 namespace pimbly {
 
@@ -37,11 +38,7 @@ void frmPaint::mnuFillColor_Click() { lblFillColor_DblClick(); }
 // before and after they change the pen.
 void frmPaint::DrawPendingShape() {
   Guarded([this] {
-    if (intTool == 15 && blnPolygonStarted) {
-      DrawPolygon(false, false);
-    } else if (intTool == 16 && imgBezier[0]->Visible) {
-      DrawCurve(false, false, 0, 0);
-    }
+    CurrentToolRow().steps().RedrawPending(*this);
   });
 }
 

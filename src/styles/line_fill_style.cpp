@@ -3,18 +3,11 @@
 #include <string>
 
 #include "app/frm_paint.h"
+#include "styles/shape_fill.h"
 
 namespace pimbly {
 
 namespace {
-
-// How closed shapes are painted follows from the two styles: without a fill there is only an
-// outline, and without an outline the whole shape takes the fill colour so that it still shows.
-int32_t ShapeFillFor(int32_t borderStyle, int32_t fillStyle) {
-  if (fillStyle == kFillTransparent) return 0;
-  if (borderStyle == kInvisible) return 2;
-  return 1;
-}
 
 // A style index arrives from menus, pop-ups and start-up; anything else is a caller's mistake,
 // refused before any setting changes so the styles never hold a code the canvas cannot draw.
@@ -24,6 +17,34 @@ void CheckIndex(int32_t Index, size_t count) {
 }
 
 }  // namespace
+
+// Without a fill there is only an outline, and without an outline the whole shape takes the
+// fill colour so that it still shows.
+int32_t ShapeFillFor(int32_t borderStyle, int32_t fillStyle) {
+  if (fillStyle == kFillTransparent) return 0;
+  if (borderStyle == kInvisible) return 2;
+  return 1;
+}
+
+void ApplyShapeFill(Surface& pen, int32_t shapeFill, int32_t fillStyle, Color fore, Color fill) {
+  switch (shapeFill) {
+    case 0:
+      pen.FillStyle = kFillTransparent;
+      pen.ForeColor = fore;
+      break;
+    case 1:
+      pen.FillStyle = fillStyle;
+      pen.ForeColor = fore;
+      pen.FillColor = fill;
+      break;
+    case 2:
+      pen.FillStyle = fillStyle;
+      pen.ForeColor = pen.FillColor = fill;
+      break;
+    default:
+      break;
+  }
+}
 
 void frmPaint::mnuBS_Click(int32_t Index) {
   Guarded([&] {

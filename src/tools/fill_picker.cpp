@@ -7,8 +7,6 @@ namespace pimbly {
 
 namespace {
 
-enum : int32_t { kPicker = 1, kFill = 10 };
-
 // The connected area of the pressed pixel's colour takes the fill: the foreground colour with
 // the left button, the fill colour with the right, in the current fill style either way.
 void FloodAt(frmPaint& f, int32_t Button, float X, float Y) {
@@ -29,19 +27,30 @@ void PickAt(frmPaint& f, int32_t Button, float X, float Y) {
   else if (Button == kRightButton) f.lblFillColor.BackColor = colour;
 }
 
-class FillPickerTool : public ToolSteps {
+// Buttons other than left and right never reach the tools: the engine ignores their presses.
+class FillTool : public ToolSteps {
  public:
   void Press(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
-    if (Button != kLeftButton && Button != kRightButton) return;
-    if (f.intTool == kFill) FloodAt(f, Button, X, Y);
-    else if (f.intTool == kPicker) PickAt(f, Button, X, Y);
+    FloodAt(f, Button, X, Y);
+  }
+};
+
+class PickerTool : public ToolSteps {
+ public:
+  void Press(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+    PickAt(f, Button, X, Y);
   }
 };
 
 }  // namespace
 
-ToolSteps& FillPickerSteps() {
-  static FillPickerTool steps;
+ToolSteps& FillSteps() {
+  static FillTool steps;
+  return steps;
+}
+
+ToolSteps& PickerSteps() {
+  static PickerTool steps;
   return steps;
 }
 

@@ -10,8 +10,6 @@ namespace pimbly {
 
 namespace {
 
-constexpr int32_t kPencil = 2, kAirbrush = 3, kBrush = 8, kEraser = 11;
-
 int16_t SpraySize(const frmPaint& f) {
   return static_cast<int16_t>(4 * f.picPaint.Image.DrawWidth);
 }
@@ -32,73 +30,90 @@ void EraseUnderSquare(frmPaint& f) {
                    square.BackColor);
 }
 
-class FreehandTool : public ToolSteps {
+class PencilTool : public ToolSteps {
+ public:
+  void Press(frmPaint& f, int32_t, int32_t, float, float) override {
+    // The first dot is always the foreground colour, whichever button pressed.
+    Surface& canvas = f.picPaint.Image;
+    canvas.DrawMode = kCopyPen;
+    canvas.ForeColor = f.lblForeColor.BackColor;
+    canvas.FilledBox(f.lngX1, f.lngY1, f.lngX1, f.lngY1, canvas.ForeColor);
+  }
+  void Move(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+    // Consecutive segments share their ends, so a fast stroke stays continuous.
+    Surface& canvas = f.picPaint.Image;
+    f.lngX2 = f.lngX1;
+    f.lngY2 = f.lngY1;
+    f.lngX1 = CLng(X);
+    f.lngY1 = CLng(Y);
+    if (Button == kRightButton) canvas.ForeColor = f.lblFillColor.BackColor;
+    canvas.Line(f.lngX1, f.lngY1, f.lngX2, f.lngY2);
+    canvas.ForeColor = f.lblForeColor.BackColor;
+  }
+};
+
+class AirbrushTool : public ToolSteps {
  public:
   void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
     Surface& canvas = f.picPaint.Image;
-    switch (f.intTool) {
-      case kPencil:
-        // The first dot is always the foreground colour, whichever button pressed.
-        canvas.DrawMode = kCopyPen;
-        canvas.ForeColor = f.lblForeColor.BackColor;
-        canvas.FilledBox(f.lngX1, f.lngY1, f.lngX1, f.lngY1, canvas.ForeColor);
-        break;
-      case kAirbrush:
-        canvas.DrawMode = kCopyPen;
-        canvas.ForeColor = f.lblForeColor.BackColor;
-        f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
-        break;
-      case kBrush:
-        if (f.lngBrush == -1) return;
-        canvas.DrawMode = kCopyPen;
-        StampBrush(f, X, Y);
-        break;
-      case kEraser:
-        // A press that arrives without a move first still erases under the pointer.
-        f.ShowEraserSquare(X, Y);
-        canvas.DrawMode = kCopyPen;
-        EraseUnderSquare(f);
-        break;
-      default:
-        break;
-    }
+    canvas.DrawMode = kCopyPen;
+    canvas.ForeColor = f.lblForeColor.BackColor;
+    f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
   }
+  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+    f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
+  }
+};
 
-  void Move(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
-    Surface& canvas = f.picPaint.Image;
-    switch (f.intTool) {
-      case kPencil:
-        // Consecutive segments share their ends, so a fast stroke stays continuous.
-        f.lngX2 = f.lngX1;
-        f.lngY2 = f.lngY1;
-        f.lngX1 = CLng(X);
-        f.lngY1 = CLng(Y);
-        if (Button == kRightButton) canvas.ForeColor = f.lblFillColor.BackColor;
-        canvas.Line(f.lngX1, f.lngY1, f.lngX2, f.lngY2);
-        canvas.ForeColor = f.lblForeColor.BackColor;
-        break;
-      case kAirbrush:
-        f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
-        break;
-      case kBrush:
-        if (f.lngBrush == -1) return;
-        StampBrush(f, X, Y);
-        f.platform().Refresh(f.picPaint);
-        break;
-      case kEraser:
-        // The engine has just centred the square on the pointer.
-        EraseUnderSquare(f);
-        break;
-      default:
-        break;
-    }
+class BrushTool : public ToolSteps {
+ public:
+  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+    if (f.lngBrush == -1) return;
+    f.picPaint.Image.DrawMode = kCopyPen;
+    StampBrush(f, X, Y);
   }
+  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+    if (f.lngBrush == -1) return;
+    StampBrush(f, X, Y);
+    f.platform().Refresh(f.picPaint);
+  }
+};
+
+class EraserTool : public ToolSteps {
+ public:
+  // The square follows the pointer over the canvas, button or not.
+  void Hover(frmPaint& f, int32_t, int32_t, float X, float Y) override { f.ShowEraserSquare(X, Y); }
+  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+    // A press that arrives without a move first still erases under the pointer.
+    f.ShowEraserSquare(X, Y);
+    f.picPaint.Image.DrawMode = kCopyPen;
+    EraseUnderSquare(f);
+  }
+  // Hover has just centred the square on the pointer.
+  void Move(frmPaint& f, int32_t, int32_t, float, float) override { EraseUnderSquare(f); }
+  // A square left behind would float over the picture under every later tool.
+  void PointerLeft(frmPaint& f) override { f.Picture8.Visible = false; }
 };
 
 }  // namespace
 
-ToolSteps& FreehandSteps() {
-  static FreehandTool steps;
+ToolSteps& PencilSteps() {
+  static PencilTool steps;
+  return steps;
+}
+
+ToolSteps& AirbrushSteps() {
+  static AirbrushTool steps;
+  return steps;
+}
+
+ToolSteps& BrushSteps() {
+  static BrushTool steps;
+  return steps;
+}
+
+ToolSteps& EraserSteps() {
+  static EraserTool steps;
   return steps;
 }
 
@@ -118,7 +133,7 @@ void frmPaint::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
     canvas.DrawWidth = width;
   } catch (const std::exception& e) {
     canvas.DrawWidth = width;
-    ShowErrMessage(0, e.what());
+    ReportFailure(e);
   }
 }
 

@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "app/frm_paint.h"
+#include "styles/shape_fill.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
 
 namespace pimbly {
 
 namespace {
-
-enum : int32_t { kPolygon = 15, kCurve = 16 };
 
 // The index of the last vertex; -1 for no vertex at all.
 int64_t LastVertex(const frmPaint& f) { return static_cast<int64_t>(f.ptPolygon.size()) - 1; }
@@ -96,21 +95,27 @@ void CurveFinish(frmPaint& f) {
   f.SetImageBuffer();
 }
 
-class PolygonCurveTool : public ToolSteps {
+// The release finishes neither figure: each waits for a double-click or Enter.
+class PolygonTool : public ToolSteps {
  public:
-  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
-    if (f.intTool == kPolygon) PolygonPress(f, X, Y);
-    else if (f.intTool == kCurve) CurvePress(f, X, Y);
+  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override { PolygonPress(f, X, Y); }
+  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override { PolygonMove(f, X, Y); }
+  void Finish(frmPaint& f) override { PolygonFinish(f); }
+  void RedrawPending(frmPaint& f) override {
+    if (f.blnPolygonStarted) f.DrawPolygon(false, false);
   }
-  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override {
-    if (f.intTool == kPolygon) PolygonMove(f, X, Y);
-    else if (f.intTool == kCurve) CurveMove(f, X, Y);
+  bool Busy(const frmPaint& f) const override { return f.blnPolygonStarted; }
+};
+
+class CurveTool : public ToolSteps {
+ public:
+  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override { CurvePress(f, X, Y); }
+  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override { CurveMove(f, X, Y); }
+  void Finish(frmPaint& f) override { CurveFinish(f); }
+  void RedrawPending(frmPaint& f) override {
+    if (f.imgBezier[0]->Visible) f.DrawCurve(false, false, 0, 0);
   }
-  // The release finishes nothing: the figure waits for a double-click or Enter.
-  void Finish(frmPaint& f) override {
-    if (f.intTool == kPolygon) PolygonFinish(f);
-    else if (f.intTool == kCurve) CurveFinish(f);
-  }
+  bool Busy(const frmPaint& f) const override { return f.imgBezier[0]->Visible; }
 };
 
 }  // namespace
@@ -120,24 +125,8 @@ void frmPaint::DrawPolygon(bool blnFinal, bool varLastEdge) {
     Surface& canvas = picPaint.Image;
     if (blnFinal) {
       canvas.DrawMode = kCopyPen;
-      const Color fore = lblForeColor.BackColor, fill = lblFillColor.BackColor;
-      switch (lngShapeFill) {
-        case 0:
-          canvas.FillStyle = kFillTransparent;
-          canvas.ForeColor = fore;
-          break;
-        case 1:
-          canvas.FillStyle = intFillStyle;
-          canvas.ForeColor = fore;
-          canvas.FillColor = fill;
-          break;
-        case 2:
-          canvas.FillStyle = intFillStyle;
-          canvas.ForeColor = canvas.FillColor = fill;
-          break;
-        default:
-          break;
-      }
+      ApplyShapeFill(canvas, lngShapeFill, intFillStyle, lblForeColor.BackColor,
+                     lblFillColor.BackColor);
       canvas.Polygon(ptPolygon.data(), static_cast<int32_t>(ptPolygon.size()));
       return;
     }
@@ -208,8 +197,13 @@ void frmPaint::imgBezier_MouseUp(int32_t, int32_t, int32_t, float, float) {
   Guarded([this] { blnMouseDown = false; });
 }
 
-ToolSteps& PolygonCurveSteps() {
-  static PolygonCurveTool steps;
+ToolSteps& PolygonSteps() {
+  static PolygonTool steps;
+  return steps;
+}
+
+ToolSteps& CurveSteps() {
+  static CurveTool steps;
   return steps;
 }
 

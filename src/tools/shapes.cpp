@@ -13,24 +13,15 @@ namespace pimbly {
 
 namespace {
 
-enum ShapeToolCode : int32_t {
-  kLine = 4, kRectangle = 5, kEllipse = 6, kArrow = 13, kRounded = 14
-};
 constexpr int32_t kCornerSize = 10;
 constexpr double kPi = 3.14159265358979;
-
-// Ctrl makes lines and arrows horizontal or vertical; boxes and ellipses have no use for it.
-bool AllowsCtrl(int32_t tool) { return tool == kLine || tool == kArrow; }
-
-// An ellipse without width has no figure, neither as preview nor when released.
-bool HasFigure(const frmPaint& f, int32_t tool, int32_t x2) {
-  return tool != kEllipse || x2 != f.lngX1;
-}
 
 // The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
 // aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has
 // always had.
-void DrawEllipse(Surface& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void DrawEllipse(frmPaint& f, int32_t x2, int32_t y2) {
+  Surface& canvas = f.picPaint.Image;
+  const int32_t x1 = f.lngX1, y1 = f.lngY1;
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
@@ -41,50 +32,50 @@ void DrawEllipse(Surface& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2
   canvas.Circle(cx, cy, radius, canvas.ForeColor, aspect);
 }
 
-// The tool's figure from the press point to (x2, y2) with the canvas pen as it stands.
-void DrawFigure(frmPaint& f, int32_t tool, int32_t x2, int32_t y2) {
+void DrawLine(frmPaint& f, int32_t x2, int32_t y2) { f.picPaint.Image.Line(f.lngX1, f.lngY1, x2, y2); }
+void DrawArrowFigure(frmPaint& f, int32_t x2, int32_t y2) { f.DrawArrow(f.lngX1, f.lngY1, x2, y2); }
+void DrawRectangle(frmPaint& f, int32_t x2, int32_t y2) {
   Surface& canvas = f.picPaint.Image;
-  switch (tool) {
-    case kLine: canvas.Line(f.lngX1, f.lngY1, x2, y2); break;
-    case kArrow: f.DrawArrow(f.lngX1, f.lngY1, x2, y2); break;
-    case kRectangle: canvas.Box(f.lngX1, f.lngY1, x2, y2, canvas.ForeColor); break;
-    case kRounded: canvas.RoundRect(f.lngX1, f.lngY1, x2, y2, kCornerSize, kCornerSize); break;
-    case kEllipse: DrawEllipse(canvas, f.lngX1, f.lngY1, x2, y2); break;
-    default: break;
-  }
+  canvas.Box(f.lngX1, f.lngY1, x2, y2, canvas.ForeColor);
+}
+void DrawRounded(frmPaint& f, int32_t x2, int32_t y2) {
+  f.picPaint.Image.RoundRect(f.lngX1, f.lngY1, x2, y2, kCornerSize, kCornerSize);
 }
 
-// Drawing the shown preview again with the exclusive-or pen restores the pixels under it.
-void ErasePreview(frmPaint& f, int32_t tool) {
-  if (f.blnPreviewShown) DrawFigure(f, tool, f.lngPreviewX2, f.lngPreviewY2);
-  f.blnPreviewShown = false;
-}
+// What tells the five shape tools apart.
+struct ShapeKind {
+  // The figure from the press point to (x2, y2) with the canvas pen as it stands.
+  void (*draw)(frmPaint&, int32_t x2, int32_t y2);
+  bool line;              // drawn in the foreground colour, and Ctrl makes it level or upright
+  bool clickIsNoShape;    // a release on its own start draws nothing
+  bool needsWidth;        // nothing to draw while the end is level with the start horizontally
+};
 
 class ShapeTool : public ToolSteps {
  public:
+  explicit constexpr ShapeTool(ShapeKind kind) : kind_(kind) {}
+
   // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
   void Press(frmPaint& f, int32_t, int32_t, float, float) override { f.blnPreviewShown = false; }
 
   void Move(frmPaint& f, int32_t, int32_t Shift, float X, float Y) override {
-    const int32_t tool = f.intTool;
-    ErasePreview(f, tool);
-    f.ConstrainEndPoint(X, Y, Shift, AllowsCtrl(tool));
-    if (!HasFigure(f, tool, f.lngX2)) return;
-    DrawFigure(f, tool, f.lngX2, f.lngY2);
+    ErasePreview(f);
+    f.ConstrainEndPoint(X, Y, Shift, kind_.line);
+    if (!HasFigure(f)) return;
+    kind_.draw(f, f.lngX2, f.lngY2);
     f.blnPreviewShown = true;
     f.lngPreviewX2 = f.lngX2;
     f.lngPreviewY2 = f.lngY2;
   }
 
   void Release(frmPaint& f, int32_t, int32_t Shift) override {
-    const int32_t tool = f.intTool;
     Surface& canvas = f.picPaint.Image;
     // The last preview goes first: the release need not come where the last move did, nor
     // with the same keys held, and the final figure must not leave any of it behind.
-    ErasePreview(f, tool);
+    ErasePreview(f);
     canvas.DrawMode = kCopyPen;
     const Color back = f.picPaint.BackColor;
-    if (tool == kLine) {
+    if (kind_.line) {
       canvas.ForeColor = f.lblForeColor.BackColor;
     } else {
       // The press XORed the true colours with the background; XORing again gives them back.
@@ -92,13 +83,23 @@ class ShapeTool : public ToolSteps {
       canvas.FillColor ^= back;
     }
     f.ConstrainEndPoint(static_cast<float>(f.lngX2), static_cast<float>(f.lngY2), Shift,
-                        AllowsCtrl(tool));
-    // A rectangle released on its own start is a click, not a shape.
-    if (tool == kRectangle && f.lngX2 == f.lngX1 && f.lngY2 == f.lngY1) return;
-    if (!HasFigure(f, tool, f.lngX2)) return;
-    DrawFigure(f, tool, f.lngX2, f.lngY2);
-    if (tool == kLine) canvas.ForeColor = f.lblForeColor.BackColor;
+                        kind_.line);
+    if (kind_.clickIsNoShape && f.lngX2 == f.lngX1 && f.lngY2 == f.lngY1) return;
+    if (!HasFigure(f)) return;
+    kind_.draw(f, f.lngX2, f.lngY2);
+    if (kind_.line) canvas.ForeColor = f.lblForeColor.BackColor;
   }
+
+ private:
+  bool HasFigure(const frmPaint& f) const { return !kind_.needsWidth || f.lngX2 != f.lngX1; }
+
+  // Drawing the shown preview again with the exclusive-or pen restores the pixels under it.
+  void ErasePreview(frmPaint& f) const {
+    if (f.blnPreviewShown) kind_.draw(f, f.lngPreviewX2, f.lngPreviewY2);
+    f.blnPreviewShown = false;
+  }
+
+  ShapeKind kind_;
 };
 
 // Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.
@@ -139,8 +140,28 @@ void frmPaint::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   });
 }
 
-ToolSteps& ShapeSteps() {
-  static ShapeTool steps;
+ToolSteps& LineSteps() {
+  static ShapeTool steps({DrawLine, true, false, false});
+  return steps;
+}
+
+ToolSteps& ArrowSteps() {
+  static ShapeTool steps({DrawArrowFigure, true, false, false});
+  return steps;
+}
+
+ToolSteps& RectangleSteps() {
+  static ShapeTool steps({DrawRectangle, false, true, false});
+  return steps;
+}
+
+ToolSteps& RoundedRectSteps() {
+  static ShapeTool steps({DrawRounded, false, false, false});
+  return steps;
+}
+
+ToolSteps& EllipseSteps() {
+  static ShapeTool steps({DrawEllipse, false, false, true});
   return steps;
 }
 

@@ -1,31 +1,65 @@
 #pragma once
-// A tool family's own steps. The pointer engine keeps the order of every press, move and
-// release and hands the tool's part to the family found for `intTool` in one table.
+// The tool table: one row per toolbox button, saying what the button shows, what the status
+// bar and the pointer say about the tool, how the pointer engine prepares the pen, and which
+// steps object does the tool's own work. The engine keeps the order of every press, move and
+// release and asks the row; it never tests a tool number.
 #include <cstdint>
+#include <string>
+
+#include "tools/tool_id.h"
 
 namespace pimbly {
 
 class frmPaint;
+struct ToolRow;
 
 class ToolSteps {
  public:
   virtual ~ToolSteps() = default;
+  // After the press has given the canvas pen the line style and the draw width, and before
+  // the rubber band's exclusive-or pen is prepared.
+  virtual void PreparePen(frmPaint&) {}
   virtual void Press(frmPaint&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/, float /*Y*/) {}
+  // A move while the tool is drawing (a button held since a press on the canvas).
   virtual void Move(frmPaint&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/, float /*Y*/) {}
+  // Every move over the canvas, before any drawing: shadows that follow the pointer.
+  virtual void Hover(frmPaint&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/, float /*Y*/) {}
   // Called with lngX2, lngY2 already set to the release point.
   virtual void Release(frmPaint&, int32_t /*Button*/, int32_t /*Shift*/) {}
   // Double-click or Enter on the canvas.
   virtual void Finish(frmPaint&) {}
+  virtual void KeyPress(frmPaint&, int32_t /*KeyAscii*/) {}
+  // The pointer left the canvas, or another tool was chosen: whatever follows the pointer goes.
+  virtual void PointerLeft(frmPaint&) {}
+  // Draws a figure still waiting to be finished once more with the exclusive-or pen, which
+  // takes it off or puts it back; callers do it around every change of the pen.
+  virtual void RedrawPending(frmPaint&) {}
+  // Whether the status bar shows the tool's second hint (dragging, or a figure under way).
+  virtual bool Busy(const frmPaint& f) const;
+  virtual const char* Hint(const frmPaint& f, const ToolRow& row) const;
 };
 
-// The family of tool `tool`, or nullptr for a tool with no steps of its own.
-ToolSteps* ToolStepsFor(int32_t tool);
+// How the press prepares the exclusive-or pen of a rubber-band preview.
+enum class RubberBand : uint8_t {
+  None,     // the tool draws in true colours as it goes
+  Outline,  // lines, arrows and the selection band: the foreground colour, never filled
+  Shape,    // closed shapes: outline and fill by the shape-fill rule
+};
 
-// One instance per family, defined in the family's own file.
-ToolSteps& SelectionSteps();     // selection/selection.cpp: select 0
-ToolSteps& FreehandSteps();      // tools/freehand.cpp: pencil 2, airbrush 3, brush 8, eraser 11
-ToolSteps& ShapeSteps();         // tools/shapes.cpp: line 4, rectangle 5, ellipse 6, arrow 13, rounded 14
-ToolSteps& PolygonCurveSteps();  // tools/polygon_curve.cpp: polygon 15, curve 16
-ToolSteps& FillPickerSteps();    // tools/fill_picker.cpp: picker 1, fill 10
+struct ToolRow {
+  ToolId id;
+  const char* picture;   // icons/toolbox/<picture>.png; "" for none
+  const char* tooltip;   // "" for none
+  const char* hint;      // status bar hint
+  const char* busyHint;  // the hint while Busy(); nullptr: the same hint
+  const char* pointer;   // Cursors/<pointer>; "" for the system arrow; nullptr: left as it is
+  RubberBand band;
+  bool recordsOnRelease;  // the release pushes an undo snapshot
+  bool showsDragSize;     // the status bar shows the dragged size instead of the position
+  ToolSteps& (*steps)();
+};
+
+// The row of toolbox button `index`; an index outside the toolbox gives the unused button's.
+const ToolRow& ToolRowFor(int32_t index);
 
 }  // namespace pimbly

@@ -3,47 +3,27 @@
 
 #include "app/frm_paint.h"
 #include "tools/cursors.h"
+#include "tools/tool.h"
 
 namespace pimbly {
 
-namespace {
-
-// The pointer file of each tool; nullptr for the tools that show the system arrow and for
-// the hidden button 17, which is no tool.
-const char* PointerFileFor(int32_t tool) {
-  switch (tool) {
-    case 1: return "pick.cur";
-    case 2: return "pencil.cur";
-    case 3: return "airbrush.cur";
-    case 4: case 5: case 6: case 13: case 14: case 15: return "cross.cur";
-    case 7: return "text.cur";
-    case 8: return "brush.cur";
-    case 9: return "zoom.cur";
-    case 10: return "fill.cur";
-    // Invisible pointers: the eraser square and the stamp shadow show where these act.
-    case 11: case 12: return "empty.ico";
-    default: return nullptr;
-  }
-}
-
-bool ShowsArrow(int32_t tool) { return tool == 0 || tool == 16 || tool == 18; }
-
-}  // namespace
-
 void frmPaint::optTools_Click(int32_t Index) {
+  // What followed the pointer for the old tool (the eraser square) must not stay behind.
+  CurrentToolRow().steps().PointerLeft(*this);
   for (auto& frame : Shape2) frame->Visible = false;
   Shape2[Index]->Visible = true;
 
   intTool = Index;
 
-  PicAlbum.Visible = Index == 8;
+  PicAlbum.Visible = Index == ToolIndex(ToolId::Brush);
 
   // The sticker strip's category list is rebuilt only when its caption changes, so choosing
   // the stamp twice keeps the chosen category.
   // TODO(library): refill Combo1 from the catalogue and StampList/BackgroundList and select
   // its first entry once the sticker catalogue can load categories.
-  if (Index == 12 || Index == 18) {
-    const char* caption = Index == 12 ? "Sprites" : "Scenery";
+  const bool stamp = Index == ToolIndex(ToolId::Stamp);
+  if (stamp || Index == ToolIndex(ToolId::Background)) {
+    const char* caption = stamp ? "Sprites" : "Scenery";
     if (Frame4.Caption != caption) Frame4.Caption = caption;
     fraStamp.Visible = true;
     Picture1.Visible = false;
@@ -53,7 +33,7 @@ void frmPaint::optTools_Click(int32_t Index) {
   }
 
   // The magnifier changes the scroll bars; what they were is kept for the way back.
-  if (Index == 9) {
+  if (Index == ToolIndex(ToolId::Magnifier)) {
     varSavedVValue = vscPaint.Value;
     varSavedVMax = vscPaint.Max;
     blnSavedVEnabled = vscPaint.Enabled;
@@ -62,7 +42,7 @@ void frmPaint::optTools_Click(int32_t Index) {
     blnSavedHEnabled = hscPaint.Enabled;
   }
 
-  if (Index != 0) {
+  if (Index != ToolIndex(ToolId::Select)) {
     CommitSelection();
     if (ZoomPic.Visible) Picture33.Visible = false;
   }
@@ -81,12 +61,12 @@ void frmPaint::SetToolCursor() {
   // A missing or unreadable pointer file is no reason to bother a child with a message: the
   // canvas keeps its last custom pointer, and the magnified view is left as it was.
   try {
+    const char* file = CurrentToolRow().pointer;
     picPaint.MousePointer = kPointerCustom;
-    if (ShowsArrow(intTool)) {
+    if (!file) return;
+    if (!*file) {
       picPaint.MousePointer = kPointerArrow;
     } else {
-      const char* file = PointerFileFor(intTool);
-      if (!file) return;
       auto icon = LoadPointerIcon(platform_.ProgramFolder() + "/Cursors/" + file);
       if (!icon) return;
       picPaint.MouseIcon = std::move(icon);
@@ -106,8 +86,7 @@ void frmPaint::fraTools_Click() {
 
 void frmPaint::fraTools_MouseMove() {
   // The pointer has left the canvas: the shadows that follow it there go.
-  if (intTool == 11 && Picture8.Visible) Picture8.Visible = false;
-  if (intTool == 12 && Picture1.Visible) Picture1.Visible = false;
+  CurrentToolRow().steps().PointerLeft(*this);
 }
 
 }  // namespace pimbly

@@ -23,6 +23,7 @@ enum class ControlEvent {
   GotFocus,
   LostFocus,
   Timer,
+  MouseLeave,
   Count
 };
 

@@ -112,6 +112,11 @@ void DrawnView::mouseMoveEvent(QMouseEvent* event) {
   RaiseMouse(ControlEvent::MouseMove, ButtonsCode(event->buttons()), event);
 }
 
+void DrawnView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (!passes_ && host_.Handles(c_, ControlEvent::MouseLeave)) host_.Raise(c_, ControlEvent::MouseLeave);
+}
+
 void DrawnView::mouseReleaseEvent(QMouseEvent* event) {
   if (passes_) return event->ignore();
   const int32_t b = ButtonCode(event->button());

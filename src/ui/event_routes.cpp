@@ -24,28 +24,13 @@ Handler Plain(F f) {
   return [f](const EventArgs&) { f(); };
 }
 
-void AddMenuRoutes(frmPaint& f, EventRoutes& r) {
-  auto menu = [&r](const MenuItem& m, auto fn) { r.On(m, E::Click, Plain(fn)); };
-  // Opening these menus clears the status bar; the Format menu has no such handler.
-  menu(f.mnuFile, [&f] { f.mnuFile_Click(); });
-  menu(f.mnuEdit, [&f] { f.mnuEdit_Click(); });
-  menu(f.mnuEffect, [&f] { f.mnuEffect_Click(); });
-  menu(f.mnuFilter, [&f] { f.mnuFilter_Click(); });
-  menu(f.mnuHelp, [&f] { f.mnuHelp_Click(); });
-
-  menu(f.mnuNew, [&f] { f.mnuNew_Click(); });
-  menu(f.mnuOpen, [&f] { f.mnuOpen_Click(); });
-  menu(f.mnuSave, [&f] { f.mnuSave_Click(); });
-  menu(f.mnuSaveAs, [&f] { f.mnuSaveAs_Click(); });
-  menu(f.mnuExit, [&f] { f.mnuExit_Click(); });
-  menu(f.mnuUndo, [&f] { f.mnuUndo_Click(); });
-  menu(f.mnuRedo, [&f] { f.mnuRedo_Click(); });
-  for (int i = 0; i < static_cast<int>(f.mnuBS.size()); ++i)
-    menu(*f.mnuBS[i], [&f, i] { f.mnuBS_Click(i); });
-  for (int i = 0; i < static_cast<int>(f.mnuFS.size()); ++i)
-    menu(*f.mnuFS[i], [&f, i] { f.mnuFS_Click(i); });
-  menu(f.mnuForegroundColor, [&f] { f.mnuForegroundColor_Click(); });
-  menu(f.mnuFillColor, [&f] { f.mnuFillColor_Click(); });
+// Every menu entry and menu title runs its action (opening the File, Edit, Effect, Filter and
+// Help menus clears the status bar; the Format menu has no such action).
+void AddMenuRoutes(EventRoutes& r, const std::vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    if (item->Action) r.On(*item, E::Click, Plain([item] { item->Action(); }));
+    AddMenuRoutes(r, item->Items);
+  }
 }
 
 void AddPanelRoutes(frmPaint& f, EventRoutes& r) {
@@ -114,6 +99,7 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
        [&f](const EventArgs& a) { f.picPaint_MouseMove(a.button, a.shift, a.x, a.y); });
   r.On(f.picPaint, E::MouseUp,
        [&f](const EventArgs& a) { f.picPaint_MouseUp(a.button, a.shift, a.x, a.y); });
+  r.On(f.picPaint, E::MouseLeave, Plain([&f] { f.picPaint_MouseLeave(); }));
   r.On(f.picPaint, E::Click, Plain([&f] { f.picPaint_Click(); }));
   r.On(f.picPaint, E::DblClick, Plain([&f] { f.picPaint_DblClick(); }));
   r.On(f.picPaint, E::KeyUp, [&f](const EventArgs& a) { f.picPaint_KeyUp(a.key, a.shift); });
@@ -132,7 +118,7 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
 
 EventRoutes FormRoutes(frmPaint& f) {
   EventRoutes r;
-  AddMenuRoutes(f, r);
+  AddMenuRoutes(r, f.menuBar);
   AddPanelRoutes(f, r);
   AddColourPanelRoutes(f, r);
   AddPopUpRoutes(f, r);

@@ -11,6 +11,26 @@ namespace {
 
 QString Text(const std::string& caption) { return QString::fromStdString(caption); }
 
+// A caption may mark two access keys ("&Filte&r"); only the last is kept, so that the menu's
+// key does not clash with another menu's first letter (Alt+F opens File, Alt+R Filter).
+QString MenuText(const std::string& caption) {
+  QString s = Text(caption);
+  qsizetype last = -1;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] != QLatin1Char('&')) continue;
+    if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
+      ++i;  // "&&" shows one "&"
+      continue;
+    }
+    if (last >= 0) {
+      s.remove(last, 1);
+      --i;
+    }
+    last = i;
+  }
+  return s;
+}
+
 // Entries between two separators that include a checked one form a choice of one: all of
 // them carry a check mark's place from the start.
 std::vector<bool> CheckableEntries(const std::vector<MenuItem*>& items) {
@@ -31,7 +51,7 @@ std::vector<bool> CheckableEntries(const std::vector<MenuItem*>& items) {
 MenuBridge::MenuBridge(QMenuBar& bar, const std::vector<MenuItem*>& menus, ControlHost& host)
     : QObject(&bar), host_(host) {
   for (MenuItem* m : menus) {
-    QMenu* menu = bar.addMenu(Text(m->Caption));
+    QMenu* menu = bar.addMenu(MenuText(m->Caption));
     connect(menu, &QMenu::aboutToShow, this, [this, m] { host_.Raise(*m, ControlEvent::Click); });
     Track(*m, menu->menuAction());
     AddItems(*menu, m->Items);
@@ -48,14 +68,14 @@ void MenuBridge::AddItems(QMenu& menu, const std::vector<MenuItem*>& items) {
       continue;
     }
     if (!item->Items.empty()) {
-      QMenu* sub = menu.addMenu(Text(item->Caption));
+      QMenu* sub = menu.addMenu(MenuText(item->Caption));
       connect(sub, &QMenu::aboutToShow, this,
               [this, item] { host_.Raise(*item, ControlEvent::Click); });
       Track(*item, sub->menuAction());
       AddItems(*sub, item->Items);
       continue;
     }
-    QAction* action = menu.addAction(Text(item->Caption));
+    QAction* action = menu.addAction(MenuText(item->Caption));
     if (!item->Shortcut.empty())
       action->setShortcut(
           QKeySequence::fromString(Text(item->Shortcut), QKeySequence::PortableText));
@@ -88,7 +108,7 @@ void MenuBridge::Sync() {
     if (a->isCheckable() && a->isChecked() != m.Checked) a->setChecked(m.Checked);
     if (e.caption != m.Caption) {
       e.caption = m.Caption;
-      a->setText(Text(m.Caption));
+      a->setText(MenuText(m.Caption));
     }
   }
 }

@@ -64,7 +64,7 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_FALSE(f.mnuCut.Enabled);
   EXPECT_FALSE(f.mnuPaste.Enabled);
   for (int i : {3, 4, 5, 6, 7}) EXPECT_FALSE(f.Picture13[i]->Enabled) << i;
-  for (int i : {0, 1, 2, 8, 17}) EXPECT_TRUE(f.Picture13[i]->Enabled) << i;
+  for (int i : {0, 1, 2}) EXPECT_TRUE(f.Picture13[i]->Enabled) << i;
 }
 
 TEST(Startup, CreatesEightHiddenBrushSurfaces) {

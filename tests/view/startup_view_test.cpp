@@ -189,14 +189,15 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
     menus.push_back(a->menu());
     titles.push_back(a->text().toStdString());
   }
-  ASSERT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "F&ormat", "Effec&t", "&Filte&r",
-                                              "&Help"}));
+  ASSERT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "F&ormat", "Effec&t", "Filte&r",
+                                              "&Help"}))
+      << "the Filter menu keeps only its second access key, so Alt+F opens File";
   ExpectEntries(menus[0], {{"&New", "Ctrl+N", true},
                            {"&Open", "Ctrl+O", true},
                            {"&Save", "Ctrl+S", true},
                            {"Save &As...", "", true},
                            {"-", "", true},
-                           {"&Print", "Ctrl+P", true},
+                           {"&Print", "Ctrl+P", false},  // no printing yet
                            {"-", "", true},
                            {"&Exit", "", true}});
   ExpectEntries(menus[1], {{"&Undo", "Ctrl+Z", false},
@@ -213,7 +214,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                            {"-", "", true},
                            {"F&oreground Color...", "", true},
                            {"Fi&ll Color...", "", true},
-                           {"&Font...", "Ctrl+F", true}});
+                           {"&Font...", "Ctrl+F", false}});
   ExpectEntries(SubMenu(menus[2], "&Border Style"), {{"&Solid", "", true},
                                                      {"&Dash", "", true},
                                                      {"D&ot", "", true},
@@ -221,16 +222,17 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                                                      {"Da&shDotDot", "", true},
                                                      {"&Transparent", "", true}});
   EXPECT_EQ(SubMenu(menus[2], "Fi&ll Style")->actions().size(), 8);
-  ExpectEntries(menus[3], {{"Re&size", "", true},
-                           {"&Flip", "", true},
-                           {"&Rotate", "", true},
+  // Commands that cannot run yet are not offered, nor submenus holding only such commands.
+  ExpectEntries(menus[3], {{"Re&size", "", false},
+                           {"&Flip", "", false},
+                           {"&Rotate", "", false},
                            {"-", "", true},
-                           {"&Clear", "", true}});
+                           {"&Clear", "", false}});
   EXPECT_EQ(SubMenu(menus[3], "Re&size")->actions().size(), 11);
   EXPECT_EQ(SubMenu(menus[3], "&Rotate")->actions().size(), 10);
   EXPECT_EQ(menus[4]->actions().size(), 14);
   EXPECT_EQ(menus[4]->actions().first()->text(), "&Black && White");
-  ExpectEntries(menus[5], {{"&About...", "", true}});
+  ExpectEntries(menus[5], {{"&About...", "", false}});
 }
 
 TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {

@@ -4,6 +4,7 @@
 // Geometry of window controls is in twips (15 to the pixel); surfaces inside are in pixels.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ struct Control {
   std::string Caption;
   int32_t BorderStyle = 0;  // 0 none, 1 single line
   FontSpec Font;
+  // What choosing a menu entry or a command button does; a toolbar button runs its entry's.
+  // Other controls leave it empty: the view routes their events to their handlers.
+  std::function<void()> Action;
 
   int32_t Right() const { return Left + Width; }
   int32_t Bottom() const { return Top + Height; }
