@@ -13,15 +13,8 @@ class QuietPlatform : public Platform {
     return MsgAnswer::Cancel;
   }
   ScreenMetrics Screen() override { return {2560, 1440, 1400}; }
-  int32_t FrameExtraWidth() override { return 0; }
   int32_t FrameExtraHeight() override { return 300; }
   std::string ProgramFolder() override { return PIMBLY_ASSETS; }
-  bool ShowOpen(CommonDialog&) override { return false; }
-  bool ShowSave(CommonDialog&) override { return false; }
-  bool ShowColor(CommonDialog&) override { return false; }
-  void Refresh(const Control&) override {}
-  void SetFocus(const Control&) override {}
-  void CloseWindow() override {}
   // Changes at every call, as the clock does between airbrush bursts.
   uint32_t ClockSeed() override { return ++seed_; }
 

@@ -27,9 +27,13 @@ Variant frmPaint::varIIf(bool blnCondition, const Variant& varTrue, const Varian
   return blnCondition ? varTrue : varFalse;
 }
 
-void frmPaint::ReportFailure(const std::exception& e) {
-  qCWarning(lcCommands, "%s", e.what());
-  ShowErrMessage(0, e.what());
+void frmPaint::LogFailure(const std::string& reason) {
+  qCWarning(lcCommands, "%s", reason.c_str());
+}
+
+void frmPaint::ReportFailure(int32_t intErr, const std::string& reason) {
+  LogFailure(reason);
+  ShowErrMessage(intErr, intErr == 0 ? reason : std::string());
 }
 
 }  // namespace pimbly

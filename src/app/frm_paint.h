@@ -227,17 +227,22 @@ class frmPaint {
   // ---- Failure messages and utilities (app/errors.cpp) ----
   void ShowErrMessage(int32_t intErr, const std::string& strErrMessage);
   static Variant varIIf(bool blnCondition, const Variant& varTrue, const Variant& varFalse);
-  // Runs `body` with the failure convention: a failure stops it and is reported once.
+  // Runs `body` with the failure convention: a failure stops it where it happened, nothing is
+  // rolled back, and it is reported once, with code 0 and its description or with `intErr`.
   template <class F>
-  void Guarded(F&& body) {
+  void Guarded(F&& body, int32_t intErr = 0) {
     try {
       body();
     } catch (const std::exception& e) {
-      ReportFailure(e);
+      ReportFailure(intErr, e.what());
+    } catch (...) {
+      ReportFailure(intErr, "The command could not be completed.");
     }
   }
-  // Code 0 with the failure's description; the description is logged too.
-  void ReportFailure(const std::exception& e);
+  // Logs the reason and shows the message of `intErr` (code 0 shows the reason itself).
+  void ReportFailure(int32_t intErr, const std::string& reason);
+  // Logs a failure the user is not told about.
+  static void LogFailure(const std::string& reason);
 
   // ---- Toolbar and command routing (app/commands.cpp) ----
   // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.

@@ -12,14 +12,17 @@ struct CommonDialog;
 enum class MsgStyle { OkError, OkPlain, YesNoCancelWarning };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
-// Raised by a dialog call when the user lacks permission for the chosen name.
-struct PermissionDenied {};
+// How a Save dialog ended: a name chosen, cancelled, or a name the user may not write (the
+// dialog has already said so).
+enum class SaveChoice { Chosen, Cancelled, Denied };
 
 struct ScreenMetrics {
   int32_t widthPx = 0, heightPx = 0;
   int32_t workAreaHeightPx = 0;  // the screen less the panel along its bottom edge
 };
 
+// The few services every window needs are pure; the rest do nothing until a platform (or a
+// test that cares) says otherwise, so a new service is one declaration and its real body.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -28,23 +31,23 @@ class Platform {
                                const std::string& title) = 0;
   virtual ScreenMetrics Screen() = 0;
   // What the window's borders, title and menu bar take from its outer size, in twips.
-  virtual int32_t FrameExtraWidth() = 0;
-  virtual int32_t FrameExtraHeight() = 0;
+  virtual int32_t FrameExtraWidth() { return 0; }
+  virtual int32_t FrameExtraHeight() { return 0; }
   // Folder of the program's runtime data (pointer files, help, pictures), ending without "/".
   virtual std::string ProgramFolder() = 0;
 
   // Common dialogs. Each returns false when the user cancels; the dialog control carries the
   // settings in and the result out (FileName, ColorValue, Font ...).
-  virtual bool ShowOpen(CommonDialog& dlg) = 0;
-  virtual bool ShowSave(CommonDialog& dlg) = 0;
-  virtual bool ShowColor(CommonDialog& dlg) = 0;
+  virtual bool ShowOpen(CommonDialog&) { return false; }
+  virtual SaveChoice ShowSave(CommonDialog&) { return SaveChoice::Cancelled; }
+  virtual bool ShowColor(CommonDialog&) { return false; }
 
   // Shows `control` on screen as it is now (long loops repaint as they go).
-  virtual void Refresh(const Control& control) = 0;
-  virtual void SetFocus(const Control& control) = 0;
+  virtual void Refresh(const Control&) {}
+  virtual void SetFocus(const Control&) {}
   // Closes the main window (its unload prompt runs first).
-  virtual void CloseWindow() = 0;
-  virtual uint32_t ClockSeed() = 0;
+  virtual void CloseWindow() {}
+  virtual uint32_t ClockSeed() { return 0; }
 };
 
 }  // namespace pimbly

@@ -18,7 +18,7 @@ int32_t frmPaint::GetTaskBarSize() {
 }
 
 void frmPaint::Form_Load() {
-  try {
+  Guarded([&] {
     dblZoomStep = 0.2;
 
     LoadBrushPictures();
@@ -95,10 +95,9 @@ void frmPaint::Form_Load() {
     SetToolCursor();
     Frame1.Caption = "Draw Width (" + std::to_string(picPaint.Image.DrawWidth) + ")";
     mnuFS_Click(0);
-  } catch (const std::exception& e) {
-    blnFormSizing = false;
-    ShowErrMessage(0, e.what());
-  }
+  });
+  // A start-up that stopped early must not leave the window unable to take its size.
+  blnFormSizing = false;
 }
 
 void frmPaint::Form_Resize() {
@@ -113,7 +112,7 @@ void frmPaint::Form_Resize() {
 }
 
 void frmPaint::Form_Unload(bool& Cancel) {
-  try {
+  Guarded([&] {
     if (!blnModified) return;
     switch (platform_.MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                  kAppTitle)) {
@@ -128,9 +127,7 @@ void frmPaint::Form_Unload(bool& Cancel) {
         Cancel = true;
         break;
     }
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 void frmPaint::mnuExit_Click() {

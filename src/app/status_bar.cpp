@@ -26,7 +26,7 @@ const char* frmPaint::ToolHint() const {
 
 void frmPaint::UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPercentage,
                                bool blnClear) {
-  try {
+  Guarded([&] {
     auto& p = sta.Panels;
     if (blnClear) {
       p[0].Text.clear();
@@ -69,9 +69,7 @@ void frmPaint::UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPer
     }
     p[1].Text = NumberText(X) + "," + NumberText(Y);
     p[2].Text.clear();
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 void frmPaint::fraStandardToolBar_MouseMove() { CurrentToolRow().steps().PointerLeft(*this); }

@@ -19,10 +19,6 @@ const char* const kOpenFilter =
     "|All Files (*.*)|*.*";
 const char* const kSaveFilter = "Bitmap Files (*.bmp) |*.bmp";
 
-// A failure to read the picture; Open reports it with its own message.
-struct OpenFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 }  // namespace
 
@@ -61,7 +57,8 @@ void frmPaint::mnuNew_Click() {
 }
 
 void frmPaint::mnuOpen_Click() {
-  try {
+  // Every failure of Open, the file's or not, gives the one message about the file.
+  Guarded([this] {
     if (SavePrompt(*this)) {
       cdlOpen.Filter = kOpenFilter;
       cdlOpen.FilterIndex = 1;
@@ -70,7 +67,8 @@ void frmPaint::mnuOpen_Click() {
         blnModified = false;
         mnuNew_Click();
         Surface picture;
-        if (!LoadPicture(path, picture)) throw OpenFailure(path);
+        if (!LoadPicture(path, picture))
+          throw std::runtime_error("not a picture that can be read: " + path);
         picPaint.AssignPicture(picture);
         picPaint_Resize();
         strCurrentFile = path;
@@ -81,9 +79,7 @@ void frmPaint::mnuOpen_Click() {
     }
     Form_Resize();
     AdjustPaintResizeBox();
-  } catch (const std::exception&) {
-    ShowErrMessage(3, "");
-  }
+  }, 3);
 }
 
 void frmPaint::mnuSave_Click() {
@@ -93,7 +89,7 @@ void frmPaint::mnuSave_Click() {
   }
   std::string why;
   if (!SavePicture(picPaint.Image, strCurrentFile, &why)) {
-    ShowErrMessage(1, "");
+    ReportFailure(1, strCurrentFile + ": " + why);
     return;
   }
   blnModified = false;
@@ -101,18 +97,15 @@ void frmPaint::mnuSave_Click() {
 }
 
 void frmPaint::mnuSaveAs_Click() {
-  try {
+  Guarded([this] {
     cdlSave.DialogTitle = "Save As";
     cdlSave.Filter = kSaveFilter;
     cdlSave.DefaultExt = "bmp";
-    if (!platform_.ShowSave(cdlSave) || cdlSave.FileName.empty()) return;
+    // A name the user may not write ends Save As quietly: the dialog already said why.
+    if (platform_.ShowSave(cdlSave) != SaveChoice::Chosen || cdlSave.FileName.empty()) return;
     strCurrentFile = cdlSave.FileName;
     mnuSave_Click();
-  } catch (const PermissionDenied&) {
-    // The dialog already told the user; a name they may not write ends Save As quietly.
-  } catch (const std::exception&) {
-    ShowErrMessage(1, "");
-  }
+  }, 1);
 }
 
 }  // namespace pimbly

@@ -44,7 +44,7 @@ void frmPaint::RedrawZoom() {
 }
 
 void frmPaint::SetImageBuffer() {
-  try {
+  Guarded([&] {
     intBufferIndex = Next(intBufferIndex);
     while (static_cast<int32_t>(picBuffer.size()) <= intBufferIndex) {
       auto slot = std::make_unique<BufferSlot>();
@@ -61,25 +61,21 @@ void frmPaint::SetImageBuffer() {
     blnModified = true;
     SetUndoEnabled(true);
     SetRedoEnabled(false);
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 void frmPaint::ResetImageBuffer() {
-  try {
+  Guarded([&] {
     intBufferIndex = intBufferFirst = intBufferLast = 0;
     picBuffer.resize(1);
     StoreCanvasInSlot(0, nullptr);
     SetUndoEnabled(false);
     SetRedoEnabled(false);
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 void frmPaint::mnuUndo_Click() {
-  try {
+  Guarded([&] {
     if (picSelect.Visible) {
       CommitSelection();
       platform_.SetFocus(picPaint);
@@ -93,13 +89,11 @@ void frmPaint::mnuUndo_Click() {
     AdjustPaintResizeBox();
     Form_Resize();
     RedrawZoom();
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 void frmPaint::mnuRedo_Click() {
-  try {
+  Guarded([&] {
     if (picSelect.Visible) {
       picSelect.Visible = false;
       SetSelectionCommandsEnabled(false);
@@ -112,9 +106,7 @@ void frmPaint::mnuRedo_Click() {
     AdjustPaintResizeBox();
     Form_Resize();
     RedrawZoom();
-  } catch (const std::exception& e) {
-    ShowErrMessage(0, e.what());
-  }
+  });
 }
 
 size_t frmPaint::HistoryPixelCount() const {

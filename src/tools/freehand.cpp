@@ -120,7 +120,7 @@ ToolSteps& EraserSteps() {
 void frmPaint::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
   Surface& canvas = picPaint.Image;
   const int32_t width = canvas.DrawWidth;
-  try {
+  Guarded([&] {
     canvas.DrawWidth = 1;
     rng.Seed(platform_.ClockSeed());
     const int32_t count = CLng(static_cast<int32_t>(Size) * Size * 0.25);
@@ -130,11 +130,8 @@ void frmPaint::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
       const double r2 = rng.Next();
       canvas.PSet(CLng(X - half + Size * r1), CLng(Y - half + Size * r2), canvas.ForeColor);
     }
-    canvas.DrawWidth = width;
-  } catch (const std::exception& e) {
-    canvas.DrawWidth = width;
-    ReportFailure(e);
-  }
+  });
+  canvas.DrawWidth = width;
 }
 
 void frmPaint::ShowEraserSquare(float X, float Y) {

@@ -73,7 +73,8 @@ void frmPaint::SetToolCursor() {
     }
     ZoomPic.MouseIcon = picPaint.MouseIcon;
     ZoomPic.MousePointer = picPaint.MousePointer;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    LogFailure(e.what());
   }
 }
 

@@ -41,17 +41,10 @@ class FormSurface : public QWidget {
   QColor color_;
 };
 
-// Runs a handler with the window's failure convention: a failure that escapes it is reported
-// once with code 0 and its description.
+// A failure that escapes a handler is reported as every command reports its own.
 template <class F>
 void Run(frmPaint& form, F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    form.ShowErrMessage(0, e.what());
-  } catch (...) {
-    form.ShowErrMessage(0, "The command could not be completed.");
-  }
+  form.Guarded(std::forward<F>(body));
 }
 
 }  // namespace

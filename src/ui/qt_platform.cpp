@@ -152,9 +152,9 @@ bool QtPlatform::ShowOpen(CommonDialog& dlg) {
   return true;
 }
 
-bool QtPlatform::ShowSave(CommonDialog& dlg) {
+SaveChoice QtPlatform::ShowSave(CommonDialog& dlg) {
   const std::optional<QString> chosen = RunFileDialog(Parent(window_), dlg, true);
-  if (!chosen) return false;
+  if (!chosen) return SaveChoice::Cancelled;
   QString name = *chosen;
   if (!dlg.DefaultExt.empty() && QFileInfo(name).suffix().isEmpty())
     name += QLatin1Char('.') + QString::fromStdString(dlg.DefaultExt);
@@ -166,10 +166,10 @@ bool QtPlatform::ShowSave(CommonDialog& dlg) {
     QMessageBox::warning(Parent(window_), QStringLiteral("Save As"),
                          QStringLiteral("%1\nYou do not have permission to save in this place.")
                              .arg(info.fileName()));
-    throw PermissionDenied{};
+    return SaveChoice::Denied;
   }
   dlg.FileName = name.toStdString();
-  return true;
+  return SaveChoice::Chosen;
 }
 
 bool QtPlatform::ShowColor(CommonDialog& dlg) {

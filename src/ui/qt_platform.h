@@ -23,7 +23,7 @@ class QtPlatform : public Platform {
   int32_t FrameExtraHeight() override;
   std::string ProgramFolder() override;
   bool ShowOpen(CommonDialog& dlg) override;
-  bool ShowSave(CommonDialog& dlg) override;
+  SaveChoice ShowSave(CommonDialog& dlg) override;
   bool ShowColor(CommonDialog& dlg) override;
   void Refresh(const Control& control) override;
   void SetFocus(const Control& control) override;

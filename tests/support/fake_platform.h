@@ -49,9 +49,9 @@ class FakePlatform : public Platform {
   int32_t FrameExtraHeight() override { return frameExtraHeight; }
   std::string ProgramFolder() override { return programFolder; }
   bool ShowOpen(CommonDialog& dlg) override { return Take(openNames, dlg.FileName); }
-  bool ShowSave(CommonDialog& dlg) override {
-    if (saveDenied) throw PermissionDenied{};
-    return Take(saveNames, dlg.FileName);
+  SaveChoice ShowSave(CommonDialog& dlg) override {
+    if (saveDenied) return SaveChoice::Denied;
+    return Take(saveNames, dlg.FileName) ? SaveChoice::Chosen : SaveChoice::Cancelled;
   }
   bool ShowColor(CommonDialog& dlg) override {
     if (colors.empty() || !colors.front()) {

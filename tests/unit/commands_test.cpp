@@ -26,11 +26,15 @@ void ForEachEntry(const std::vector<MenuItem*>& items, const std::function<void(
 void ExpectEveryEnabledEntryRuns(frmPaint& f, const char* when) {
   ForEachEntry(f.menuBar, [&](MenuItem& m) {
     if (!m.Items.empty()) return;
-    if (m.Enabled) EXPECT_TRUE(m.Action) << m.Name << " " << m.Index << " " << when;
+    if (m.Enabled) {
+      EXPECT_TRUE(m.Action) << m.Name << " " << m.Index << " " << when;
+    }
   });
   for (size_t i = 0; i < f.toolbar.size(); ++i) {
     EXPECT_EQ(f.Picture13[i]->Enabled, f.toolbar[i].entry->Enabled) << i << " " << when;
-    if (f.Picture13[i]->Enabled) EXPECT_TRUE(f.toolbar[i].entry->Action) << i << " " << when;
+    if (f.Picture13[i]->Enabled) {
+      EXPECT_TRUE(f.toolbar[i].entry->Action) << i << " " << when;
+    }
   }
 }
 
