@@ -72,4 +72,11 @@ void frmPaint::SetSelectionCommandsEnabled(bool on) {
   SetCommandEnabled(mnuCrop, on);
 }
 
+// A menu opened over the picture leaves no stale hint behind it.
+void frmPaint::mnuFile_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
+void frmPaint::mnuEdit_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
+void frmPaint::mnuEffect_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
+void frmPaint::mnuFilter_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
+void frmPaint::mnuHelp_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
+
 }  // namespace pimbly

@@ -23,10 +23,6 @@ void frmPaint::ShowErrMessage(int32_t intErr, const std::string& strErrMessage) 
   platform_.MessageBox(text, MsgStyle::OkError, kAppTitle);
 }
 
-Variant frmPaint::varIIf(bool blnCondition, const Variant& varTrue, const Variant& varFalse) {
-  return blnCondition ? varTrue : varFalse;
-}
-
 void frmPaint::LogFailure(const std::string& reason) {
   qCWarning(lcCommands, "%s", reason.c_str());
 }

@@ -1,15 +1,14 @@
 #pragma once
-// The main window: its controls, its variables and its procedures. The procedures are
-// defined across the subsystem folders, one file per concern (app/startup.cpp,
-// document/history.cpp, tools/pointer_engine.cpp ...); this class is the window and those
-// files are its chapters. Nothing here knows Qt: outside services go through Platform.
+// The main window: its controls, its variables and its procedures, grouped by the chapter
+// that owns them. The procedures are defined across the subsystem folders, one file per
+// concern (app/startup.cpp, document/history.cpp, tools/pointer_engine.cpp ...); this class
+// is the window and those files are its chapters. Nothing here knows Qt: outside services go
+// through Platform.
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/controls/controls.h"
@@ -27,8 +26,6 @@ enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButto
 enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
-using Variant = std::variant<std::monostate, double, std::string>;
-
 // An undo slot: a snapshot of the canvas and the canvas's outer size in twips.
 struct BufferSlot : PictureBox {
   Snapshot Picture;
@@ -44,6 +41,8 @@ class frmPaint {
 
   Platform& platform() { return platform_; }
 
+  // ======== Application shell ========
+
   // ---- The form itself (twips) ----
   int32_t Left = 0, Top = 0, Width = 15870, Height = 8700;
   int32_t WindowState = kNormal;
@@ -52,181 +51,31 @@ class frmPaint {
   int32_t ScaleWidth() const;   // inner width: the form less its borders
   int32_t ScaleHeight() const;  // inner height: less borders, title and menu bar
 
-  // ---- Panels of the window ----
-  PictureBox fraStandardToolBar;
-  std::array<std::unique_ptr<PictureBox>, 18> Picture13;  // toolbar buttons
-  Control Command1{ControlKind::CommandButton};           // hidden "Set as Background"
-  PictureBox fraTools;
-  std::array<std::unique_ptr<PictureBox>, kToolCount> optTools;
-  std::array<std::unique_ptr<Shape>, kToolCount> Shape2;
-  PictureBox colorBox;
-  StatusBar sta;
-  PictureBox Picture5;  // grey backdrop of the work area
-  PictureBox picPaint;  // the canvas
-  ScrollBar hscPaint{ControlKind::HScrollBar};
-  ScrollBar vscPaint{ControlKind::VScrollBar};
-  std::array<std::unique_ptr<PictureBox>, 3> picPaintResize;
-
-  // Colour panel.
-  PictureBox Picture16;  // holds the palette
-  std::array<std::unique_ptr<PictureBox>, 16> lblColor;
-  Control lblForeColor{ControlKind::Label};
-  Control lblFillColor{ControlKind::Label};
-  Shape Shape3;
-  Control Frame1{ControlKind::Frame};  // "Draw Width"
-  Slider Slider1;
-  LineControl Line1;
-  Control Frame2{ControlKind::Frame};  // "Line Style"
-  PictureBox Picture9;
-  LineControl Line2;
-  Control Frame5{ControlKind::Frame};  // "Fill Style"
-  PictureBox Picture12;
-  Shape Shape6;
-
-  // Line style pop-up.
-  PictureBox Picture3;
-  std::array<std::unique_ptr<PictureBox>, 6> Picture6;
-  std::array<std::unique_ptr<LineControl>, 6> Line3;
-  Shape Shape5;
-  // Fill style pop-up.
-  PictureBox fraStyle;
-  Control Frame3{ControlKind::Frame};
-  std::array<std::unique_ptr<PictureBox>, 8> Picture4;
-  std::array<std::unique_ptr<Shape>, 8> Shape1;
-  Shape Shape4;
-  std::array<std::unique_ptr<PictureBox>, 6> Image1;  // plain and highlighted button pictures
-
-  // Brush album.
-  PictureBox PicAlbum;
-  Control Frame7{ControlKind::Frame};
-  std::array<std::unique_ptr<PictureBox>, 8> Picture24;
-  std::array<std::unique_ptr<PictureBox>, 8> Image5;
-  std::array<PictureBox*, 8> picBrushes{};  // "pic_0" to "pic_7", created at start-up
-  std::vector<std::unique_ptr<PictureBox>> runtimeControls;  // controls created at run time
-  PictureBox Picture22, Picture23;  // brush work surfaces; Picture23 is the brush stamp
-
-  // Sticker strip.
-  PictureBox fraStamp;
-  PictureBox Picture10;  // library indicator
-  Control Frame4{ControlKind::Frame};
-  ListControl Combo1{ControlKind::ComboBox};
-  Control Frame6{ControlKind::Frame};
-  PictureBox Picture14, Picture15;
-  std::vector<std::unique_ptr<PictureBox>> Picture11;  // sticker cells
-  std::vector<std::unique_ptr<PictureBox>> Image2;     // sticker images
-  ScrollBar VScroll1{ControlKind::VScrollBar};
-
-  // Help panel.
-  PictureBox Picture18;
-  PictureBox Picture20;
-  Shape Shape7;
-  Control Label1{ControlKind::Label};
-  PictureBox Picture21;
-  Control Label2{ControlKind::Label};
-  ListControl List1{ControlKind::ListBox};
-  PictureBox Picture19;
-  Control Label3{ControlKind::Label};
-  TextBox Text1;
-
-  // Hidden container of the catalogue and library lists.
-  PictureBox Picture7;
-  Timer Timer1;
-  ListControl StampList{ControlKind::ListBox};
-  ListControl BackgroundList{ControlKind::ListBox};
-
-  // Companions of the canvas.
-  std::vector<std::unique_ptr<BufferSlot>> picBuffer;  // undo slots 0..10
-  PictureBox picSelect, picClipboard, ZoomPic, picImageEffect;
-  PictureBox Picture8;  // eraser square
-  PictureBox Picture1, Picture2, Picture25, Picture33;
-  std::array<std::unique_ptr<PictureBox>, 4> imgBezier;
-  TextBox txtText;
-
-  // Dialogs.
-  CommonDialog cdlOpen, cdlSave, cdlFonts, cdlPrint, cdlColor;
-
-  // ---- Menus ----
-  MenuItem mnuFile, mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuPrint, mnuExit;
-  MenuItem mnuEdit, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuCrop;
-  MenuItem mnuFormat, mnuBorderStyle, mnuFillStyle, mnuForegroundColor, mnuFillColor, mnuFont;
-  std::array<std::unique_ptr<MenuItem>, 6> mnuBS;
-  std::array<std::unique_ptr<MenuItem>, 8> mnuFS;
-  MenuItem mnuEffect, mnuResize, mnuFlip, mnuFlipHorizontal, mnuFlipVertical, mnuRotate, mnuClear;
-  std::array<std::unique_ptr<MenuItem>, 7> mnuResizeBy;  // 25% .. 200%
-  MenuItem mnuResizeBoth, mnuResizeWidth, mnuResizeHeight;
-  std::array<std::unique_ptr<MenuItem>, 7> mnuRotateBy;  // 45 .. 315 degrees
-  MenuItem mnuRotateClockwise, mnuRotateAntiClockwise;
-  MenuItem mnuFilter, mnuBlacknWhite, mnuBlur, mnuBrightness, mnuCrease, mnuDarkness, mnuDiffuse,
-      mnuEmboss, mnuGrayBlacknWhite, mnuGrayscale, mnuInvertColors, mnuReplaceColors, mnuSharpen,
-      mnuSnow, mnuWave;
-  MenuItem mnuHelp, mnuAbout;
-  std::vector<MenuItem*> menuBar;  // the top-level menus in order
-  std::vector<std::unique_ptr<MenuItem>> separators;
-
-  // ---- Variables of the window ----
-  std::string strCurrentFile;
-  bool blnModified = false;
-  int32_t conDefaultPaintWidth = 0, conDefaultPaintHeight = 0;
-  int32_t StandardDrawingAreawidth = 0, StandardDrawingAreaHeight = 0;
-  int16_t intBufferIndex = 0, intBufferLast = 0, intBufferFirst = 0;
-  bool blnPaintResized = false;
-  bool blnFormSizing = false;
-  int32_t lngMaxWidth = 0;
-  double varMaxHeight = 0;
-  int32_t intTool = 0;
-  int32_t lngBrush = 0;
-  int16_t intBorderStyle = 0;
-  int16_t intFillStyle = 0;
-  int32_t lngShapeFill = 1;
-  double dblZoomStep = 0;
-  int32_t intZoomLevel = 0;
-  bool blnMouseDown = false;
-  int32_t lngStartX = 0, lngStartY = 0;
-  bool blnDrawing = false;
-  int32_t lngX1 = 0, lngY1 = 0, lngX2 = 0, lngY2 = 0;
-  bool blnPreviewShown = false;  // a shape's rubber band is on the canvas, ending at:
-  int32_t lngPreviewX2 = 0, lngPreviewY2 = 0;
-  bool blnPolygonStarted = false;
-  std::vector<PointL> ptPolygon;
-  double varStampGrow = 0, varStampWidth = 0;
-  int32_t lngStampHeight = 0;
-  double varSavedVValue = 0, varSavedVMax = 0, varSavedHValue = 0;
-  int32_t intSavedHMax = 0;
-  bool blnSavedVEnabled = false, blnSavedHEnabled = false;
-  bool blnSelectionInPlace = false, blnMovingSelection = false;
-  float sngProxyGrabX = 0, sngProxyGrabY = 0;
-  float sngResizeWidth = 0, sngResizeHeight = 0;
-  bool blnRotateClockWise = false;
-  float sngRotateAngle = 0;
-  int32_t lngEffectAngle = 0;
-  Color lngReplacedColor = 0, lngReplaceWithColor = 0;
-  Random rng;  // the one uniform generator: airbrush and Diffuse draw from it
-
   // ---- Start-up, layout and shutdown (app/startup.cpp, app/layout.cpp) ----
+  PictureBox Picture5;  // grey backdrop of the work area, behind the canvas
+  bool blnFormSizing = false;  // start-up is sizing the window: Form_Resize keeps out
+  int32_t lngMaxWidth = 0;     // the window's largest size, fixed at start-up
+  double varMaxHeight = 0;
   void Form_Load();
   void Form_Resize();
   void Form_Unload(bool& Cancel);
   void mnuExit_Click();
   int32_t GetTaskBarSize();
-  void ApplyLayout();          // the layout rules of start-up step 4
-  void PlaceLineStyleSamples();  // start-up step 6
-  void PlaceScrollBarsAndHelp();  // start-up step 17
+  void ApplyLayout();             // places every panel for the window's size
+  void PlaceLineStyleSamples();   // the line style rows' sample lines
+  void PlaceScrollBarsAndHelp();  // the canvas's scroll bars and the help panel
+  void ComputeDefaultPaintSize();  // a fresh canvas fills the free work area
 
   // ---- Status bar (app/status_bar.cpp) ----
+  StatusBar sta;  // hint, pointer position, dragged size
   void UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPercentage, bool blnClear);
   const char* ToolHint() const;
   void fraStandardToolBar_MouseMove();
   void sta_MouseMove();
   void fraStandardToolBar_Click();
-  void mnuFile_Click();
-  void mnuEdit_Click();
-  void mnuEffect_Click();
-  void mnuFilter_Click();
-  void mnuHelp_Click();
 
   // ---- Failure messages and utilities (app/errors.cpp) ----
   void ShowErrMessage(int32_t intErr, const std::string& strErrMessage);
-  static Variant varIIf(bool blnCondition, const Variant& varTrue, const Variant& varFalse);
   // Runs `body` with the failure convention: a failure stops it where it happened, nothing is
   // rolled back, and it is reported once, with code 0 and its description or with `intErr`.
   template <class F>
@@ -244,7 +93,9 @@ class frmPaint {
   // Logs a failure the user is not told about.
   static void LogFailure(const std::string& reason);
 
-  // ---- Toolbar and command routing (app/commands.cpp) ----
+  // ---- Toolbar and menus (app/commands.cpp, app/menus.cpp) ----
+  PictureBox fraStandardToolBar;                           // the green strip along the top
+  std::array<std::unique_ptr<PictureBox>, 18> Picture13;  // toolbar buttons
   // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
   struct ToolbarButton {
     const char* picture;  // icons/toolbar/<picture>.png
@@ -252,6 +103,22 @@ class frmPaint {
     Control* entry;  // a menu entry, or the hidden Command1
   };
   std::array<ToolbarButton, 18> toolbar{};
+  MenuItem mnuFile, mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuPrint, mnuExit;
+  MenuItem mnuEdit, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuCrop;
+  MenuItem mnuFormat, mnuBorderStyle, mnuFillStyle, mnuForegroundColor, mnuFillColor, mnuFont;
+  std::array<std::unique_ptr<MenuItem>, 6> mnuBS;
+  std::array<std::unique_ptr<MenuItem>, 8> mnuFS;
+  MenuItem mnuEffect, mnuResize, mnuFlip, mnuFlipHorizontal, mnuFlipVertical, mnuRotate, mnuClear;
+  std::array<std::unique_ptr<MenuItem>, 7> mnuResizeBy;  // 25% .. 200%
+  MenuItem mnuResizeBoth, mnuResizeWidth, mnuResizeHeight;
+  std::array<std::unique_ptr<MenuItem>, 7> mnuRotateBy;  // 45 .. 315 degrees
+  MenuItem mnuRotateClockwise, mnuRotateAntiClockwise;
+  MenuItem mnuFilter, mnuBlacknWhite, mnuBlur, mnuBrightness, mnuCrease, mnuDarkness, mnuDiffuse,
+      mnuEmboss, mnuGrayBlacknWhite, mnuGrayscale, mnuInvertColors, mnuReplaceColors, mnuSharpen,
+      mnuSnow, mnuWave;
+  MenuItem mnuHelp, mnuAbout;
+  std::vector<MenuItem*> menuBar;  // the top-level menus in order
+  std::vector<std::unique_ptr<MenuItem>> separators;
   void BuildToolbar();
   void Picture13_Click(int32_t Index);
   // Enables or disables a command's entry and its button together; an entry without an
@@ -262,36 +129,60 @@ class frmPaint {
   void SetRedoEnabled(bool on);
   void SetSelectionCommandsEnabled(bool on);  // Cut, Copy, Delete, Crop with buttons 3, 4
   void SetPasteEnabled(bool on);
+  // Opening these menus empties the status bar.
+  void mnuFile_Click();
+  void mnuEdit_Click();
+  void mnuEffect_Click();
+  void mnuFilter_Click();
+  void mnuHelp_Click();
+
+  // ======== Document and canvas ========
 
   // ---- Document (document/document.cpp) ----
+  PictureBox picPaint;  // the canvas
+  std::string strCurrentFile;
+  bool blnModified = false;
+  int32_t conDefaultPaintWidth = 0, conDefaultPaintHeight = 0;
+  int32_t StandardDrawingAreawidth = 0, StandardDrawingAreaHeight = 0;
   void UpdateCaption();
-  void ComputeDefaultPaintSize();
 
   // ---- History (document/history.cpp) ----
+  std::vector<std::unique_ptr<BufferSlot>> picBuffer;  // undo slots 0..10
+  int16_t intBufferIndex = 0, intBufferLast = 0, intBufferFirst = 0;
+  // The slot whose picture the canvas holds, valid while the canvas's change count is still
+  // the one recorded: Undo and Redo then copy only the tiles that differ.
+  int16_t intShownSlot = -1;
+  uint64_t lngShownChanges = 0;
   void SetImageBuffer();
   void ResetImageBuffer();
   void mnuUndo_Click();
   void mnuRedo_Click();
   void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
   void ShowBufferSlot();  // the canvas takes the picture and size of slot intBufferIndex
-  // The slot whose picture the canvas holds, valid while the canvas's change count is still
-  // the one recorded: Undo and Redo then copy only the tiles that differ.
-  int16_t intShownSlot = -1;
-  uint64_t lngShownChanges = 0;
-  void RedrawZoom();      // the magnified view shows the whole canvas again, when it is shown
   size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
 
   // ---- File commands (document/file_commands.cpp) ----
+  CommonDialog cdlOpen, cdlSave;
   void mnuNew_Click();
   void mnuOpen_Click();
   void mnuSave_Click();
   void mnuSaveAs_Click();
 
   // ---- Viewport (document/viewport.cpp) ----
+  ScrollBar hscPaint{ControlKind::HScrollBar};
+  ScrollBar vscPaint{ControlKind::VScrollBar};
+  std::array<std::unique_ptr<PictureBox>, 3> picPaintResize;  // right, bottom, corner handles
+  bool blnPaintResized = false;
   void AdjustPaintResizeBox();
   void picPaint_Resize();
 
+  // ======== Drawing tools ========
+
   // ---- Toolbox and pointers (tools/toolbox.cpp) ----
+  PictureBox fraTools;  // the toolbox panel on the left
+  std::array<std::unique_ptr<PictureBox>, kToolCount> optTools;
+  std::array<std::unique_ptr<Shape>, kToolCount> Shape2;  // the chosen tool's frame
+  int32_t intTool = 0;
   const ToolRow& CurrentToolRow() const { return ToolRowFor(intTool); }
   ToolId CurrentTool() const { return CurrentToolRow().id; }
   void optTools_Click(int32_t Index);
@@ -302,6 +193,10 @@ class frmPaint {
   void fraTools_MouseMove();
 
   // ---- Canvas pointer engine (tools/pointer_engine.cpp) ----
+  bool blnDrawing = false;  // a button went down on the canvas and is still held
+  int32_t lngX1 = 0, lngY1 = 0, lngX2 = 0, lngY2 = 0;
+  bool blnPreviewShown = false;  // a rubber band is on the canvas, ending at:
+  int32_t lngPreviewX2 = 0, lngPreviewY2 = 0;
   void picPaint_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
   void picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float Y);
   void picPaint_MouseUp(int32_t Button, int32_t Shift, float X, float Y);
@@ -313,13 +208,102 @@ class frmPaint {
   void ConstrainEndPoint(float X, float Y, int32_t Shift, bool blnAllowCtrl);
 
   // ---- Freehand tools (tools/freehand.cpp) ----
+  PictureBox Picture8;  // the eraser square on the canvas
+  Random rng;           // the one uniform generator: airbrush and Diffuse draw from it
   void SprayPaint(int16_t X, int16_t Y, int16_t Size);
   void ShowEraserSquare(float X, float Y);  // centres Picture8 on the pointer and shows it
 
-  // ---- Selection (selection/) ----
+  // ---- Shape tools (tools/shapes.cpp) ----
+  void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+  // ---- Polygon and curve (tools/polygon_curve.cpp) ----
+  bool blnPolygonStarted = false;
+  std::vector<PointL> ptPolygon;
+  std::array<std::unique_ptr<PictureBox>, 4> imgBezier;  // the curve's four control handles
+  bool blnMouseDown = false;  // a handle is being dragged from:
+  int32_t lngStartX = 0, lngStartY = 0;
+  void DrawPolygon(bool blnFinal, bool varLastEdge);
+  void DrawCurve(bool blnNew, bool blnFinal, float X, float Y);
+  void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
+  void imgBezier_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void imgBezier_MouseMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void imgBezier_MouseUp(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+
+  // ---- Text tool and font (tools/text.cpp) ----
+  TextBox txtText;  // the one-line box the text is typed into, on the canvas
+  CommonDialog cdlFonts;
+
+  // ---- Magnifier (tools/magnifier.cpp) ----
+  PictureBox ZoomPic;  // the magnified view over the work area
+  double dblZoomStep = 0;
+  int32_t intZoomLevel = 0;
+  // The scroll bars as they were when the magnifier was chosen, for the way back.
+  double varSavedVValue = 0, varSavedVMax = 0, varSavedHValue = 0;
+  int32_t intSavedHMax = 0;
+  bool blnSavedVEnabled = false, blnSavedHEnabled = false;
+  void RedrawZoom();  // the magnified view shows the whole canvas again, when it is shown
+
+  // ---- Stamp tool (tools/stamp.cpp) ----
+  PictureBox Picture1;  // the stamp's shadow, following the pointer over the canvas
+  PictureBox Picture2;  // the chosen sticker at its own size, hidden on the canvas
+  double varStampGrow = 0, varStampWidth = 0;
+  int32_t lngStampHeight = 0;
+
+  // ======== Selection and clipboard (selection/) ========
+  PictureBox picSelect;     // the floating selection over the canvas
+  PictureBox picClipboard;  // the copied picture; the system clipboard is not used
+  PictureBox Picture33;     // the floating selection's stand-in in the magnified view
+  bool blnSelectionInPlace = false, blnMovingSelection = false;
+  float sngProxyGrabX = 0, sngProxyGrabY = 0;
   void CommitSelection();
 
-  // ---- Colours and styles (styles/) ----
+  // ======== Effects (effects/) ========
+  PictureBox picImageEffect;  // scratch surface of resize and rotate
+  float sngResizeWidth = 0, sngResizeHeight = 0;
+  bool blnRotateClockWise = false;
+  float sngRotateAngle = 0;
+  int32_t lngEffectAngle = 0;
+
+  // ======== Filters (filters/) ========
+  Color lngReplacedColor = 0, lngReplaceWithColor = 0;
+
+  // ======== Colours and styles (styles/) ========
+
+  // ---- Colour panel ----
+  PictureBox colorBox;   // the panel on the right
+  PictureBox Picture16;  // holds the palette
+  std::array<std::unique_ptr<PictureBox>, 16> lblColor;  // palette swatches
+  Control lblForeColor{ControlKind::Label};  // the foreground colour
+  Control lblFillColor{ControlKind::Label};  // the fill colour
+  Shape Shape3;                               // frame around the two colours
+  Control Frame1{ControlKind::Frame};        // "Draw Width"
+  Slider Slider1;
+  LineControl Line1;                   // the width sample
+  Control Frame2{ControlKind::Frame};  // "Line Style"
+  PictureBox Picture9;                 // line style button
+  LineControl Line2;                   // its sample
+  Control Frame5{ControlKind::Frame};  // "Fill Style"
+  PictureBox Picture12;                // fill style button
+  Shape Shape6;                        // its sample
+  CommonDialog cdlColor;
+
+  // ---- Line style pop-up ----
+  PictureBox Picture3;
+  std::array<std::unique_ptr<PictureBox>, 6> Picture6;  // rows
+  std::array<std::unique_ptr<LineControl>, 6> Line3;    // their samples
+  Shape Shape5;                                         // marks the current row
+  // ---- Fill style pop-up ----
+  PictureBox fraStyle;
+  Control Frame3{ControlKind::Frame};
+  std::array<std::unique_ptr<PictureBox>, 8> Picture4;  // cells
+  std::array<std::unique_ptr<Shape>, 8> Shape1;         // their samples
+  Shape Shape4;                                         // marks the current cell
+  std::array<std::unique_ptr<PictureBox>, 6> Image1;  // plain and highlighted button pictures
+
+  int16_t intBorderStyle = 0;
+  int16_t intFillStyle = 0;
+  int32_t lngShapeFill = 1;  // how closed shapes are painted (styles/shape_fill.h)
+
   void DrawPendingShape();
   void mnuBS_Click(int32_t Index);
   void mnuFS_Click(int32_t Index);
@@ -353,24 +337,54 @@ class frmPaint {
   void LoadButtonPictures();  // Image1(0, 1, 4, 5); the plain ones onto the buttons and rows
   void ShowButtonPicture(PictureBox& target, int32_t Index);  // Image1(Index), if it differs
 
-  // ---- Shape tools (tools/shapes.cpp) ----
-  void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
-
-  // ---- Polygon and curve (tools/polygon_curve.cpp) ----
-  void DrawPolygon(bool blnFinal, bool varLastEdge);
-  void DrawCurve(bool blnNew, bool blnFinal, float X, float Y);
-  void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
-  void imgBezier_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
-  void imgBezier_MouseMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
-  void imgBezier_MouseUp(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  // ======== Clip-art library (library/) ========
 
   // ---- Brush album (library/brush_album.cpp) ----
-  void LoadBrushPictures();  // start-up step 2: the album's stored pictures
+  PictureBox PicAlbum;  // shown with the brush tool, over the colour panel's lower part
+  Control Frame7{ControlKind::Frame};
+  std::array<std::unique_ptr<PictureBox>, 8> Picture24;  // album cells
+  std::array<std::unique_ptr<PictureBox>, 8> Image5;     // the brushes in the foreground colour
+  std::array<PictureBox*, 8> picBrushes{};  // "pic_0" to "pic_7": the brushes as stored
+  PictureBox Picture22, Picture23;  // brush work surfaces; Picture23 is the brush stamp
+  int32_t lngBrush = 0;
+  void LoadBrushPictures();  // the album's stored pictures
   void Image5_Click(int32_t Index);
   void RecolourBrushAlbum(Color lngColor);  // album in a new foreground colour, stamp too
 
-  // ---- Help (help/) ----
+  // ---- Sticker strip and catalogue ----
+  PictureBox fraStamp;   // the strip shown with the stamp and background tools
+  PictureBox Picture10;  // library indicator: red without a library, green with one
+  Control Frame4{ControlKind::Frame};  // "Sprites" or "Scenery"
+  ListControl Combo1{ControlKind::ComboBox};  // categories
+  Control Frame6{ControlKind::Frame};
+  PictureBox Picture14, Picture15;  // the strip's window and its sliding contents
+  std::vector<std::unique_ptr<PictureBox>> Picture11;  // sticker cells
+  std::vector<std::unique_ptr<PictureBox>> Image2;     // sticker images
+  ScrollBar VScroll1{ControlKind::VScrollBar};
+  PictureBox Picture25;  // the last chosen scene
+  PictureBox Picture7;   // hidden container of the catalogue and library lists
+  Timer Timer1;          // loads a chosen category a moment later
+  ListControl StampList{ControlKind::ListBox};
+  ListControl BackgroundList{ControlKind::ListBox};
+
+  // ======== Help (help/) ========
+  PictureBox Picture18;  // the help panel
+  PictureBox Picture20;  // its title bar
+  Shape Shape7;          // its frame
+  Control Label1{ControlKind::Label};  // "Help"
+  PictureBox Picture21;                // close box
+  Control Label2{ControlKind::Label};  // "X"
+  ListControl List1{ControlKind::ListBox};  // topics
+  PictureBox Picture19;                     // the text area's frame
+  Control Label3{ControlKind::Label};       // topic title
+  TextBox Text1;                            // topic text
   void LoadHelpTopics();
+
+  // ======== Output (output/) ========
+  Control Command1{ControlKind::CommandButton};  // hidden "Set as Background"
+  CommonDialog cdlPrint;
+
+  std::vector<std::unique_ptr<PictureBox>> runtimeControls;  // controls created at run time
 
  private:
   void BuildDesign();  // design-time properties of every control (app/design.cpp)

@@ -107,4 +107,10 @@ void frmPaint::PlaceScrollBarsAndHelp() {
        CLng(Picture21.Height / 2.0 - Label2.Height / 2.0));
 }
 
+// A fresh canvas fills the free work area, less room for the scroll bars and 50 twips to spare.
+void frmPaint::ComputeDefaultPaintSize() {
+  conDefaultPaintWidth = colorBox.Left - fraTools.Width - vscPaint.Width - 50;
+  conDefaultPaintHeight = sta.Top - hscPaint.Height - fraStandardToolBar.Height - 50;
+}
+
 }  // namespace pimbly

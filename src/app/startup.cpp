@@ -64,10 +64,8 @@ void frmPaint::Form_Load() {
     picPaint.BorderStyle = 1;
     Picture8.BackColor = lblFillColor.BackColor;
 
-    cdlSave.Flags = 2054;
-    cdlOpen.Flags = 4100;
-    cdlFonts.Flags = 65795;
-    cdlPrint.Flags = 12;
+    // The dialogs' own defaults already ask before overwriting a file and accept only
+    // existing files to open, so they need no flags.
 
     picPaint.Font = txtText.Font;
 

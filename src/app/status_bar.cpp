@@ -78,10 +78,4 @@ void frmPaint::sta_MouseMove() { fraStandardToolBar_MouseMove(); }
 
 void frmPaint::fraStandardToolBar_Click() { ZoomPic.Visible = false; }
 
-void frmPaint::mnuFile_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
-void frmPaint::mnuEdit_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
-void frmPaint::mnuEffect_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
-void frmPaint::mnuFilter_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
-void frmPaint::mnuHelp_Click() { UpdateStatusBar(0, 0, 0, 0, true); }
-
 }  // namespace pimbly

@@ -11,10 +11,4 @@ void frmPaint::UpdateCaption() {
   });
 }
 
-// A fresh canvas fills the free work area, less room for the scroll bars and 50 twips to spare.
-void frmPaint::ComputeDefaultPaintSize() {
-  conDefaultPaintWidth = colorBox.Left - fraTools.Width - vscPaint.Width - 50;
-  conDefaultPaintHeight = sta.Top - hscPaint.Height - fraStandardToolBar.Height - 50;
-}
-
 }  // namespace pimbly

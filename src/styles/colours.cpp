@@ -7,7 +7,6 @@ namespace pimbly {
 
 void frmPaint::lblForeColor_DblClick() {
   Guarded([this] {
-    cdlColor.Flags = 0;
     if (!platform_.ShowColor(cdlColor)) return;
     DrawPendingShape();
     const Color colour = cdlColor.ColorValue & 0xFFFFFF;
@@ -22,7 +21,6 @@ void frmPaint::lblForeColor_DblClick() {
 
 void frmPaint::lblFillColor_DblClick() {
   Guarded([this] {
-    cdlColor.Flags = 0;
     if (!platform_.ShowColor(cdlColor)) return;
     const Color colour = cdlColor.ColorValue & 0xFFFFFF;
     lblFillColor.BackColor = colour;

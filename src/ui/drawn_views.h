@@ -55,7 +55,7 @@ class LabelView : public DrawnView {
   std::string caption_;
   Color back_ = -2, fore_ = -2;
   int32_t border_ = -1;
-  FontSpec font_;
+  FontInfo font_;
 };
 
 class FrameView : public DrawnView {
@@ -70,7 +70,7 @@ class FrameView : public DrawnView {
  private:
   std::string caption_;
   Color back_ = -2, fore_ = -2;
-  FontSpec font_;
+  FontInfo font_;
 };
 
 // Shapes and lines are drawn over their container and never take the pointer.

@@ -114,7 +114,7 @@ class TextBoxView : public QLineEdit, public ControlView {
  private:
   TextBox& box_;
   std::string text_;
-  FontSpec font_;
+  FontInfo font_;
   bool synced_ = false;
 };
 

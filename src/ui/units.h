@@ -51,7 +51,7 @@ inline QRect ToQRect(const RectL& r) {
 namespace pimbly::ui {
 
 // The design's "MS Sans Serif" is the platform's plain sans-serif face here.
-inline QFont ToQFont(const FontSpec& f) {
+inline QFont ToQFont(const FontInfo& f) {
   QFont q(f.Name == "MS Sans Serif" ? QStringLiteral("Sans Serif")
                                     : QString::fromStdString(f.Name));
   q.setPointSizeF(f.Size > 0 ? f.Size : 8.0);
@@ -62,7 +62,7 @@ inline QFont ToQFont(const FontSpec& f) {
   return q;
 }
 
-inline auto FontKey(const FontSpec& f) {
+inline auto FontKey(const FontInfo& f) {
   return std::tie(f.Name, f.Size, f.Bold, f.Italic, f.Strikethrough, f.Underline);
 }
 

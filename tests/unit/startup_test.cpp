@@ -48,10 +48,6 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_EQ(f.Frame1.Caption, "Draw Width (1)");
   EXPECT_EQ(f.Slider1.Value, 3);
   EXPECT_EQ(f.picPaint.BorderStyle, 1);
-  EXPECT_EQ(f.cdlSave.Flags, 2054);
-  EXPECT_EQ(f.cdlOpen.Flags, 4100);
-  EXPECT_EQ(f.cdlFonts.Flags, 65795);
-  EXPECT_EQ(f.cdlPrint.Flags, 12);
   EXPECT_TRUE(f.mnuFS[0]->Checked);
   for (int i = 1; i < 8; ++i) EXPECT_FALSE(f.mnuFS[i]->Checked);
   for (const auto& frame : f.Shape2) EXPECT_FALSE(frame->Visible);
@@ -242,11 +238,6 @@ TEST(Errors, CodeZeroWithEmptyTextStillShowsABox) {
   f.ShowErrMessage(0, "");
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "");
-}
-
-TEST(Utilities, VarIIfCopiesTheChosenValue) {
-  EXPECT_EQ(frmPaint::varIIf(true, 1.0, std::string("a")), Variant(1.0));
-  EXPECT_EQ(frmPaint::varIIf(false, 1.0, std::string("a")), Variant(std::string("a")));
 }
 
 TEST(StatusBar, ShowsThePencilHintAndOriginAfterStartUp) {

@@ -26,7 +26,7 @@ enum MousePointerCode : int32_t {
   kPointerSizeNWSE = 8, kPointerCustom = 99
 };
 
-struct FontSpec {
+struct FontInfo {
   std::string Name = "MS Sans Serif";
   double Size = 9.75;
   bool Bold = false, Italic = false, Strikethrough = false, Underline = false;
@@ -53,7 +53,7 @@ struct Control {
   std::string ToolTipText;
   std::string Caption;
   int32_t BorderStyle = 0;  // 0 none, 1 single line
-  FontSpec Font;
+  FontInfo Font;
   // What choosing a menu entry or a command button does; a toolbar button runs its entry's.
   // Other controls leave it empty: the view routes their events to their handlers.
   std::function<void()> Action;
@@ -149,7 +149,6 @@ struct Timer : Control {
 
 struct CommonDialog : Control {
   CommonDialog() : Control(ControlKind::CommonDialog) {}
-  int32_t Flags = 0;
   std::string DialogTitle;
   std::string Filter;  // "label|patterns|label|patterns"
   int32_t FilterIndex = 1;
