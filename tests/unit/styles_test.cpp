@@ -16,10 +16,19 @@ using testing::FakePlatform;
 
 using Started = testing::StartedForm;
 
-int32_t ExpectedShapeFill(int32_t border, int32_t fill) {
-  if (fill == kFillTransparent) return 0;
-  return border == kInvisible ? 2 : 1;
-}
+// How closed shapes are painted for each line style (rows) and fill style (columns):
+// 0 outline only, 1 outline and fill, 2 outline and fill both in the fill colour.
+// clang-format off
+constexpr int32_t kShapeFill[6][8] = {
+    //                   solid  transparent  horizontal  vertical  down  up  cross  diagonal
+    /* solid        */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash         */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dot          */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash-dot     */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash-dot-dot */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* transparent  */ {   2,        0,          2,          2,      2,   2,    2,      2    },
+};
+// clang-format on
 
 TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
   Started s;
@@ -31,12 +40,12 @@ TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
       f.mnuFS_Click(fill == 1 ? 0 : 1);
       f.mnuBS_Click(border);
       f.mnuFS_Click(fill);
-      EXPECT_EQ(f.lngShapeFill, ExpectedShapeFill(border, fill)) << border << "," << fill;
+      EXPECT_EQ(f.lngShapeFill, kShapeFill[border][fill]) << border << "," << fill;
       f.mnuFS_Click(fill == 1 ? 0 : 1);
       f.mnuBS_Click(border == 5 ? 0 : 5);
       f.mnuFS_Click(fill);
       f.mnuBS_Click(border);
-      EXPECT_EQ(f.lngShapeFill, ExpectedShapeFill(border, fill)) << fill << "," << border;
+      EXPECT_EQ(f.lngShapeFill, kShapeFill[border][fill]) << fill << "," << border;
     }
   }
   EXPECT_TRUE(s.platform.messages.empty());
