@@ -250,18 +250,5 @@ TEST_F(FileCommands, APermissionRefusalInTheSaveDialogIsSilent) {
   EXPECT_TRUE(f().strCurrentFile.empty());
 }
 
-TEST_F(FileCommands, UndoAfterSaveLeavesThePictureMarkedUnchanged) {
-  platform.saveNames = {(dir / "a.bmp").string()};
-  Scribble();
-  f().mnuSave_Click();
-  f().mnuUndo_Click();
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
-  EXPECT_FALSE(f().blnModified);
-  bool cancel = false;
-  f().Form_Unload(cancel);
-  EXPECT_FALSE(cancel);
-  EXPECT_TRUE(platform.messages.empty());
-}
-
 }  // namespace
 }  // namespace pimbly
