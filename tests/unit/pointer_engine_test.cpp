@@ -202,13 +202,6 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   EXPECT_EQ(f.lngY2, 5);
 }
 
-TEST(PointerEngine, ClickClosesTheLineStylePopUp) {
-  Started s;
-  s.f().Picture3.Visible = true;
-  s.f().picPaint_Click();
-  EXPECT_FALSE(s.f().Picture3.Visible);
-}
-
 }  // namespace
 }  // namespace pimbly
 

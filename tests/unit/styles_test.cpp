@@ -170,6 +170,7 @@ TEST(StylePopups, ClickingElsewhereClosesThemWithoutAChange) {
       {"fill pop-up loses the focus", [](frmPaint& f) { f.fraStyle_LostFocus(); }, true, false},
       {"click on the Line Style frame", [](frmPaint& f) { f.Frame2_Click(); }, false, true},
       {"click on the fill pop-up", [](frmPaint& f) { f.fraStyle_Click(); }, false, true},
+      // A click on the canvas closes only the line pop-up; the fill pop-up goes with its focus.
       {"click on the canvas", [](frmPaint& f) { f.picPaint_Click(); }, false, true},
   };
   for (const Case& c : cases) {
