@@ -160,22 +160,28 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
   }
 }
 
-TEST(ColourLabels, HoveringShowsTheirHints) {
+// The hover hints replace the position and the dragged size, which mean nothing there.
+TEST(ColourLabels, HoveringShowsTheirHintsAndEmptiesTheOtherPanels) {
   struct Case {
+    const char* what;
     std::function<void(frmPaint&)> hover;
     const char* hint;
   } cases[] = {
-      {[](frmPaint& f) { f.lblColor_MouseMove(3); },
+      {"a swatch", [](frmPaint& f) { f.lblColor_MouseMove(3); },
        "Click to set the foreground color; Right-click to set the background color"},
-      {[](frmPaint& f) { f.lblForeColor_MouseMove(); },
+      {"the foreground box", [](frmPaint& f) { f.lblForeColor_MouseMove(); },
        "Double-click to set the foreground color with custom color"},
-      {[](frmPaint& f) { f.lblFillColor_MouseMove(); },
+      {"the fill box", [](frmPaint& f) { f.lblFillColor_MouseMove(); },
        "Double-click to set the background color with custom color"},
   };
   for (const Case& c : cases) {
     Started s;
+    s.f().UpdateStatusBar(0, 15, 200, 0, false);
+    s.f().sta.Panels[2].Text = "stale";
     c.hover(s.f());
-    EXPECT_EQ(s.f().sta.Panels[0].Text, c.hint);
+    EXPECT_EQ(s.f().sta.Panels[0].Text, c.hint) << c.what;
+    EXPECT_EQ(s.f().sta.Panels[1].Text, "") << c.what;
+    EXPECT_EQ(s.f().sta.Panels[2].Text, "") << c.what;
   }
 }
 

@@ -256,15 +256,13 @@ TEST(StatusBar, ShowsThePencilHintAndOriginAfterStartUp) {
   EXPECT_EQ(s.f().sta.Panels[2].Text, "");
 }
 
+// Codes 1 to 3, the colour panel's hover hints, are checked with the palette.
 TEST(StatusBar, HintsByCode) {
   struct Case {
     int32_t info;
     int16_t percent;
     const char* hint;
   } cases[] = {
-      {1, 0, "Click to set the foreground color; Right-click to set the background color"},
-      {2, 0, "Double-click to set the foreground color with custom color"},
-      {3, 0, "Double-click to set the background color with custom color"},
       {4, 40, "Filtering... (40% complete)"},
       {5, 7, "Retrieving color information... (7% complete)"},
       {7, 0, ""},
