@@ -11,6 +11,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
@@ -34,10 +35,7 @@ struct Started : testing::StartedForm {
     form->picPaint_MouseMove(kLeftButton, 0, x, 30);
     form->picPaint_MouseUp(kLeftButton, 0, x, 30);
   }
-  std::vector<uint32_t> Pixels() const {
-    const Surface& s = form->picPaint.Image;
-    return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
-  }
+  std::vector<uint32_t> Pixels() const { return testing::Pixels(form->picPaint.Image); }
   bool CommandsInStep() const {
     return form->mnuUndo.Enabled == form->Picture13[6]->Enabled &&
            form->mnuRedo.Enabled == form->Picture13[7]->Enabled;
@@ -234,25 +232,18 @@ TEST(History, ElevenStrokesOnALargeCanvasShareTheirUnchangedTiles) {
   EXPECT_EQ(f.picPaint.Image.Point(5 + 150, 20), kWhite);
 }
 
-}  // namespace
-}  // namespace pimbly
-
-namespace pimbly {
-namespace {
-
 // Undo copies only the tiles that differ from the picture the canvas shows; anything drawn
 // since the last snapshot (a preview left behind, say) must still be replaced everywhere.
 TEST(History, UndoReplacesPixelsDrawnSinceTheLastSnapshot) {
   testing::StartedForm s;
   frmPaint& f = s.f();
   Surface& canvas = f.picPaint.Image;
-  const std::vector<uint32_t> blank(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
-  canvas.FilledBox(100, 100, 140, 140, 0x00FF00);
+  const auto blank = testing::Pixels(canvas);
+  testing::FillRect(canvas, {100, 100, 140, 140}, 0x00FF00);
   f.SetImageBuffer();
   canvas.SetPixel(400, 300, 0x0000FF);  // far from the change, in a tile both snapshots share
   f.mnuUndo_Click();
-  const std::vector<uint32_t> undone(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
-  EXPECT_EQ(undone, blank);
+  EXPECT_EQ(testing::Pixels(canvas), blank);
 }
 
 }  // namespace

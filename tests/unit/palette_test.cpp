@@ -8,6 +8,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -76,15 +77,8 @@ TEST(Palette, ALeftPressSetsTheForegroundAndItsDependents) {
   EXPECT_EQ(f.Line1.BorderColor, colour);
   // The album shows every brush in the new colour.
   for (int j = 0; j < 8; ++j) {
-    const Surface& album = f.Image5[j]->Image;
-    int inked = 0;
-    for (int32_t y = 0; y < album.Height(); ++y)
-      for (int32_t x = 0; x < album.Width(); ++x) {
-        const Color p = album.Point(x, y);
-        EXPECT_TRUE(p == kWhite || p == colour) << j;
-        inked += p == colour;
-      }
-    EXPECT_GT(inked, 0) << j;
+    EXPECT_TRUE(testing::ShapeIn(f.Image5[j]->Image, f.picBrushes[j]->Image, colour)) << j;
+    EXPECT_GT(testing::InkCount(f.Image5[j]->Image), 0) << j;
   }
   // The fill side is untouched.
   EXPECT_EQ(f.lblFillColor.BackColor, kWhite);

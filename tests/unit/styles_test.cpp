@@ -7,6 +7,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
@@ -192,11 +193,7 @@ int32_t Showing(frmPaint& f, const PictureBox& target) {
     if (pic.IsEmpty() || pic.Width() != target.Image.Width() ||
         pic.Height() != target.Image.Height())
       continue;
-    bool same = true;
-    for (int32_t y = 0; same && y < pic.Height(); ++y)
-      for (int32_t x = 0; same && x < pic.Width(); ++x)
-        same = pic.Point(x, y) == target.Image.Point(x, y);
-    if (same) return i;
+    if (testing::Pixels(pic) == testing::Pixels(target.Image)) return i;
   }
   return -1;
 }
