@@ -128,7 +128,7 @@ TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   EXPECT_EQ(f().picPaint.Width, 48 * 15);
   EXPECT_FALSE(f().blnModified);
   EXPECT_FALSE(f().mnuUndo.Enabled);
-  EXPECT_EQ(f().intTool, 9);
+  EXPECT_EQ(f().intTool, ToolIndex(ToolId::Magnifier));
   EXPECT_EQ(f().sta.Panels[0].Text,
             "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)");
   EXPECT_EQ(f().picPaintResize[2]->Left, f().picPaint.Left + 48 * 15);

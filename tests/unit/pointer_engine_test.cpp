@@ -171,7 +171,7 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
 
 TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   Started direct(16, 12);
-  direct.f().intTool = 0;
+  direct.f().intTool = ToolIndex(ToolId::Select);
   direct.f().picPaint_MouseDown(kLeftButton, 0, 2, 2);
   direct.f().picPaint_MouseMove(kLeftButton, 0, 12, 9);
 

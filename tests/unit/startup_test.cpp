@@ -40,7 +40,7 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_TRUE(s.platform.messages.empty());
   EXPECT_EQ(f.Caption, "Untitled - Pimbly Paint");
   EXPECT_FALSE(f.blnModified);
-  EXPECT_EQ(f.intTool, 2);
+  EXPECT_EQ(f.intTool, ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.lngBrush, 0);
   EXPECT_EQ(f.intFillStyle, 0);
   EXPECT_EQ(f.lngShapeFill, 1);
@@ -129,7 +129,7 @@ TEST(Startup, AFailingStepIsReportedAndSkipsTheRest) {
   EXPECT_EQ(platform.messages[0].title, "Pimbly Paint");
   EXPECT_FALSE(f.blnFormSizing);
   EXPECT_NE(f.Caption, "Untitled - Pimbly Paint");  // New never ran
-  EXPECT_NE(f.intTool, 2);
+  EXPECT_NE(f.intTool, ToolIndex(ToolId::Pencil));
 }
 
 TEST(SizeClamp, MaximisingRestoresTheStartUpSize) {
@@ -281,7 +281,7 @@ TEST(StatusBar, HintsByCode) {
 TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   Started s;
   frmPaint& f = s.f();
-  f.intTool = 5;
+  f.intTool = ToolIndex(ToolId::Rectangle);
   f.UpdateStatusBar(0, 10, 10, 0, false);
   f.blnDrawing = true;
   f.lngX1 = 10;
@@ -296,7 +296,7 @@ TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   f.UpdateStatusBar(0, -110, -25, 0, false);
   EXPECT_EQ(f.sta.Panels[2].Text, "-120x-35");
   // The pencil shows the position, fractions with their decimals.
-  f.intTool = 2;
+  f.intTool = ToolIndex(ToolId::Pencil);
   f.UpdateStatusBar(0, 12.5f, 200, 0, false);
   EXPECT_EQ(f.sta.Panels[1].Text, "12.5,200");
   EXPECT_EQ(f.sta.Panels[2].Text, "");
