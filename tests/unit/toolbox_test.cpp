@@ -30,7 +30,8 @@ constexpr BusyWhen kBusyStates[] = {BusyWhen::Dragging, BusyWhen::TextOpen, Busy
 constexpr const char* kSystemArrow = "";  // the pointer column's entry for the system arrow
 
 // Every toolbox button as the user meets it: its tooltip, the pointer over the canvas (a file
-// under Cursors/, or the system arrow), and the status bar hint, idle and while busy.
+// under Cursors/, or the system arrow), the status bar hint, idle and while busy, and whether
+// a drag shows its size instead of the pointer position.
 struct ToolCase {
   ToolId id;
   const char* name;
@@ -39,63 +40,64 @@ struct ToolCase {
   const char* idle;
   const char* busy;  // nullptr: the idle hint stays
   BusyWhen when;
+  bool dragSize;
 };
 
 // clang-format off
 const ToolCase kTools[kToolCount] = {
     {ToolId::Select, "select", "Select tool", kSystemArrow,
      "Selects a rectangular part of the picture to move or delete",
-     "Press and hold down SHIFT to select a square part", BusyWhen::Dragging},
+     "Press and hold down SHIFT to select a square part", BusyWhen::Dragging, true},
     {ToolId::ColorPicker, "colour picker", "Color Picker tool", "pick.cur",
      "Picks up a foreground color (click) or background color (right-click) from the picture "
      "for drawing",
-     nullptr, BusyWhen::Never},
+     nullptr, BusyWhen::Never, false},
     {ToolId::Pencil, "pencil", "", "pencil.cur",
-     "Draws using a pencil with the selected dot size", nullptr, BusyWhen::Never},
+     "Draws using a pencil with the selected dot size", nullptr, BusyWhen::Never, false},
     {ToolId::Airbrush, "airbrush", "Color Spray tool", "airbrush.cur",
-     "Draws using an airbrush with the selected airbrush size", nullptr, BusyWhen::Never},
+     "Draws using an airbrush with the selected airbrush size", nullptr, BusyWhen::Never, false},
     {ToolId::Line, "line", "Line tool", "cross.cur",
      "Draws a straight line with the selected line width",
      "Press and hold down CTRL to draw a horizontal or vertical line; SHIFT to draw a 45-degree "
-     "line", BusyWhen::Dragging},
+     "line", BusyWhen::Dragging, true},
     {ToolId::Rectangle, "rectangle", "Rectangle tool", "cross.cur",
      "Draws a rectangle with the selected outline width and fill style",
-     "Press and hold down SHIFT to draw a square", BusyWhen::Dragging},
+     "Press and hold down SHIFT to draw a square", BusyWhen::Dragging, true},
     {ToolId::Ellipse, "ellipse", "Ellipse tool", "cross.cur",
      "Draws an ellips with the selected outline width and fill style",
-     "Press and hold down SHIFT to draw a circle", BusyWhen::Dragging},
+     "Press and hold down SHIFT to draw a circle", BusyWhen::Dragging, true},
     {ToolId::Text, "text", "Text tool", "text.cur",
      "Insert text into the picture",
-     "Press ENTER or double-click to finish inserting the text", BusyWhen::TextOpen},
+     "Press ENTER or double-click to finish inserting the text", BusyWhen::TextOpen, false},
     {ToolId::Brush, "brush", "Brush tool", "brush.cur",
-     "Draws using a brush with the selected shape", nullptr, BusyWhen::Never},
+     "Draws using a brush with the selected shape", nullptr, BusyWhen::Never, false},
     {ToolId::Magnifier, "magnifier", "Magnifier tool", "zoom.cur",
      "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)", nullptr,
-     BusyWhen::Never},
+     BusyWhen::Never, false},
     {ToolId::Fill, "fill", "", "fill.cur",
-     "Fills an area", nullptr, BusyWhen::Never},
+     "Fills an area", nullptr, BusyWhen::Never, false},
     {ToolId::Eraser, "eraser", "Eraser tool", "empty.ico",
      "Erases a partion of the picture using the selected eraser width", nullptr,
-     BusyWhen::Never},
+     BusyWhen::Never, false},
     {ToolId::Stamp, "stamp", "Stamp tool", "empty.ico",
      "Stamps the selected sticker onto the picture (+ and - change its size)", nullptr,
-     BusyWhen::Never},
+     BusyWhen::Never, false},
     {ToolId::Arrow, "arrow", "Arrow tool", "cross.cur",
      "Draws an arrow with the selected arrow width",
      "Press and hold down CTRL to draw a horizontal or vertical arrow; SHIFT to draw a "
-     "45-degree arrow", BusyWhen::Dragging},
+     "45-degree arrow", BusyWhen::Dragging, true},
     {ToolId::RoundedRectangle, "rounded rectangle", "Rounded Rectangle tool", "cross.cur",
      "Draws a rounded rectangle with the selected outline width and fill style",
-     "Press and hold down SHIFT to draw a rounded-square", BusyWhen::Dragging},
+     "Press and hold down SHIFT to draw a rounded-square", BusyWhen::Dragging, true},
     {ToolId::Polygon, "polygon", "Polygon tool", "cross.cur",
      "Draws a polygon with the selected outline width and fill area",
-     "Press ENTER or double-click to finish drawing the polygon", BusyWhen::PolygonOpen},
+     "Press ENTER or double-click to finish drawing the polygon", BusyWhen::PolygonOpen, false},
     {ToolId::Curve, "curve", "Curve tool", kSystemArrow,
      "Draws a bezier curve with the selected curve width",
-     "Press ENTER or double-click to finish drawing the curve", BusyWhen::CurveOpen},
-    {ToolId::Unused, "hidden button", "", nullptr, "", nullptr, BusyWhen::Never},
+     "Press ENTER or double-click to finish drawing the curve", BusyWhen::CurveOpen, false},
+    {ToolId::Unused, "hidden button", "", nullptr, "", nullptr, BusyWhen::Never, false},
     {ToolId::Background, "background", "Background tool", kSystemArrow,
-     "Selected Background tool, to set background image", nullptr, BusyWhen::Never},
+     "Selected Background tool, to set background image", nullptr, BusyWhen::Never, false},
 };
 // clang-format on
 
@@ -167,6 +169,25 @@ TEST(Toolbox, EachToolShowsTheHintForWhatItIsDoing) {
     }
     f.UpdateStatusBar(0, 0, 0, 0, false);
     EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name << ", done";
+  }
+}
+
+TEST(Toolbox, ADragShowsItsSizeWithTheSelectionAndShapeToolsOnly) {
+  Started s;
+  frmPaint& f = s.f();
+  for (const ToolCase& c : kTools) {
+    if (!IsTool(c)) continue;
+    f.intTool = ToolIndex(c.id);
+    f.UpdateStatusBar(0, 10, 10, 0, false);
+    f.blnDrawing = true;
+    f.lngX1 = 10;
+    f.lngY1 = 10;
+    f.lngX2 = 50;
+    f.lngY2 = 30;
+    f.UpdateStatusBar(0, 50, 30, 0, false);
+    EXPECT_EQ(f.sta.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
+    EXPECT_EQ(f.sta.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
+    f.blnDrawing = false;
   }
 }
 
