@@ -6,6 +6,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 #include "tools/cursors.h"
 
@@ -13,31 +14,12 @@ namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
+using testing::InkCount;
+using testing::ShapeIn;
 
 constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000;
 
 using Started = testing::StartedForm;
-
-// `picture` is `shape`'s non-white pixels in `colour`, white everywhere else.
-::testing::AssertionResult ShapeIn(const Surface& picture, const Surface& shape, Color colour) {
-  if (picture.Width() != shape.Width() || picture.Height() != shape.Height())
-    return ::testing::AssertionFailure() << "size " << picture.Width() << "x" << picture.Height();
-  for (int32_t y = 0; y < shape.Height(); ++y)
-    for (int32_t x = 0; x < shape.Width(); ++x) {
-      const Color want = shape.Point(x, y) == kWhite ? kWhite : colour;
-      if (picture.Point(x, y) != want)
-        return ::testing::AssertionFailure()
-               << "pixel " << x << "," << y << " is " << std::hex << picture.Point(x, y);
-    }
-  return ::testing::AssertionSuccess();
-}
-
-int32_t ShapePixels(const Surface& s) {
-  int32_t n = 0;
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x) n += s.Point(x, y) != kWhite;
-  return n;
-}
 
 TEST(BrushAlbum, EveryStoredBrushIsA32PixelShapeWithWhiteAroundIt) {
   Started s;
@@ -47,7 +29,7 @@ TEST(BrushAlbum, EveryStoredBrushIsA32PixelShapeWithWhiteAroundIt) {
     ASSERT_EQ(stored.Height(), 32) << i;
     // A background that is only nearly white would be part of the shape, and the brush
     // would paint a full square.
-    const int32_t n = ShapePixels(stored);
+    const int64_t n = InkCount(stored);
     EXPECT_GT(n, 0) << i;
     EXPECT_LT(n, 32 * 32) << "brush " << i << " has no pure white background";
     EXPECT_EQ(stored.Point(0, 0), kWhite) << "brush " << i;
@@ -92,7 +74,7 @@ TEST(BrushAlbum, RecolouringWhiteAndBackRestoresEveryShape) {
   Started s;
   frmPaint& f = s.f();
   f.RecolourBrushAlbum(kWhite);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(ShapePixels(f.Image5[i]->Image), 0) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(InkCount(f.Image5[i]->Image), 0) << i;
   f.RecolourBrushAlbum(kBlue);
   for (int i = 0; i < 8; ++i)
     EXPECT_TRUE(ShapeIn(f.Image5[i]->Image, f.picBrushes[i]->Image, kBlue)) << i;
@@ -101,15 +83,15 @@ TEST(BrushAlbum, RecolouringWhiteAndBackRestoresEveryShape) {
 TEST(BrushAlbum, RecolouringRebuildsTheStampAndOnlyTheBrushToolsPointer) {
   Started s;
   frmPaint& f = s.f();
-  f.optTools_Click(2);
+  f.optTools_Click(ToolIndex(ToolId::Pencil));
   f.Image5_Click(5);
-  f.optTools_Click(2);
+  f.optTools_Click(ToolIndex(ToolId::Pencil));
   const auto pencil = f.picPaint.MouseIcon;
   f.RecolourBrushAlbum(kRed);
   EXPECT_TRUE(ShapeIn(f.Picture23.Image, f.picBrushes[5]->Image, kRed));
   EXPECT_EQ(f.picPaint.MouseIcon, pencil);
 
-  f.optTools_Click(8);
+  f.optTools_Click(ToolIndex(ToolId::Brush));
   f.lblForeColor.BackColor = kBlue;
   f.RecolourBrushAlbum(kBlue);
   EXPECT_TRUE(ShapeIn(f.Picture23.Image, f.picBrushes[5]->Image, kBlue));

@@ -128,7 +128,7 @@ TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   EXPECT_EQ(f().picPaint.Width, 48 * 15);
   EXPECT_FALSE(f().blnModified);
   EXPECT_FALSE(f().mnuUndo.Enabled);
-  EXPECT_EQ(f().intTool, 9);
+  EXPECT_EQ(f().intTool, ToolIndex(ToolId::Magnifier));
   EXPECT_EQ(f().sta.Panels[0].Text,
             "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)");
   EXPECT_EQ(f().picPaintResize[2]->Left, f().picPaint.Left + 48 * 15);
@@ -248,19 +248,6 @@ TEST_F(FileCommands, APermissionRefusalInTheSaveDialogIsSilent) {
   f().mnuSaveAs_Click();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(f().strCurrentFile.empty());
-}
-
-TEST_F(FileCommands, UndoAfterSaveLeavesThePictureMarkedUnchanged) {
-  platform.saveNames = {(dir / "a.bmp").string()};
-  Scribble();
-  f().mnuSave_Click();
-  f().mnuUndo_Click();
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
-  EXPECT_FALSE(f().blnModified);
-  bool cancel = false;
-  f().Form_Unload(cancel);
-  EXPECT_FALSE(cancel);
-  EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

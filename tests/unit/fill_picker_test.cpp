@@ -1,5 +1,5 @@
 // The fill tool and the colour picker, pressed on small pictures drawn as text:
-// '.' white, '#' black, 'r' red, 'b' blue.
+// '.' white, '#' black, 'r' red, 'b' blue (the surface tests' art).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
@@ -16,55 +17,21 @@ namespace {
 using testing::FakePlatform;
 using Art = std::vector<std::string>;
 
-constexpr int32_t kPickerTool = 1, kFillTool = 10;
-constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000;
+constexpr Color kRed = art::kRed, kBlue = art::kBlue;
 
-Color ColourOf(char c) {
-  switch (c) {
-    case '#': return kBlack;
-    case 'r': return kRed;
-    case 'b': return kBlue;
-    default: return kWhite;
-  }
-}
-
-char CharOf(Color c) {
-  switch (c) {
-    case kBlack: return '#';
-    case kRed: return 'r';
-    case kBlue: return 'b';
-    case kWhite: return '.';
-    default: return '?';
-  }
-}
-
-Surface FromArt(const Art& art) {
-  Surface s(static_cast<int32_t>(art[0].size()), static_cast<int32_t>(art.size()));
-  for (size_t y = 0; y < art.size(); ++y)
-    for (size_t x = 0; x < art[y].size(); ++x)
-      s.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), ColourOf(art[y][x]));
-  return s;
-}
-
-Art ToArt(const Surface& s) {
-  Art art(s.Height(), std::string(s.Width(), '.'));
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x) art[y][x] = CharOf(s.Point(x, y));
-  return art;
-}
-
-// A started window whose canvas shows `art`, red foreground and blue fill colour.
+// A started window whose canvas shows `picture`, red foreground and blue fill colour.
 struct Started : testing::StartedForm {
-  explicit Started(const Art& art) {
-    form->picPaint.AssignPicture(FromArt(art));
+  explicit Started(const Art& picture) {
+    form->picPaint.AssignPicture(art::FromArt(picture));
     form->lblForeColor.BackColor = kRed;
     form->lblFillColor.BackColor = kBlue;
   }
-  Art art() const { return ToArt(form->picPaint.Image); }
+  Surface& canvas() { return form->picPaint.Image; }
+  std::string art() const { return art::ToArt(form->picPaint.Image); }
 };
 
-void Press(frmPaint& f, int32_t tool, int32_t button, float x, float y) {
-  f.SelectTool(tool);
+void Press(frmPaint& f, ToolId tool, int32_t button, float x, float y) {
+  f.SelectTool(ToolIndex(tool));
   f.picPaint_MouseDown(button, 0, x, y);
   f.picPaint_MouseUp(button, 0, x, y);
 }
@@ -130,8 +97,8 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
   for (const Case& c : cases) {
     Started s(c.picture);
     s.f().mnuFS_Click(c.fillStyle);
-    Press(s.f(), kFillTool, c.button, static_cast<float>(c.x), static_cast<float>(c.y));
-    EXPECT_EQ(s.art(), c.expected) << c.what;
+    Press(s.f(), ToolId::Fill, c.button, static_cast<float>(c.x), static_cast<float>(c.y));
+    EXPECT_EQ(s.art(), art::Art(c.expected)) << c.what;
   }
 }
 
@@ -150,21 +117,18 @@ TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
   };
   Started s(big);
   s.f().mnuFS_Click(kFillCross);
-  Press(s.f(), kFillTool, kLeftButton, 3, 3);
-  const Art once = s.art();
-  int red = 0, white = 0;
-  for (size_t y = 1; y + 1 < once.size(); ++y) {
-    for (size_t x = 1; x + 1 < once[y].size(); ++x) {
-      const char c = once[y][x];
-      EXPECT_TRUE(c == 'r' || c == '.') << x << "," << y;
-      red += c == 'r';
-      white += c == '.';
-    }
-  }
-  EXPECT_GT(red, 0);
-  EXPECT_GT(white, 0);
-  EXPECT_EQ(once[0], big[0]);  // the outline is not part of the area
-  Press(s.f(), kFillTool, kLeftButton, 3, 3);
+  Press(s.f(), ToolId::Fill, kLeftButton, 3, 3);
+  const std::string once = s.art();
+  // Inside the outline every pixel is either a hatch line or left white, and there are both.
+  const auto red = testing::PixelsOf(s.canvas(), kRed);
+  const auto white = testing::PixelsOf(s.canvas(), kWhite);
+  EXPECT_FALSE(red.empty());
+  EXPECT_FALSE(white.empty());
+  EXPECT_EQ(red.size() + white.size(), 14u * 8u);
+  // The outline is not part of the area.
+  EXPECT_EQ(testing::PixelsOf(s.canvas(), kBlack),
+            testing::PixelsOf(art::FromArt(big), kBlack));
+  Press(s.f(), ToolId::Fill, kLeftButton, 3, 3);
   EXPECT_EQ(s.art(), once);
 }
 
@@ -173,8 +137,8 @@ TEST(Fill, IgnoresTheLineStyleAndWidth) {
   wide.f().Slider1.Value = 10;
   wide.f().Slider1_Change();
   wide.f().mnuBS_Click(kDot);
-  Press(wide.f(), kFillTool, kLeftButton, 2, 2);
-  Press(thin.f(), kFillTool, kLeftButton, 2, 2);
+  Press(wide.f(), ToolId::Fill, kLeftButton, 2, 2);
+  Press(thin.f(), ToolId::Fill, kLeftButton, 2, 2);
   EXPECT_EQ(wide.art(), thin.art());
 }
 
@@ -194,10 +158,10 @@ TEST(Picker, TakesThePixelsColourIntoOneLabelOnly) {
     f.lblFillColor.BackColor = kWhite;
     const Surface pen = f.picPaint.Image;  // the pen state before the press
     const Color eraser = f.Picture8.BackColor, sample = f.Shape1[0]->FillColor;
-    Press(f, kPickerTool, c.button, 1, 1);
+    Press(f, ToolId::ColorPicker, c.button, 1, 1);
     EXPECT_EQ(f.lblForeColor.BackColor, c.fore) << c.button;
     EXPECT_EQ(f.lblFillColor.BackColor, c.fill) << c.button;
-    EXPECT_EQ(s.art(), (Art{"...", ".b.", "..."})) << c.button;
+    EXPECT_EQ(s.art(), art::Art({"...", ".b.", "..."})) << c.button;
     // Nothing derived from the colours follows the picker.
     EXPECT_EQ(f.picPaint.Image.ForeColor, pen.ForeColor) << c.button;
     EXPECT_EQ(f.picPaint.Image.FillColor, pen.FillColor) << c.button;

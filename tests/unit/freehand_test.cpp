@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 #include "surface/numbers.h"
 
@@ -17,8 +17,11 @@ namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
+using testing::Flood;
+using testing::PixelsOf;
+using testing::ToArt;
 
-constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00, kNearWhite = 0xFEFEFE;
+constexpr Color kRed = art::kRed, kGreen = art::kGreen, kNearWhite = 0xFEFEFE;
 
 struct Started : testing::StartedForm {
   // A small canvas keeps the pictures readable; the tools work in canvas pixels.
@@ -28,63 +31,35 @@ struct Started : testing::StartedForm {
   Surface& canvas() { return form->picPaint.Image; }
 };
 
-void Flood(Surface& s, Color c) {
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x) s.SetPixel(x, y, c);
-}
-
-// One character per pixel, one line per row.
-std::string Art(const Surface& s, const std::map<Color, char>& legend) {
-  std::string out;
-  for (int32_t y = 0; y < s.Height(); ++y) {
-    for (int32_t x = 0; x < s.Width(); ++x) {
-      auto it = legend.find(s.Point(x, y));
-      out += it == legend.end() ? '?' : it->second;
-    }
-    out += '\n';
-  }
-  return out;
-}
-
-std::set<std::pair<int32_t, int32_t>> PixelsOf(const Surface& s, Color c) {
-  std::set<std::pair<int32_t, int32_t>> found;
-  for (int32_t y = 0; y < s.Height(); ++y)
-    for (int32_t x = 0; x < s.Width(); ++x)
-      if (s.Point(x, y) == c) found.insert({x, y});
-  return found;
-}
-
 TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
   struct Case {
     int32_t button;
-    const char* afterPress;
-    const char* afterDrag;
+    std::vector<std::string> afterPress, afterDrag;
   } cases[] = {
       {kLeftButton,
-       "........\n"
-       ".F......\n"
-       "........\n"
-       "........\n"
-       "........\n",
-       "........\n"
-       ".FFFFF..\n"
-       ".....F..\n"
-       ".....F..\n"
-       "........\n"},
+       {"........",
+        ".r......",
+        "........",
+        "........",
+        "........"},
+       {"........",
+        ".rrrrr..",
+        ".....r..",
+        ".....r..",
+        "........"}},
       // The right button still dots in the foreground; its segments take the fill colour.
       {kRightButton,
-       "........\n"
-       ".F......\n"
-       "........\n"
-       "........\n"
-       "........\n",
-       "........\n"
-       ".BBBBB..\n"
-       ".....B..\n"
-       ".....B..\n"
-       "........\n"},
+       {"........",
+        ".r......",
+        "........",
+        "........",
+        "........"},
+       {"........",
+        ".ggggg..",
+        ".....g..",
+        ".....g..",
+        "........"}},
   };
-  const std::map<Color, char> legend{{kWhite, '.'}, {kRed, 'F'}, {kGreen, 'B'}};
   for (const Case& c : cases) {
     Started s(8, 5);
     frmPaint& f = s.f();
@@ -92,10 +67,10 @@ TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
     f.lblFillColor.BackColor = kGreen;
     f.Slider1.Value = 1;
     f.picPaint_MouseDown(c.button, 0, 1, 1);
-    EXPECT_EQ(Art(s.canvas(), legend), c.afterPress) << c.button;
+    EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterPress)) << c.button;
     f.picPaint_MouseMove(c.button, 0, 5, 1);
     f.picPaint_MouseMove(c.button, 0, 5.4f, 3);
-    EXPECT_EQ(Art(s.canvas(), legend), c.afterDrag) << c.button;
+    EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterDrag)) << c.button;
     EXPECT_EQ(s.canvas().ForeColor, kRed) << "the pen returns to the foreground colour";
     EXPECT_EQ(f.lngX1, 5);
     EXPECT_EQ(f.lngY1, 3);
@@ -110,12 +85,11 @@ TEST(Pencil, TheDotHasThePensWidthAndIgnoresAnOldPen) {
   f.Slider1.Value = 3;
   s.canvas().DrawMode = kXorPen;  // left over from a rubber band
   f.picPaint_MouseDown(kLeftButton, 0, 3, 2);
-  EXPECT_EQ(Art(s.canvas(), {{kWhite, '.'}, {kBlack, 'F'}}),
-            "........\n"
-            "..FFF...\n"
-            "..FFF...\n"
-            "..FFF...\n"
-            "........\n");
+  EXPECT_EQ(ToArt(s.canvas()), art::Art({"........",
+                                          "..###...",
+                                          "..###...",
+                                          "..###...",
+                                          "........"}));
 }
 
 TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
@@ -123,7 +97,7 @@ TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
     for (int32_t button : {int32_t{kLeftButton}, int32_t{kRightButton}}) {
       Started s(100, 100);
       frmPaint& f = s.f();
-      f.SelectTool(3);
+      f.SelectTool(ToolIndex(ToolId::Airbrush));
       f.lblForeColor.BackColor = kRed;
       f.lblFillColor.BackColor = kGreen;
       f.Slider1.Value = width;
@@ -168,7 +142,7 @@ TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
   for (const Case& c : cases) {
     Started s(80, 80);
     frmPaint& f = s.f();
-    f.SelectTool(8);
+    f.SelectTool(ToolIndex(ToolId::Brush));
     f.lblForeColor.BackColor = c.colour;
     f.Image5_Click(3);
     Flood(s.canvas(), kBlack);
@@ -176,25 +150,23 @@ TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
 
     const Surface& stamp = f.Picture23.Image;
     ASSERT_EQ(stamp.Width(), 32);
-    int32_t painted = 0;
-    for (int32_t y = 0; y < 32; ++y)
-      for (int32_t x = 0; x < 32; ++x) {
-        const bool shape = stamp.Point(x, y) != kWhite;
-        const Color want = shape ? c.colour : kBlack;
-        ASSERT_EQ(s.canvas().Point(24 + x, 24 + y), want) << x << "," << y;
-        painted += shape;
-      }
-    EXPECT_EQ(painted > 0, c.paints) << std::hex << c.colour;
-    // Nothing outside the stamp's square.
-    EXPECT_EQ(s.canvas().Point(23, 40), kBlack);
-    EXPECT_EQ(s.canvas().Point(56, 40), kBlack);
+    // The stamp's shape, placed with its top left at (24, 24), in the brush colour; every
+    // other pixel keeps its black.
+    std::set<testing::Point> shape;
+    for (const auto& [x, y] : testing::InkPixels(stamp)) shape.insert({24 + x, 24 + y});
+    EXPECT_EQ(!shape.empty(), c.paints) << std::hex << c.colour;
+    if (c.colour != kWhite) {
+      EXPECT_EQ(PixelsOf(s.canvas(), c.colour), shape) << std::hex << c.colour;
+    }
+    EXPECT_EQ(PixelsOf(s.canvas(), kBlack).size(), 80u * 80u - shape.size())
+        << std::hex << c.colour;
   }
 }
 
 TEST(Brush, FollowsTheMovesAndDoesNothingWithoutABrush) {
   Started s(80, 80);
   frmPaint& f = s.f();
-  f.SelectTool(8);
+  f.SelectTool(ToolIndex(ToolId::Brush));
   f.Image5_Click(3);  // the plain disc: its centre is part of the shape
   f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
   f.picPaint_MouseMove(kLeftButton, 0, 60, 60);
@@ -203,7 +175,7 @@ TEST(Brush, FollowsTheMovesAndDoesNothingWithoutABrush) {
   f.picPaint_MouseUp(kLeftButton, 0, 60, 60);
 
   Started none(80, 80);
-  none.f().SelectTool(8);
+  none.f().SelectTool(ToolIndex(ToolId::Brush));
   none.f().lngBrush = -1;
   none.f().picPaint_MouseDown(kLeftButton, 0, 40, 40);
   none.f().picPaint_MouseMove(kLeftButton, 0, 41, 41);
@@ -217,7 +189,7 @@ TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
   for (const Case& c : cases) {
     Started s(80, 60);
     frmPaint& f = s.f();
-    f.SelectTool(11);
+    f.SelectTool(ToolIndex(ToolId::Eraser));
     f.Slider1.Value = c.width;
     f.Picture8.BackColor = kGreen;
     Flood(s.canvas(), kBlack);
@@ -231,19 +203,17 @@ TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
     EXPECT_TRUE(PixelsOf(s.canvas(), kGreen).empty());
 
     f.picPaint_MouseDown(kRightButton, 0, 30, 30);
-    std::set<std::pair<int32_t, int32_t>> square;
-    for (int32_t y = c.left; y < c.left + c.side; ++y)
-      for (int32_t x = c.left; x < c.left + c.side; ++x) square.insert({x, y});
-    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), square) << c.width;
+    Surface erased(80, 60);
+    Flood(erased, kBlack);
+    testing::FillRect(erased, {c.left, c.left, c.left + c.side, c.left + c.side}, kGreen);
+    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), PixelsOf(erased, kGreen)) << c.width;
     EXPECT_EQ(s.canvas().DrawStyle, kInvisible);
 
     // A move with the button held erases the square at its new place.
     f.picPaint_MouseMove(kRightButton, 0, 50, 30);
     EXPECT_EQ(f.Picture8.Left, c.left + 20);
-    for (int32_t y = c.left; y < c.left + c.side; ++y)
-      for (int32_t x = c.left + 20; x < c.left + 20 + c.side; ++x)
-        if (x < 80) square.insert({x, y});
-    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), square) << c.width;
+    testing::FillRect(erased, {c.left + 20, c.left, c.left + 20 + c.side, c.left + c.side}, kGreen);
+    EXPECT_EQ(PixelsOf(s.canvas(), kGreen), PixelsOf(erased, kGreen)) << c.width;
   }
 }
 

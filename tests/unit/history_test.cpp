@@ -2,18 +2,23 @@
 // each, the commands enabled in step, and what the history really holds in memory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
 namespace {
 
 using testing::FakePlatform;
+namespace fs = std::filesystem;
 
 struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 200, int32_t heightPx = 100) {
@@ -30,10 +35,7 @@ struct Started : testing::StartedForm {
     form->picPaint_MouseMove(kLeftButton, 0, x, 30);
     form->picPaint_MouseUp(kLeftButton, 0, x, 30);
   }
-  std::vector<uint32_t> Pixels() const {
-    const Surface& s = form->picPaint.Image;
-    return {s.Bits(), s.Bits() + static_cast<size_t>(s.Width()) * s.Height()};
-  }
+  std::vector<uint32_t> Pixels() const { return testing::Pixels(form->picPaint.Image); }
   bool CommandsInStep() const {
     return form->mnuUndo.Enabled == form->Picture13[6]->Enabled &&
            form->mnuRedo.Enabled == form->Picture13[7]->Enabled;
@@ -139,17 +141,54 @@ TEST(History, UndoAndRedoCarryTheCanvasSize) {
   }
 }
 
-TEST(History, UndoAfterSavingLeavesThePictureUnchanged) {
-  Started s;
-  frmPaint& f = s.f();
-  s.Stroke(0);
-  s.Stroke(1);
-  EXPECT_TRUE(f.blnModified);
-  f.blnModified = false;  // what a successful save does
-  f.mnuUndo_Click();
-  EXPECT_FALSE(f.blnModified);
-  f.mnuRedo_Click();
-  EXPECT_FALSE(f.blnModified);
+// Undo and Redo leave the unsaved-changes flag alone: after a save, going back and forth
+// changes the picture, it stays marked unchanged, and closing asks nothing.
+TEST(History, UndoAndRedoAfterASaveKeepThePictureMarkedUnchanged) {
+  struct Case {
+    const char* what;
+    int32_t changes;
+    bool toFile;  // Save writes a file; otherwise only the flag a save clears is cleared
+    bool redo;
+  } cases[] = {
+      {"two strokes, undo", 2, false, false},
+      {"two strokes, undo and redo", 2, false, true},
+      {"one stroke saved to a file, undo", 1, true, false},
+      {"one stroke saved to a file, undo and redo", 1, true, true},
+  };
+  const fs::path file =
+      fs::temp_directory_path() / ("pimbly-history-" + std::to_string(::getpid()) + ".bmp");
+  for (const Case& c : cases) {
+    Started s;
+    frmPaint& f = s.f();
+    std::vector<uint32_t> before, after;
+    for (int32_t n = 0; n < c.changes; ++n) {
+      before = s.Pixels();
+      s.Stroke(n);
+    }
+    after = s.Pixels();
+    EXPECT_TRUE(f.blnModified) << c.what;
+    if (c.toFile) {
+      s.platform.saveNames = {file.string()};
+      f.mnuSave_Click();
+      ASSERT_TRUE(fs::exists(file)) << c.what;
+    } else {
+      f.blnModified = false;
+    }
+    EXPECT_FALSE(f.blnModified) << c.what;
+    f.mnuUndo_Click();
+    EXPECT_EQ(s.Pixels(), before) << c.what;
+    EXPECT_FALSE(f.blnModified) << c.what;
+    if (c.redo) {
+      f.mnuRedo_Click();
+      EXPECT_EQ(s.Pixels(), after) << c.what;
+      EXPECT_FALSE(f.blnModified) << c.what;
+    }
+    bool cancel = false;
+    f.Form_Unload(cancel);
+    EXPECT_FALSE(cancel) << c.what;
+    EXPECT_TRUE(s.platform.messages.empty()) << c.what;
+    fs::remove(file);
+  }
 }
 
 TEST(History, MenuEntriesAndToolbarButtonsSwitchTogether) {
@@ -193,25 +232,18 @@ TEST(History, ElevenStrokesOnALargeCanvasShareTheirUnchangedTiles) {
   EXPECT_EQ(f.picPaint.Image.Point(5 + 150, 20), kWhite);
 }
 
-}  // namespace
-}  // namespace pimbly
-
-namespace pimbly {
-namespace {
-
 // Undo copies only the tiles that differ from the picture the canvas shows; anything drawn
 // since the last snapshot (a preview left behind, say) must still be replaced everywhere.
 TEST(History, UndoReplacesPixelsDrawnSinceTheLastSnapshot) {
   testing::StartedForm s;
   frmPaint& f = s.f();
   Surface& canvas = f.picPaint.Image;
-  const std::vector<uint32_t> blank(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
-  canvas.FilledBox(100, 100, 140, 140, 0x00FF00);
+  const auto blank = testing::Pixels(canvas);
+  testing::FillRect(canvas, {100, 100, 140, 140}, 0x00FF00);
   f.SetImageBuffer();
   canvas.SetPixel(400, 300, 0x0000FF);  // far from the change, in a tile both snapshots share
   f.mnuUndo_Click();
-  const std::vector<uint32_t> undone(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height());
-  EXPECT_EQ(undone, blank);
+  EXPECT_EQ(testing::Pixels(canvas), blank);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -76,15 +77,8 @@ TEST(Palette, ALeftPressSetsTheForegroundAndItsDependents) {
   EXPECT_EQ(f.Line1.BorderColor, colour);
   // The album shows every brush in the new colour.
   for (int j = 0; j < 8; ++j) {
-    const Surface& album = f.Image5[j]->Image;
-    int inked = 0;
-    for (int32_t y = 0; y < album.Height(); ++y)
-      for (int32_t x = 0; x < album.Width(); ++x) {
-        const Color p = album.Point(x, y);
-        EXPECT_TRUE(p == kWhite || p == colour) << j;
-        inked += p == colour;
-      }
-    EXPECT_GT(inked, 0) << j;
+    EXPECT_TRUE(testing::ShapeIn(f.Image5[j]->Image, f.picBrushes[j]->Image, colour)) << j;
+    EXPECT_GT(testing::InkCount(f.Image5[j]->Image), 0) << j;
   }
   // The fill side is untouched.
   EXPECT_EQ(f.lblFillColor.BackColor, kWhite);
@@ -160,22 +154,28 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
   }
 }
 
-TEST(ColourLabels, HoveringShowsTheirHints) {
+// The hover hints replace the position and the dragged size, which mean nothing there.
+TEST(ColourLabels, HoveringShowsTheirHintsAndEmptiesTheOtherPanels) {
   struct Case {
+    const char* what;
     std::function<void(frmPaint&)> hover;
     const char* hint;
   } cases[] = {
-      {[](frmPaint& f) { f.lblColor_MouseMove(3); },
+      {"a swatch", [](frmPaint& f) { f.lblColor_MouseMove(3); },
        "Click to set the foreground color; Right-click to set the background color"},
-      {[](frmPaint& f) { f.lblForeColor_MouseMove(); },
+      {"the foreground box", [](frmPaint& f) { f.lblForeColor_MouseMove(); },
        "Double-click to set the foreground color with custom color"},
-      {[](frmPaint& f) { f.lblFillColor_MouseMove(); },
+      {"the fill box", [](frmPaint& f) { f.lblFillColor_MouseMove(); },
        "Double-click to set the background color with custom color"},
   };
   for (const Case& c : cases) {
     Started s;
+    s.f().UpdateStatusBar(0, 15, 200, 0, false);
+    s.f().sta.Panels[2].Text = "stale";
     c.hover(s.f());
-    EXPECT_EQ(s.f().sta.Panels[0].Text, c.hint);
+    EXPECT_EQ(s.f().sta.Panels[0].Text, c.hint) << c.what;
+    EXPECT_EQ(s.f().sta.Panels[1].Text, "") << c.what;
+    EXPECT_EQ(s.f().sta.Panels[2].Text, "") << c.what;
   }
 }
 

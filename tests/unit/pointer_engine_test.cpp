@@ -104,9 +104,11 @@ TEST(PointerEngine, AReleaseWithoutAPressOnlyUpdatesTheStatusBar) {
 TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
   // Select, text, magnifier, polygon and curve record theirs when finished; the colour
   // picker changes no pixel and records nothing.
-  const std::vector<int32_t> noStep{0, 1, 7, 9, 15, 16};
+  const std::vector<int32_t> noStep{
+      ToolIndex(ToolId::Select), ToolIndex(ToolId::ColorPicker), ToolIndex(ToolId::Text),
+      ToolIndex(ToolId::Magnifier), ToolIndex(ToolId::Polygon), ToolIndex(ToolId::Curve)};
   for (int32_t tool = 0; tool < kToolCount; ++tool) {
-    if (tool == 17) continue;
+    if (tool == ToolIndex(ToolId::Unused)) continue;
     Started s;
     frmPaint& f = s.f();
     f.intTool = tool;
@@ -125,24 +127,26 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
   constexpr Color kFore = 0x0000FF, kFill = 0x00FF00, kUntouched = 0x123456;
   constexpr Color kBandFore = kWhite ^ kFore, kBandFill = kWhite ^ kFill;
   struct Case {
-    int32_t tool, shapeFill;
+    ToolId tool;
+    int32_t shapeFill;
     int32_t drawStyle, drawWidth;
     Color foreColor, fillColor;
     int32_t fillStyle;
   } cases[] = {
-      {0, 1, kDot, 1, kBandFore, kUntouched, kFillTransparent},
-      {4, 1, kDash, 4, kBandFore, kUntouched, kFillTransparent},
-      {13, 2, kDash, 4, kBandFore, kUntouched, kFillTransparent},  // lines ignore the fill mode
-      {5, 0, kDash, 4, kBandFore, kUntouched, kFillTransparent},
-      {6, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
-      {14, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
-      {9, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
-      {18, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
+      {ToolId::Select, 1, kDot, 1, kBandFore, kUntouched, kFillTransparent},
+      {ToolId::Line, 1, kDash, 4, kBandFore, kUntouched, kFillTransparent},
+      // Lines ignore the fill mode.
+      {ToolId::Arrow, 2, kDash, 4, kBandFore, kUntouched, kFillTransparent},
+      {ToolId::Rectangle, 0, kDash, 4, kBandFore, kUntouched, kFillTransparent},
+      {ToolId::Ellipse, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
+      {ToolId::RoundedRectangle, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
+      {ToolId::Magnifier, 1, kDash, 4, kBandFore, kBandFill, kFillCross},
+      {ToolId::Background, 2, kDash, 4, kBandFill, kBandFill, kFillCross},
   };
   for (const Case& c : cases) {
     Started s;
     frmPaint& f = s.f();
-    f.intTool = c.tool;
+    f.intTool = ToolIndex(c.tool);
     f.lblForeColor.BackColor = kFore;
     f.lblFillColor.BackColor = kFill;
     f.intBorderStyle = kDash;
@@ -152,28 +156,28 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
     s.canvas().FillColor = kUntouched;
     f.picPaint_MouseDown(kRightButton, 0, 10.5f, 11.5f);
     const Surface& pen = s.canvas();
-    EXPECT_EQ(pen.DrawMode, kXorPen) << c.tool;
-    EXPECT_EQ(pen.DrawStyle, c.drawStyle) << c.tool;
-    EXPECT_EQ(pen.DrawWidth, c.drawWidth) << c.tool;
-    EXPECT_EQ(pen.ForeColor, c.foreColor) << c.tool;
-    EXPECT_EQ(pen.FillColor, c.fillColor) << c.tool;
-    EXPECT_EQ(pen.FillStyle, c.fillStyle) << c.tool;
-    EXPECT_EQ(f.lngX1, 10) << c.tool;  // halves to the even neighbour
-    EXPECT_EQ(f.lngY1, 12) << c.tool;
-    EXPECT_EQ(f.lngX2, 10) << c.tool;
-    EXPECT_EQ(f.lngY2, 12) << c.tool;
+    EXPECT_EQ(pen.DrawMode, kXorPen) << f.intTool;
+    EXPECT_EQ(pen.DrawStyle, c.drawStyle) << f.intTool;
+    EXPECT_EQ(pen.DrawWidth, c.drawWidth) << f.intTool;
+    EXPECT_EQ(pen.ForeColor, c.foreColor) << f.intTool;
+    EXPECT_EQ(pen.FillColor, c.fillColor) << f.intTool;
+    EXPECT_EQ(pen.FillStyle, c.fillStyle) << f.intTool;
+    EXPECT_EQ(f.lngX1, 10) << f.intTool;  // halves to the even neighbour
+    EXPECT_EQ(f.lngY1, 12) << f.intTool;
+    EXPECT_EQ(f.lngX2, 10) << f.intTool;
+    EXPECT_EQ(f.lngY2, 12) << f.intTool;
   }
 }
 
 TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   Started direct(16, 12);
-  direct.f().intTool = 0;
+  direct.f().intTool = ToolIndex(ToolId::Select);
   direct.f().picPaint_MouseDown(kLeftButton, 0, 2, 2);
   direct.f().picPaint_MouseMove(kLeftButton, 0, 12, 9);
 
   Started wandering(16, 12);
   frmPaint& f = wandering.f();
-  f.intTool = 0;
+  f.intTool = ToolIndex(ToolId::Select);
   const auto blank = Pixels(wandering.canvas());
   f.picPaint_MouseDown(kLeftButton, 0, 2, 2);
   f.picPaint_MouseMove(kLeftButton, 0, 6, 4);
@@ -182,15 +186,17 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
 
   EXPECT_EQ(Pixels(wandering.canvas()), Pixels(direct.canvas()));
   EXPECT_NE(Pixels(wandering.canvas()), blank);
-  // Only the outline of (2,2)-(12,9) changes, and over white it shows black.
-  for (int32_t y = 0; y < 12; ++y)
-    for (int32_t x = 0; x < 16; ++x) {
-      const bool outline = (x == 2 || x == 12) ? (y >= 2 && y <= 9)
-                                               : ((y == 2 || y == 9) && x > 2 && x < 12);
-      const Color c = wandering.canvas().Point(x, y);
-      if (!outline) EXPECT_EQ(c, kWhite) << x << "," << y;
-      else EXPECT_TRUE(c == kWhite || c == kBlack) << x << "," << y;
-    }
+  // Only the outline of (2,2)-(12,9) changes, and over white it shows black; the band is
+  // dotted, so some of the outline stays white.
+  Surface outline(16, 12);
+  testing::Flood(outline, kWhite);
+  testing::FillRect(outline, {2, 2, 13, 10}, kBlack);
+  testing::FillRect(outline, {3, 3, 12, 9}, kWhite);
+  const auto band = testing::InkPixels(wandering.canvas());
+  const auto black = testing::PixelsOf(wandering.canvas(), kBlack);
+  EXPECT_EQ(band, black) << testing::ToArt(wandering.canvas());
+  for (const auto& p : band)
+    EXPECT_EQ(outline.Point(p.first, p.second), kBlack) << p.first << "," << p.second;
   EXPECT_EQ(f.sta.Panels[2].Text, "10x7");
 
   // Shift squares the band from the smaller extent; Ctrl does nothing for a selection.
@@ -202,37 +208,21 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   EXPECT_EQ(f.lngY2, 5);
 }
 
-TEST(PointerEngine, ClickClosesTheLineStylePopUp) {
-  Started s;
-  s.f().Picture3.Visible = true;
-  s.f().picPaint_Click();
-  EXPECT_FALSE(s.f().Picture3.Visible);
-}
-
-}  // namespace
-}  // namespace pimbly
-
-namespace pimbly {
-namespace {
-
 // Until a part is lifted, choosing one must leave the picture exactly as it was: no band and
 // no dot where the drag began, and no undo step.
 TEST(PointerEngine, ASelectionDragLeavesThePictureUntouched) {
   for (const bool moved : {false, true}) {
     testing::StartedForm s;
     frmPaint& f = s.f();
-    f.intTool = 0;
-    const std::vector<uint32_t> blank(f.picPaint.Image.Bits(),
-                                      f.picPaint.Image.Bits() + f.picPaint.Image.Width() * 20);
+    f.intTool = ToolIndex(ToolId::Select);
+    const auto blank = Pixels(f.picPaint.Image);
     f.picPaint_MouseDown(kLeftButton, 0, 4, 4);
     if (moved) {
       f.picPaint_MouseMove(kLeftButton, 0, 9, 7);
       f.picPaint_MouseMove(kLeftButton, 0, 15, 12);
     }
     f.picPaint_MouseUp(kLeftButton, 0, 15, 12);
-    const std::vector<uint32_t> after(f.picPaint.Image.Bits(),
-                                      f.picPaint.Image.Bits() + f.picPaint.Image.Width() * 20);
-    EXPECT_EQ(after, blank) << (moved ? "dragged" : "clicked");
+    EXPECT_EQ(Pixels(f.picPaint.Image), blank) << (moved ? "dragged" : "clicked");
     EXPECT_FALSE(f.mnuUndo.Enabled);
     EXPECT_FALSE(f.blnModified);
   }

@@ -19,7 +19,8 @@ using testing::Pixels;
 
 using testing::FakePlatform;
 
-constexpr int32_t kPolygonTool = 15, kCurveTool = 16;
+constexpr int32_t kPolygonTool = ToolIndex(ToolId::Polygon),
+                  kCurveTool = ToolIndex(ToolId::Curve);
 constexpr int32_t kEnterKey = 13;
 constexpr int32_t kRedSwatch = 12;
 constexpr Color kRed = 0x0000FF;
@@ -229,7 +230,7 @@ TEST(PendingFigure, OtherToolsOrNothingPendingLeaveThePicture) {
       {"polygon open, another tool current",
        [](frmPaint& f) {
          StartFigure(f, kPolygonTool);
-         f.SelectTool(4);
+         f.SelectTool(ToolIndex(ToolId::Line));
        }},
       {"polygon tool, nothing open", [](frmPaint& f) { f.SelectTool(kPolygonTool); }},
       {"curve tool, nothing open", [](frmPaint& f) { f.SelectTool(kCurveTool); }},

@@ -18,8 +18,10 @@ using testing::Pixels;
 
 using testing::FakePlatform;
 
-constexpr int32_t kLineTool = 4, kRectangleTool = 5, kEllipseTool = 6, kArrowTool = 13,
-                  kRoundedTool = 14;
+constexpr int32_t kLineTool = ToolIndex(ToolId::Line),
+                  kRectangleTool = ToolIndex(ToolId::Rectangle),
+                  kEllipseTool = ToolIndex(ToolId::Ellipse), kArrowTool = ToolIndex(ToolId::Arrow),
+                  kRoundedTool = ToolIndex(ToolId::RoundedRectangle);
 constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00;
 
 struct Started : testing::StartedForm {

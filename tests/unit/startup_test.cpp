@@ -40,7 +40,7 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_TRUE(s.platform.messages.empty());
   EXPECT_EQ(f.Caption, "Untitled - Pimbly Paint");
   EXPECT_FALSE(f.blnModified);
-  EXPECT_EQ(f.intTool, 2);
+  EXPECT_EQ(f.intTool, ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.lngBrush, 0);
   EXPECT_EQ(f.intFillStyle, 0);
   EXPECT_EQ(f.lngShapeFill, 1);
@@ -125,7 +125,7 @@ TEST(Startup, AFailingStepIsReportedAndSkipsTheRest) {
   EXPECT_EQ(platform.messages[0].title, "Pimbly Paint");
   EXPECT_FALSE(f.blnFormSizing);
   EXPECT_NE(f.Caption, "Untitled - Pimbly Paint");  // New never ran
-  EXPECT_NE(f.intTool, 2);
+  EXPECT_NE(f.intTool, ToolIndex(ToolId::Pencil));
 }
 
 TEST(SizeClamp, MaximisingRestoresTheStartUpSize) {
@@ -247,15 +247,13 @@ TEST(StatusBar, ShowsThePencilHintAndOriginAfterStartUp) {
   EXPECT_EQ(s.f().sta.Panels[2].Text, "");
 }
 
+// Codes 1 to 3, the colour panel's hover hints, are checked with the palette.
 TEST(StatusBar, HintsByCode) {
   struct Case {
     int32_t info;
     int16_t percent;
     const char* hint;
   } cases[] = {
-      {1, 0, "Click to set the foreground color; Right-click to set the background color"},
-      {2, 0, "Double-click to set the foreground color with custom color"},
-      {3, 0, "Double-click to set the background color with custom color"},
       {4, 40, "Filtering... (40% complete)"},
       {5, 7, "Retrieving color information... (7% complete)"},
       {7, 0, ""},
@@ -271,76 +269,10 @@ TEST(StatusBar, HintsByCode) {
   }
 }
 
-TEST(StatusBar, ToolHintsIdleAndWhileDragging) {
-  struct Case {
-    int32_t tool;
-    const char* idle;
-    const char* held;  // nullptr: the same as idle
-  } cases[] = {
-      {0, "Selects a rectangular part of the picture to move or delete",
-       "Press and hold down SHIFT to select a square part"},
-      {1, "Picks up a foreground color (click) or background color (right-click) from the picture "
-          "for drawing", nullptr},
-      {3, "Draws using an airbrush with the selected airbrush size", nullptr},
-      {4, "Draws a straight line with the selected line width",
-       "Press and hold down CTRL to draw a horizontal or vertical line; SHIFT to draw a 45-degree "
-       "line"},
-      {5, "Draws a rectangle with the selected outline width and fill style",
-       "Press and hold down SHIFT to draw a square"},
-      {6, "Draws an ellips with the selected outline width and fill style",
-       "Press and hold down SHIFT to draw a circle"},
-      {7, "Insert text into the picture", nullptr},
-      {8, "Draws using a brush with the selected shape", nullptr},
-      {9, "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)", nullptr},
-      {10, "Fills an area", nullptr},
-      {11, "Erases a partion of the picture using the selected eraser width", nullptr},
-      {12, "Stamps the selected sticker onto the picture (+ and - change its size)", nullptr},
-      {13, "Draws an arrow with the selected arrow width",
-       "Press and hold down CTRL to draw a horizontal or vertical arrow; SHIFT to draw a 45-degree "
-       "arrow"},
-      {14, "Draws a rounded rectangle with the selected outline width and fill style",
-       "Press and hold down SHIFT to draw a rounded-square"},
-      {15, "Draws a polygon with the selected outline width and fill area", nullptr},
-      {16, "Draws a bezier curve with the selected curve width", nullptr},
-      {18, "Selected Background tool, to set background image", nullptr},
-  };
-  for (const Case& c : cases) {
-    Started s;
-    frmPaint& f = s.f();
-    f.intTool = c.tool;
-    f.UpdateStatusBar(0, 0, 0, 0, false);
-    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.tool;
-    f.blnDrawing = true;
-    f.UpdateStatusBar(0, 0, 0, 0, false);
-    EXPECT_EQ(f.sta.Panels[0].Text, c.held ? c.held : c.idle) << c.tool;
-  }
-}
-
-TEST(StatusBar, StateDependentHints) {
-  Started s;
-  frmPaint& f = s.f();
-  f.intTool = 0;
-  f.blnSelectionInPlace = true;
-  f.UpdateStatusBar(0, 0, 0, 0, false);
-  EXPECT_EQ(f.sta.Panels[0].Text, "Press and hold down CTRL before moving the selection to copy it");
-  f.intTool = 7;
-  f.txtText.Visible = true;
-  f.UpdateStatusBar(0, 0, 0, 0, false);
-  EXPECT_EQ(f.sta.Panels[0].Text, "Press ENTER or double-click to finish inserting the text");
-  f.intTool = 15;
-  f.blnPolygonStarted = true;
-  f.UpdateStatusBar(0, 0, 0, 0, false);
-  EXPECT_EQ(f.sta.Panels[0].Text, "Press ENTER or double-click to finish drawing the polygon");
-  f.intTool = 16;
-  f.imgBezier[0]->Visible = true;
-  f.UpdateStatusBar(0, 0, 0, 0, false);
-  EXPECT_EQ(f.sta.Panels[0].Text, "Press ENTER or double-click to finish drawing the curve");
-}
-
 TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   Started s;
   frmPaint& f = s.f();
-  f.intTool = 5;
+  f.intTool = ToolIndex(ToolId::Rectangle);
   f.UpdateStatusBar(0, 10, 10, 0, false);
   f.blnDrawing = true;
   f.lngX1 = 10;
@@ -355,7 +287,7 @@ TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   f.UpdateStatusBar(0, -110, -25, 0, false);
   EXPECT_EQ(f.sta.Panels[2].Text, "-120x-35");
   // The pencil shows the position, fractions with their decimals.
-  f.intTool = 2;
+  f.intTool = ToolIndex(ToolId::Pencil);
   f.UpdateStatusBar(0, 12.5f, 200, 0, false);
   EXPECT_EQ(f.sta.Panels[1].Text, "12.5,200");
   EXPECT_EQ(f.sta.Panels[2].Text, "");

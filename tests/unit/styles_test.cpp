@@ -7,6 +7,7 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/started_form.h"
 
 namespace pimbly {
@@ -16,10 +17,19 @@ using testing::FakePlatform;
 
 using Started = testing::StartedForm;
 
-int32_t ExpectedShapeFill(int32_t border, int32_t fill) {
-  if (fill == kFillTransparent) return 0;
-  return border == kInvisible ? 2 : 1;
-}
+// How closed shapes are painted for each line style (rows) and fill style (columns):
+// 0 outline only, 1 outline and fill, 2 outline and fill both in the fill colour.
+// clang-format off
+constexpr int32_t kShapeFill[6][8] = {
+    //                   solid  transparent  horizontal  vertical  down  up  cross  diagonal
+    /* solid        */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash         */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dot          */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash-dot     */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* dash-dot-dot */ {   1,        0,          1,          1,      1,   1,    1,      1    },
+    /* transparent  */ {   2,        0,          2,          2,      2,   2,    2,      2    },
+};
+// clang-format on
 
 TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
   Started s;
@@ -31,12 +41,12 @@ TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
       f.mnuFS_Click(fill == 1 ? 0 : 1);
       f.mnuBS_Click(border);
       f.mnuFS_Click(fill);
-      EXPECT_EQ(f.lngShapeFill, ExpectedShapeFill(border, fill)) << border << "," << fill;
+      EXPECT_EQ(f.lngShapeFill, kShapeFill[border][fill]) << border << "," << fill;
       f.mnuFS_Click(fill == 1 ? 0 : 1);
       f.mnuBS_Click(border == 5 ? 0 : 5);
       f.mnuFS_Click(fill);
       f.mnuBS_Click(border);
-      EXPECT_EQ(f.lngShapeFill, ExpectedShapeFill(border, fill)) << fill << "," << border;
+      EXPECT_EQ(f.lngShapeFill, kShapeFill[border][fill]) << fill << "," << border;
     }
   }
   EXPECT_TRUE(s.platform.messages.empty());
@@ -161,6 +171,7 @@ TEST(StylePopups, ClickingElsewhereClosesThemWithoutAChange) {
       {"fill pop-up loses the focus", [](frmPaint& f) { f.fraStyle_LostFocus(); }, true, false},
       {"click on the Line Style frame", [](frmPaint& f) { f.Frame2_Click(); }, false, true},
       {"click on the fill pop-up", [](frmPaint& f) { f.fraStyle_Click(); }, false, true},
+      // A click on the canvas closes only the line pop-up; the fill pop-up goes with its focus.
       {"click on the canvas", [](frmPaint& f) { f.picPaint_Click(); }, false, true},
   };
   for (const Case& c : cases) {
@@ -182,11 +193,7 @@ int32_t Showing(frmPaint& f, const PictureBox& target) {
     if (pic.IsEmpty() || pic.Width() != target.Image.Width() ||
         pic.Height() != target.Image.Height())
       continue;
-    bool same = true;
-    for (int32_t y = 0; same && y < pic.Height(); ++y)
-      for (int32_t x = 0; same && x < pic.Width(); ++x)
-        same = pic.Point(x, y) == target.Image.Point(x, y);
-    if (same) return i;
+    if (testing::Pixels(pic) == testing::Pixels(target.Image)) return i;
   }
   return -1;
 }

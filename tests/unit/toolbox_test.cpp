@@ -22,40 +22,217 @@ namespace fs = std::filesystem;
 
 using Started = testing::StartedForm;
 
-bool ShowsArrow(int32_t tool) { return tool == 0 || tool == 16 || tool == 18; }
+// The state in which a tool's hint changes to say how to go on.
+enum class BusyWhen { Never, Dragging, TextOpen, PolygonOpen, CurveOpen };
+constexpr BusyWhen kBusyStates[] = {BusyWhen::Dragging, BusyWhen::TextOpen, BusyWhen::PolygonOpen,
+                                    BusyWhen::CurveOpen};
+
+constexpr const char* kSystemArrow = "";  // the pointer column's entry for the system arrow
+
+// Every toolbox button as the user meets it: its tooltip, the pointer over the canvas (a file
+// under Cursors/, or the system arrow), the status bar hint, idle and while busy, and whether
+// a drag shows its size instead of the pointer position.
+struct ToolCase {
+  ToolId id;
+  const char* name;
+  const char* tooltip;  // "" for none
+  const char* pointer;  // nullptr for the hidden button, which is no tool
+  const char* idle;
+  const char* busy;  // nullptr: the idle hint stays
+  BusyWhen when;
+  bool dragSize;
+};
+
+// clang-format off
+const ToolCase kTools[kToolCount] = {
+    {ToolId::Select, "select", "Select tool", kSystemArrow,
+     "Selects a rectangular part of the picture to move or delete",
+     "Press and hold down SHIFT to select a square part", BusyWhen::Dragging, true},
+    {ToolId::ColorPicker, "colour picker", "Color Picker tool", "pick.cur",
+     "Picks up a foreground color (click) or background color (right-click) from the picture "
+     "for drawing",
+     nullptr, BusyWhen::Never, false},
+    {ToolId::Pencil, "pencil", "", "pencil.cur",
+     "Draws using a pencil with the selected dot size", nullptr, BusyWhen::Never, false},
+    {ToolId::Airbrush, "airbrush", "Color Spray tool", "airbrush.cur",
+     "Draws using an airbrush with the selected airbrush size", nullptr, BusyWhen::Never, false},
+    {ToolId::Line, "line", "Line tool", "cross.cur",
+     "Draws a straight line with the selected line width",
+     "Press and hold down CTRL to draw a horizontal or vertical line; SHIFT to draw a 45-degree "
+     "line", BusyWhen::Dragging, true},
+    {ToolId::Rectangle, "rectangle", "Rectangle tool", "cross.cur",
+     "Draws a rectangle with the selected outline width and fill style",
+     "Press and hold down SHIFT to draw a square", BusyWhen::Dragging, true},
+    {ToolId::Ellipse, "ellipse", "Ellipse tool", "cross.cur",
+     "Draws an ellips with the selected outline width and fill style",
+     "Press and hold down SHIFT to draw a circle", BusyWhen::Dragging, true},
+    {ToolId::Text, "text", "Text tool", "text.cur",
+     "Insert text into the picture",
+     "Press ENTER or double-click to finish inserting the text", BusyWhen::TextOpen, false},
+    {ToolId::Brush, "brush", "Brush tool", "brush.cur",
+     "Draws using a brush with the selected shape", nullptr, BusyWhen::Never, false},
+    {ToolId::Magnifier, "magnifier", "Magnifier tool", "zoom.cur",
+     "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)", nullptr,
+     BusyWhen::Never, false},
+    {ToolId::Fill, "fill", "", "fill.cur",
+     "Fills an area", nullptr, BusyWhen::Never, false},
+    {ToolId::Eraser, "eraser", "Eraser tool", "empty.ico",
+     "Erases a partion of the picture using the selected eraser width", nullptr,
+     BusyWhen::Never, false},
+    {ToolId::Stamp, "stamp", "Stamp tool", "empty.ico",
+     "Stamps the selected sticker onto the picture (+ and - change its size)", nullptr,
+     BusyWhen::Never, false},
+    {ToolId::Arrow, "arrow", "Arrow tool", "cross.cur",
+     "Draws an arrow with the selected arrow width",
+     "Press and hold down CTRL to draw a horizontal or vertical arrow; SHIFT to draw a "
+     "45-degree arrow", BusyWhen::Dragging, true},
+    {ToolId::RoundedRectangle, "rounded rectangle", "Rounded Rectangle tool", "cross.cur",
+     "Draws a rounded rectangle with the selected outline width and fill style",
+     "Press and hold down SHIFT to draw a rounded-square", BusyWhen::Dragging, true},
+    {ToolId::Polygon, "polygon", "Polygon tool", "cross.cur",
+     "Draws a polygon with the selected outline width and fill area",
+     "Press ENTER or double-click to finish drawing the polygon", BusyWhen::PolygonOpen, false},
+    {ToolId::Curve, "curve", "Curve tool", kSystemArrow,
+     "Draws a bezier curve with the selected curve width",
+     "Press ENTER or double-click to finish drawing the curve", BusyWhen::CurveOpen, false},
+    {ToolId::Unused, "hidden button", "", nullptr, "", nullptr, BusyWhen::Never, false},
+    {ToolId::Background, "background", "Background tool", kSystemArrow,
+     "Selected Background tool, to set background image", nullptr, BusyWhen::Never, false},
+};
+// clang-format on
+
+bool IsTool(const ToolCase& c) { return c.id != ToolId::Unused; }
+bool ShowsArrow(const ToolCase& c) { return c.pointer && !*c.pointer; }
+
+void SetBusy(frmPaint& f, BusyWhen state, bool on) {
+  switch (state) {
+    case BusyWhen::Dragging: f.blnDrawing = on; break;
+    case BusyWhen::TextOpen: f.txtText.Visible = on; break;
+    case BusyWhen::PolygonOpen: f.blnPolygonStarted = on; break;
+    case BusyWhen::CurveOpen: f.imgBezier[0]->Visible = on; break;
+    case BusyWhen::Never: break;
+  }
+}
+
+TEST(Toolbox, TheTableHasOneRowPerButtonInButtonOrder) {
+  for (int32_t i = 0; i < kToolCount; ++i) EXPECT_EQ(ToolIndex(kTools[i].id), i) << kTools[i].name;
+}
+
+TEST(Toolbox, EveryButtonCarriesItsTooltipAndOnlyTheUnusedOneIsHidden) {
+  Started s;
+  for (const ToolCase& c : kTools) {
+    const PictureBox& button = *s.f().optTools[ToolIndex(c.id)];
+    EXPECT_EQ(button.ToolTipText, c.tooltip) << c.name;
+    EXPECT_EQ(button.Visible, IsTool(c)) << c.name;
+  }
+}
 
 TEST(Toolbox, ChoosingAToolShowsOnlyItsFrameAndPanels) {
   Started s;
   frmPaint& f = s.f();
-  for (int32_t tool = 0; tool < kToolCount; ++tool) {
-    if (tool == 17) continue;
+  for (const ToolCase& c : kTools) {
+    if (!IsTool(c)) continue;
+    const int32_t tool = ToolIndex(c.id);
     f.Picture1.Visible = true;  // the stamp shadow, left over on the canvas
     s.platform.focused.clear();
     f.optTools_Click(tool);
-    for (int32_t i = 0; i < kToolCount; ++i) EXPECT_EQ(f.Shape2[i]->Visible, i == tool) << tool;
+    for (int32_t i = 0; i < kToolCount; ++i) EXPECT_EQ(f.Shape2[i]->Visible, i == tool) << c.name;
     EXPECT_EQ(f.intTool, tool);
-    EXPECT_EQ(f.PicAlbum.Visible, tool == 8) << tool;
-    EXPECT_EQ(f.fraStamp.Visible, tool == 12 || tool == 18) << tool;
-    EXPECT_FALSE(f.Picture1.Visible) << tool;
-    EXPECT_EQ(f.sta.Panels[0].Text, f.ToolHint()) << tool;
-    EXPECT_EQ(f.sta.Panels[1].Text, "0,0") << tool;
-    EXPECT_EQ(f.picPaint.MousePointer, ShowsArrow(tool) ? kPointerArrow : kPointerCustom) << tool;
-    EXPECT_EQ(f.ZoomPic.MousePointer, f.picPaint.MousePointer) << tool;
-    EXPECT_EQ(f.ZoomPic.MouseIcon, f.picPaint.MouseIcon) << tool;
-    ASSERT_FALSE(s.platform.focused.empty()) << tool;
-    EXPECT_EQ(s.platform.focused.back(), "picPaint") << tool;
+    EXPECT_EQ(f.PicAlbum.Visible, c.id == ToolId::Brush) << c.name;
+    EXPECT_EQ(f.fraStamp.Visible, c.id == ToolId::Stamp || c.id == ToolId::Background) << c.name;
+    EXPECT_FALSE(f.Picture1.Visible) << c.name;
+    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name;
+    EXPECT_EQ(f.sta.Panels[1].Text, "0,0") << c.name;
+    EXPECT_EQ(f.picPaint.MousePointer, ShowsArrow(c) ? kPointerArrow : kPointerCustom) << c.name;
+    EXPECT_EQ(f.ZoomPic.MousePointer, f.picPaint.MousePointer) << c.name;
+    EXPECT_EQ(f.ZoomPic.MouseIcon, f.picPaint.MouseIcon) << c.name;
+    ASSERT_FALSE(s.platform.focused.empty()) << c.name;
+    EXPECT_EQ(s.platform.focused.back(), "picPaint") << c.name;
   }
   EXPECT_TRUE(s.platform.messages.empty());
+}
+
+TEST(Toolbox, EachToolShowsTheHintForWhatItIsDoing) {
+  Started s;
+  frmPaint& f = s.f();
+  for (const ToolCase& c : kTools) {
+    if (!IsTool(c)) continue;
+    f.optTools_Click(ToolIndex(c.id));
+    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name;
+    // Only the tool's own kind of work in progress changes its hint.
+    for (BusyWhen state : kBusyStates) {
+      SetBusy(f, state, true);
+      f.UpdateStatusBar(0, 0, 0, 0, false);
+      const char* expected = c.busy && state == c.when ? c.busy : c.idle;
+      EXPECT_EQ(f.sta.Panels[0].Text, expected) << c.name << ", state " << static_cast<int>(state);
+      SetBusy(f, state, false);
+    }
+    f.UpdateStatusBar(0, 0, 0, 0, false);
+    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name << ", done";
+  }
+}
+
+TEST(Toolbox, ADragShowsItsSizeWithTheSelectionAndShapeToolsOnly) {
+  Started s;
+  frmPaint& f = s.f();
+  for (const ToolCase& c : kTools) {
+    if (!IsTool(c)) continue;
+    f.intTool = ToolIndex(c.id);
+    f.UpdateStatusBar(0, 10, 10, 0, false);
+    f.blnDrawing = true;
+    f.lngX1 = 10;
+    f.lngY1 = 10;
+    f.lngX2 = 50;
+    f.lngY2 = 30;
+    f.UpdateStatusBar(0, 50, 30, 0, false);
+    EXPECT_EQ(f.sta.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
+    EXPECT_EQ(f.sta.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
+    f.blnDrawing = false;
+  }
+}
+
+// A placed selection takes the select tool's hint over, even during a drag.
+TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
+  Started s;
+  frmPaint& f = s.f();
+  f.intTool = ToolIndex(ToolId::Select);
+  f.blnSelectionInPlace = true;
+  for (bool dragging : {false, true}) {
+    f.blnDrawing = dragging;
+    f.UpdateStatusBar(0, 0, 0, 0, false);
+    EXPECT_EQ(f.sta.Panels[0].Text,
+              "Press and hold down CTRL before moving the selection to copy it")
+        << dragging;
+  }
+}
+
+// The pictures loaded from the pointer files are compared, so a tool showing another tool's
+// pointer is caught.
+TEST(Toolbox, EachToolShowsItsPointerFileOverTheCanvas) {
+  Started s;
+  frmPaint& f = s.f();
+  for (const ToolCase& c : kTools) {
+    if (!IsTool(c) || ShowsArrow(c)) continue;
+    const auto expected = LoadPointerIcon(std::string(PIMBLY_ASSETS) + "/Cursors/" + c.pointer);
+    ASSERT_NE(expected, nullptr) << c.pointer;
+    f.picPaint.MouseIcon.reset();
+    f.optTools_Click(ToolIndex(c.id));
+    ASSERT_NE(f.picPaint.MouseIcon, nullptr) << c.name;
+    EXPECT_GT(f.picPaint.MouseIcon->image.width, 0) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.argb, expected->image.argb) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.hotX, expected->image.hotX) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.hotY, expected->image.hotY) << c.name;
+  }
 }
 
 TEST(Toolbox, TheStripTakesTheCaptionOfItsTool) {
   Started s;
   frmPaint& f = s.f();
-  f.optTools_Click(12);
+  f.optTools_Click(ToolIndex(ToolId::Stamp));
   EXPECT_EQ(f.Frame4.Caption, "Sprites");
-  f.optTools_Click(18);
+  f.optTools_Click(ToolIndex(ToolId::Background));
   EXPECT_EQ(f.Frame4.Caption, "Scenery");
-  f.optTools_Click(2);
+  f.optTools_Click(ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.Frame4.Caption, "Scenery");  // hidden, but kept for the next time
 }
 
@@ -68,9 +245,9 @@ TEST(Toolbox, TheMagnifierRemembersTheScrollBars) {
   f.hscPaint.Value = 25;
   f.hscPaint.Max = 200;
   f.hscPaint.Enabled = false;
-  f.optTools_Click(2);
+  f.optTools_Click(ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.varSavedVValue, 0) << "only the magnifier records them";
-  f.optTools_Click(9);
+  f.optTools_Click(ToolIndex(ToolId::Magnifier));
   EXPECT_EQ(f.varSavedVValue, 40);
   EXPECT_EQ(f.varSavedVMax, 300);
   EXPECT_TRUE(f.blnSavedVEnabled);
@@ -80,32 +257,20 @@ TEST(Toolbox, TheMagnifierRemembersTheScrollBars) {
 }
 
 TEST(Toolbox, AnyToolButSelectHidesTheMagnifiedSelection) {
-  for (int32_t tool : {0, 2}) {
+  for (ToolId tool : {ToolId::Select, ToolId::Pencil}) {
     Started s;
     s.f().ZoomPic.Visible = true;
     s.f().Picture33.Visible = true;
-    s.f().optTools_Click(tool);
-    EXPECT_EQ(s.f().Picture33.Visible, tool == 0);
+    s.f().optTools_Click(ToolIndex(tool));
+    EXPECT_EQ(s.f().Picture33.Visible, tool == ToolId::Select);
   }
 }
 
 TEST(Toolbox, PressingAToolButtonAbandonsTheCurve) {
   Started s;
   for (auto& handle : s.f().imgBezier) handle->Visible = true;
-  s.f().optTools_MouseDown(4);
+  s.f().optTools_MouseDown(ToolIndex(ToolId::Line));
   for (auto& handle : s.f().imgBezier) EXPECT_FALSE(handle->Visible);
-}
-
-TEST(Toolbox, EveryToolFindsItsPointerFile) {
-  Started s;
-  frmPaint& f = s.f();
-  for (int32_t tool = 0; tool < kToolCount; ++tool) {
-    if (tool == 17 || ShowsArrow(tool)) continue;
-    f.picPaint.MouseIcon.reset();
-    f.optTools_Click(tool);
-    ASSERT_NE(f.picPaint.MouseIcon, nullptr) << tool;
-    EXPECT_GT(f.picPaint.MouseIcon->image.width, 0) << tool;
-  }
 }
 
 // A program folder whose Cursors/ holds only some pointer files, one of them corrupt.
@@ -128,14 +293,15 @@ TEST(Toolbox, AMissingOrBrokenPointerFileKeepsTheLastIconSilently) {
   frmPaint& f = s.f();
   s.platform.programFolder = folder.root.string();
 
-  f.optTools_Click(2);
+  f.optTools_Click(ToolIndex(ToolId::Pencil));
   const auto pencil = f.picPaint.MouseIcon;
   ASSERT_NE(pencil, nullptr);
-  f.optTools_Click(0);
+  f.optTools_Click(ToolIndex(ToolId::Select));
   EXPECT_EQ(f.picPaint.MousePointer, kPointerArrow);
   EXPECT_EQ(f.ZoomPic.MousePointer, kPointerArrow);
 
-  for (int32_t tool : {10, 9}) {  // fill.cur is missing, zoom.cur unreadable
+  for (int32_t tool : {ToolIndex(ToolId::Fill), ToolIndex(ToolId::Magnifier)}) {
+    // fill.cur is missing, zoom.cur unreadable
     f.optTools_Click(tool);
     EXPECT_EQ(f.intTool, tool);
     EXPECT_EQ(f.picPaint.MousePointer, kPointerCustom) << tool;
@@ -145,19 +311,20 @@ TEST(Toolbox, AMissingOrBrokenPointerFileKeepsTheLastIconSilently) {
   }
   EXPECT_TRUE(s.platform.messages.empty());
 
-  f.optTools_Click(4);
+  f.optTools_Click(ToolIndex(ToolId::Line));
   EXPECT_NE(f.picPaint.MouseIcon, pencil);
   EXPECT_EQ(f.ZoomPic.MouseIcon, f.picPaint.MouseIcon);
   EXPECT_EQ(f.ZoomPic.MousePointer, kPointerCustom);
 }
 
 TEST(Toolbox, TheArrowToolsShowTheArrowEvenAfterTheEraser) {
-  for (int32_t tool : {0, 16, 18}) {
+  for (const ToolCase& c : kTools) {
+    if (!ShowsArrow(c)) continue;
     Started s;
-    s.f().optTools_Click(11);
+    s.f().optTools_Click(ToolIndex(ToolId::Eraser));
     const auto empty = s.f().picPaint.MouseIcon;
-    s.f().optTools_Click(tool);
-    EXPECT_EQ(s.f().picPaint.MousePointer, kPointerArrow) << tool;
+    s.f().optTools_Click(ToolIndex(c.id));
+    EXPECT_EQ(s.f().picPaint.MousePointer, kPointerArrow) << c.name;
     EXPECT_EQ(s.f().picPaint.MouseIcon, empty) << "the custom icon is kept for later";
   }
 }
@@ -175,25 +342,26 @@ TEST(Toolbox, ClickingTheBackgroundClosesThePopUpAndAddsNoCategory) {
 
 TEST(Toolbox, LeavingTheCanvasHidesTheShadowOfTheCurrentTool) {
   struct Case {
-    int32_t tool;
+    ToolId tool;
     bool squareStays, shadowStays;
-  } cases[] = {{11, false, true}, {12, true, false}, {2, true, true}};
+  } cases[] = {{ToolId::Eraser, false, true}, {ToolId::Stamp, true, false},
+               {ToolId::Pencil, true, true}};
   for (const Case& c : cases) {
     Started s;
     frmPaint& f = s.f();
-    f.intTool = c.tool;
+    f.intTool = ToolIndex(c.tool);
     f.Picture8.Visible = true;
     f.Picture1.Visible = true;
     f.fraTools_MouseMove();
-    EXPECT_EQ(f.Picture8.Visible, c.squareStays) << c.tool;
-    EXPECT_EQ(f.Picture1.Visible, c.shadowStays) << c.tool;
+    EXPECT_EQ(f.Picture8.Visible, c.squareStays) << f.intTool;
+    EXPECT_EQ(f.Picture1.Visible, c.shadowStays) << f.intTool;
   }
 }
 
 TEST(Toolbox, TheEraserSquareComesBackAtTheNextMoveOverTheCanvas) {
   Started s;
   frmPaint& f = s.f();
-  f.optTools_Click(11);
+  f.optTools_Click(ToolIndex(ToolId::Eraser));
   f.picPaint_MouseMove(0, 0, 40, 40);
   EXPECT_TRUE(f.Picture8.Visible);
   f.fraTools_MouseMove();

@@ -109,15 +109,10 @@ TEST_F(EventView, PencilStrokeShowsWhatTheModelDrew) {
 
   const Surface& picture = form->picPaint.Image;
   const QImage shot = OnScreen(canvas);
-  int drawn = 0, different = 0;
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) {
-      const Color model = picture.Point(x, y);
-      drawn += model != kWhite;
-      different += FromQColor(shot.pixelColor(CanvasPoint(x, y))) != model;
-    }
-  EXPECT_EQ(different, 0) << "the screen must show the model's picture";
-  EXPECT_GT(drawn, 0);
+  const Surface shown =
+      PictureOf(shot, QRect(CanvasPoint(0, 0), QSize(picture.Width(), picture.Height())));
+  EXPECT_EQ(art::CountDifferent(shown, picture), 0) << "the screen must show the model's picture";
+  EXPECT_GT(InkCount(picture), 0);
   EXPECT_NE(picture.Point(40, 20), kWhite);
   EXPECT_NE(before, shot);
 }
@@ -145,14 +140,15 @@ TEST_F(EventView, ToolbarButtonRunsItsCommandAndDisabledOnesPassToTheStrip) {
 }
 
 TEST_F(EventView, ToolButtonPressComesBeforeItsClick) {
-  Record(window->Routes(), *form->optTools[5], {E::MouseDown, E::Click}, log);
-  Click(W(*form->optTools[5]));
+  const PictureBox& rectangle = *form->optTools[ToolIndex(ToolId::Rectangle)];
+  Record(window->Routes(), rectangle, {E::MouseDown, E::Click}, log);
+  Click(W(rectangle));
   EXPECT_EQ(Events(), (std::vector<ControlEvent>{E::MouseDown, E::Click}));
 }
 
 TEST_F(EventView, ChoosingAToolRunsTheToolbox) {
-  Click(W(*form->optTools[4]));
-  EXPECT_EQ(form->intTool, 4);
+  Click(W(*form->optTools[ToolIndex(ToolId::Line)]));
+  EXPECT_EQ(form->intTool, ToolIndex(ToolId::Line));
 }
 
 TEST_F(EventView, HoverOverPanelsReachesTheirHandlers) {

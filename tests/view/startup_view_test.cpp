@@ -36,19 +36,17 @@ TEST_F(StartupView, CanvasIsWhiteInsideABlackBorderAtTheWorkAreaCorner) {
             QPoint(Px(form->fraTools.Width), Px(form->fraStandardToolBar.Height)));
 
   const QImage shot = canvas->grab().toImage();
-  int notWhite = 0;
-  for (int y = 1; y <= picture.Height(); ++y)
-    for (int x = 1; x <= picture.Width(); ++x) notWhite += shot.pixel(x, y) != qRgb(255, 255, 255);
-  EXPECT_EQ(notWhite, 0);
-  for (int x = 0; x < shot.width(); ++x) EXPECT_EQ(shot.pixel(x, shot.height() - 1), qRgb(0, 0, 0));
-  for (int y = 0; y < shot.height(); ++y) EXPECT_EQ(shot.pixel(shot.width() - 1, y), qRgb(0, 0, 0));
+  EXPECT_TRUE(Ink(PictureOf(shot, QRect(1, 1, picture.Width(), picture.Height()))).Empty());
+  // The bottom and right edges of the border are black all along.
+  EXPECT_EQ(InkCount(PictureOf(shot, QRect(0, shot.height() - 1, shot.width(), 1)), kBlack), 0);
+  EXPECT_EQ(InkCount(PictureOf(shot, QRect(shot.width() - 1, 0, 1, shot.height())), kBlack), 0);
 }
 
 TEST_F(StartupView, CanvasShowsTheToolsPointer) {
   const QCursor pencil = W(form->picPaint)->cursor();
   ASSERT_EQ(pencil.shape(), Qt::BitmapCursor);
   EXPECT_FALSE(pencil.pixmap().isNull());
-  Click(W(*form->optTools[0]));  // the select tool shows the arrow
+  Click(W(*form->optTools[ToolIndex(ToolId::Select)]));  // the select tool shows the arrow
   EXPECT_EQ(W(form->picPaint)->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -136,20 +134,19 @@ TEST_F(StartupView, ButtonsShowTheirPicturesEvenWhenDisabled) {
   window->Sync();
   const QImage enabled = W(*form->Picture13[6])->grab().toImage();
   EXPECT_EQ(disabled, enabled);
-  int pictured = 0;  // pixels that are not the strip's green
-  for (int y = 0; y < enabled.height(); ++y)
-    for (int x = 0; x < enabled.width(); ++x) pictured += enabled.pixel(x, y) != qRgb(0, 128, 0);
-  EXPECT_GT(pictured, 200);
+  EXPECT_GT(InkCount(PictureOf(enabled), 0x008000), 200);  // pixels not the strip's green
 }
 
 TEST_F(StartupView, ToolboxHasTwoColumnsOfButtons) {
   for (int i = 0; i < kToolCount; ++i) {
     QWidget* b = W(*form->optTools[i]);
     ASSERT_NE(b, nullptr) << i;
-    EXPECT_EQ(b->isVisible(), i != 17) << i;
-    if (i == 17) continue;
-    const int column = i <= 8 ? 0 : 1;
-    const int row = i <= 8 ? i : (i == 18 ? 8 : i - 9);
+    const bool unused = i == ToolIndex(ToolId::Unused);
+    EXPECT_EQ(b->isVisible(), !unused) << i;
+    if (unused) continue;
+    // The brush ends the left column; the background tool sits below the curve.
+    const int column = i <= ToolIndex(ToolId::Brush) ? 0 : 1;
+    const int row = column == 0 ? i : (i == ToolIndex(ToolId::Background) ? 8 : i - 9);
     EXPECT_EQ(b->geometry(), QRect(column ? 58 : 8, 8 + 50 * row, 47, 47)) << i;
     EXPECT_FALSE(W(*form->Shape2[i])->isVisible()) << i;
   }

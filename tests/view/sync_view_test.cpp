@@ -118,10 +118,10 @@ TEST_F(SyncView, FillSampleShowsTheFillStyle) {
     window->Sync();
     const QImage shot = OnScreen(W(form->Shape6));
     const int w = form->Shape6.BorderWidth;
-    int filled = 0, inside = 0;
-    for (int y = w; y < shot.height() - w; ++y)
-      for (int x = w; x < shot.width() - w; ++x, ++inside)
-        filled += FromQColor(shot.pixelColor(x, y)) == 0x0000FF;
+    const Surface interior =
+        PictureOf(shot, QRect(w, w, shot.width() - 2 * w, shot.height() - 2 * w));
+    const size_t filled = PixelsOf(interior, 0x0000FF).size();
+    const size_t inside = static_cast<size_t>(interior.Width()) * interior.Height();
     EXPECT_EQ(filled == inside, f.allFilled) << f.style;
     EXPECT_EQ(f.style == kFillTransparent, filled == 0) << f.style;
   }

@@ -16,12 +16,28 @@
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "ui/control_view.h"
 #include "ui/drawn_views.h"
 #include "ui/main_window.h"
 #include "ui/units.h"
 
 namespace pimbly::ui::testing {
+
+using pimbly::testing::Ink;
+using pimbly::testing::InkCount;
+using pimbly::testing::PixelsOf;
+
+// The part `r` of a screenshot as a surface, so that what is on screen is read with the same
+// helpers as the model's pictures.
+inline Surface PictureOf(const QImage& shot, const QRect& r) {
+  Surface s(r.width(), r.height());
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x)
+      s.SetPixel(x, y, FromQColor(shot.pixelColor(r.left() + x, r.top() + y)));
+  return s;
+}
+inline Surface PictureOf(const QImage& shot) { return PictureOf(shot, shot.rect()); }
 
 class ViewTest : public ::testing::Test {
  public:
