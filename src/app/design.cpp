@@ -9,7 +9,7 @@ namespace pimbly {
 namespace {
 
 template <class T>
-T& Setup(T& c, const std::string& name, Control* container, int32_t l, int32_t t, int32_t w,
+T& Place(T& c, const std::string& name, Control* container, int32_t l, int32_t t, int32_t w,
          int32_t h, int32_t index = -1) {
   c.Name = name;
   c.Container = container;
@@ -21,10 +21,11 @@ T& Setup(T& c, const std::string& name, Control* container, int32_t l, int32_t t
   return c;
 }
 
-void SetupPicture(PictureBox& p, const std::string& name, Control* container, int32_t l,
-                  int32_t t, int32_t w, int32_t h, int32_t index = -1) {
-  Setup(p, name, container, l, t, 0, 0, index);
+PictureBox& PlacePicture(PictureBox& p, const std::string& name, Control* container, int32_t l,
+                         int32_t t, int32_t w, int32_t h, int32_t index = -1) {
+  Place(p, name, container, l, t, 0, 0, index);
   p.SetSize(w, h);
+  return p;
 }
 
 constexpr Color kGreen = 0x008000;
@@ -38,8 +39,82 @@ constexpr Color kGrey = 0x808080;
 }  // namespace
 
 void frmPaint::BuildDesign() {
+  // Every control is set up in stacking order: a container before what it holds, and among
+  // the controls of one container from the bottom of the stack to the top. Setup records the
+  // controls the view shows, in that order; Place sets up those that never show.
+  const auto Setup = [this](auto& c, const std::string& name, Control* container, int32_t l,
+                            int32_t t, int32_t w, int32_t h, int32_t index = -1) -> auto& {
+    controls.push_back(&c);
+    return Place(c, name, container, l, t, w, h, index);
+  };
+  const auto SetupPicture = [this](PictureBox& p, const std::string& name, Control* container,
+                                   int32_t l, int32_t t, int32_t w, int32_t h,
+                                   int32_t index = -1) -> PictureBox& {
+    controls.push_back(&p);
+    return PlacePicture(p, name, container, l, t, w, h, index);
+  };
+
   Caption = kAppTitle;
   BuildToolbar();
+
+  // Work area and canvas, below every panel so that a large picture slides under them.
+  SetupPicture(Picture5, "Picture5", nullptr, 0, 0, 15870, 7500);
+  Picture5.BackColor = kGrey;
+  SetupPicture(picPaint, "picPaint", nullptr, 1695, 975, 8265, 6030);
+  picPaint.BackColor = picPaint.Image.BackColor = kWhite;
+  picPaint.ScalePixels = true;
+  picPaint.AutoSize = true;
+  picPaint.Image.Cls();
+  // What lies on the canvas, from the bottom of the stack to the top; the view shows the
+  // magnified view above the canvas. Those on the canvas are placed in pixels.
+  Setup(picSelect, "picSelect", &picPaint, 0, 0, 0, 0);
+  picSelect.Visible = false;
+  picSelect.AutoSize = true;
+  Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
+  Picture2.Visible = false;
+  Picture2.AutoSize = true;
+  // The stamp shadow and the eraser square only show where the tool acts: the pointer goes
+  // through them to the canvas.
+  Setup(Picture1, "Picture1", &picPaint, 0, 0, 32, 32);
+  Picture1.Enabled = false;
+  Picture1.Visible = false;
+  for (int i = 0; i < 4; ++i) {
+    imgBezier[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    Setup(*imgBezier[i], "imgBezier", &picPaint, 0, 0, 12, 12, i);
+    imgBezier[i]->Visible = false;
+    // Yellow grips with a dark rim, easy to see on any picture.
+    Surface& grip = imgBezier[i]->Image;
+    grip.Resize(12, 12);
+    grip.FillColor = 0x00FFFF;
+    grip.FillStyle = kFillSolid;
+    grip.Box(0, 0, 11, 11, 0x404040);
+    imgBezier[i]->HasPicture = true;
+  }
+  Setup(Picture8, "Picture8", &picPaint, 0, 0, 13, 13);
+  Picture8.Visible = false;
+  Picture8.Enabled = false;
+  Picture8.BorderStyle = 1;
+  Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
+  txtText.Visible = false;
+  Setup(ZoomPic, "ZoomPic", nullptr, 0, 0, 0, 0);
+  ZoomPic.Visible = false;
+  ZoomPic.ScalePixels = true;
+  Setup(Picture33, "Picture33", &ZoomPic, 0, 0, 0, 0);
+  Picture33.Visible = false;
+  Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
+  hscPaint.SmallChange = 15;
+  hscPaint.LargeChange = 100;
+  Setup(vscPaint, "vscPaint", nullptr, 0, 0, 300, 4000);
+  vscPaint.SmallChange = 15;
+  vscPaint.LargeChange = 1000;
+  for (int i = 0; i < 3; ++i) {
+    picPaintResize[i] = std::make_unique<PictureBox>();
+    SetupPicture(*picPaintResize[i], "picPaintResize", nullptr, 0, 0, 70, 70, i);
+    picPaintResize[i]->BackColor = 0x800000;
+    // West-east, north-south and diagonal sizing arrows.
+    static const int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
+    picPaintResize[i]->MousePointer = kSizePointers[i];
+  }
 
   // Toolbar strip and its buttons.
   SetupPicture(fraStandardToolBar, "fraStandardToolBar", nullptr, 0, 0, 15870, 975);
@@ -52,7 +127,7 @@ void frmPaint::BuildDesign() {
     b.ToolTipText = toolbar[i].tooltip;
     b.BackColor = kGreen;
   }
-  Setup(Command1, "Command1", nullptr, 0, 0, 1500, 375);
+  Place(Command1, "Command1", nullptr, 0, 0, 1500, 375);
   Command1.Caption = "Set as Background";
   Command1.Visible = false;
 
@@ -124,6 +199,8 @@ void frmPaint::BuildDesign() {
   Setup(Shape6, "Shape6", &Picture12, 240, 120, 1215, 615);
   Shape6.FillStyle = kFillSolid;
 
+  Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
+
   // Line style pop-up.
   SetupPicture(Picture3, "Picture3", nullptr, 0, 0, 1725, 2250);
   Picture3.BackColor = kOrange;
@@ -168,7 +245,7 @@ void frmPaint::BuildDesign() {
   Shape4.BorderWidth = 2;
   for (int i = 0; i < 6; ++i) {
     Image1[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Setup(*Image1[i], "Image1", nullptr, 0, 0, 0, 0, i);
+    Place(*Image1[i], "Image1", nullptr, 0, 0, 0, 0, i);
     Image1[i]->Visible = false;
   }
 
@@ -185,8 +262,8 @@ void frmPaint::BuildDesign() {
     Image5[i] = std::make_unique<PictureBox>(ControlKind::Image);
     SetupPicture(*Image5[i], "Image5", Picture24[i].get(), 0, 0, 480, 480, i);
   }
-  SetupPicture(Picture22, "Picture22", nullptr, 0, 0, 480, 480);
-  SetupPicture(Picture23, "Picture23", nullptr, 0, 0, 480, 480);
+  PlacePicture(Picture22, "Picture22", nullptr, 0, 0, 480, 480);
+  PlacePicture(Picture23, "Picture23", nullptr, 0, 0, 480, 480);
   Picture22.Visible = Picture23.Visible = false;
   Picture22.BackColor = Picture23.BackColor = kWhite;
 
@@ -214,9 +291,9 @@ void frmPaint::BuildDesign() {
   SetupPicture(Picture18, "Picture18", nullptr, 0, 0, 7200, 5400);
   Picture18.BackColor = kToolFace;
   Picture18.Visible = false;
+  Setup(Shape7, "Shape7", &Picture18, 0, 0, 0, 0);
   SetupPicture(Picture20, "Picture20", &Picture18, 0, 0, 7200, 500);
   Picture20.BackColor = kBlue;
-  Setup(Shape7, "Shape7", &Picture18, 0, 0, 0, 0);
   Setup(Label1, "Label1", &Picture20, 0, 0, 900, 285).Caption = "Help";
   Label1.BackColor = kBlue;
   Label1.ForeColor = kWhite;
@@ -232,93 +309,37 @@ void frmPaint::BuildDesign() {
   Setup(Text1, "Text1", &Picture19, 120, 420, 4200, 4120);
 
   // Hidden container of the catalogue.
-  SetupPicture(Picture7, "Picture7", nullptr, 0, 0, 1000, 1000);
+  PlacePicture(Picture7, "Picture7", nullptr, 0, 0, 1000, 1000);
   Picture7.Visible = false;
   Setup(Timer1, "Timer1", &Picture7, 0, 0, 0, 0);
   Timer1.Interval = 50;
   Timer1.Enabled = false;
-  Setup(StampList, "StampList", &Picture7, 0, 0, 0, 0);
-  Setup(BackgroundList, "BackgroundList", &Picture7, 0, 0, 0, 0);
+  Place(StampList, "StampList", &Picture7, 0, 0, 0, 0);
+  Place(BackgroundList, "BackgroundList", &Picture7, 0, 0, 0, 0);
 
-  // Work area and canvas.
-  SetupPicture(Picture5, "Picture5", nullptr, 0, 0, 15870, 7500);
-  Picture5.BackColor = kGrey;
-  SetupPicture(picPaint, "picPaint", nullptr, 1695, 975, 8265, 6030);
-  picPaint.BackColor = picPaint.Image.BackColor = kWhite;
-  picPaint.ScalePixels = true;
-  picPaint.AutoSize = true;
-  picPaint.Image.Cls();
-  Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
-  hscPaint.SmallChange = 15;
-  hscPaint.LargeChange = 100;
-  Setup(vscPaint, "vscPaint", nullptr, 0, 0, 300, 4000);
-  vscPaint.SmallChange = 15;
-  vscPaint.LargeChange = 1000;
-  for (int i = 0; i < 3; ++i) {
-    picPaintResize[i] = std::make_unique<PictureBox>();
-    SetupPicture(*picPaintResize[i], "picPaintResize", nullptr, 0, 0, 70, 70, i);
-    picPaintResize[i]->BackColor = 0x800000;
-    // West-east, north-south and diagonal sizing arrows.
-    static const int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
-    picPaintResize[i]->MousePointer = kSizePointers[i];
-  }
-  Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
-
-  // Companions of the canvas (hidden; those on the canvas are placed in pixels).
+  // Companions of the canvas that never show.
   picBuffer.push_back(std::make_unique<BufferSlot>());
-  SetupPicture(*picBuffer[0], "picBuffer", nullptr, 0, 0, 0, 0, 0);
+  PlacePicture(*picBuffer[0], "picBuffer", nullptr, 0, 0, 0, 0, 0);
   picBuffer[0]->Visible = false;
   picBuffer[0]->AutoSize = true;
   picBuffer[0]->Image.BackColor = kWhite;
-  for (PictureBox* p : {&picSelect, &picClipboard, &ZoomPic, &picImageEffect}) p->Visible = false;
-  picSelect.Name = "picSelect";
-  picSelect.Container = &picPaint;
-  picSelect.AutoSize = true;
-  picClipboard.Name = "picClipboard";
+  Place(picClipboard, "picClipboard", nullptr, 0, 0, 0, 0);
+  picClipboard.Visible = false;
   picClipboard.AutoSize = true;
   picClipboard.Image.BackColor = kWhite;
-  ZoomPic.Name = "ZoomPic";
-  ZoomPic.ScalePixels = true;
-  picImageEffect.Name = "picImageEffect";
+  Place(picImageEffect, "picImageEffect", nullptr, 0, 0, 0, 0);
+  picImageEffect.Visible = false;
   picImageEffect.Image.BackColor = kWhite;
-  // The eraser square and the stamp shadow only show where the tool acts: the pointer goes
-  // through them to the canvas.
-  Setup(Picture8, "Picture8", &picPaint, 0, 0, 13, 13);
-  Picture8.Visible = false;
-  Picture8.Enabled = false;
-  Picture8.BorderStyle = 1;
-  Setup(Picture1, "Picture1", &picPaint, 0, 0, 32, 32);
-  Picture1.Enabled = false;
-  Picture1.Visible = false;
-  Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
-  Picture2.Visible = false;
-  Picture2.AutoSize = true;
-  Setup(Picture25, "Picture25", nullptr, 0, 0, 0, 0);
+  Place(Picture25, "Picture25", nullptr, 0, 0, 0, 0);
   Picture25.Visible = false;
   Picture25.AutoSize = true;
-  Setup(Picture33, "Picture33", &ZoomPic, 0, 0, 0, 0);
-  Picture33.Visible = false;
-  for (int i = 0; i < 4; ++i) {
-    imgBezier[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Setup(*imgBezier[i], "imgBezier", &picPaint, 0, 0, 12, 12, i);
-    imgBezier[i]->Visible = false;
-    // Yellow grips with a dark rim, easy to see on any picture.
-    Surface& grip = imgBezier[i]->Image;
-    grip.Resize(12, 12);
-    grip.FillColor = 0x00FFFF;
-    grip.FillStyle = kFillSolid;
-    grip.Box(0, 0, 11, 11, 0x404040);
-    imgBezier[i]->HasPicture = true;
-  }
-  Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
-  txtText.Visible = false;
 
   // Dialogs.
-  Setup(cdlOpen, "cdlOpen", nullptr, 0, 0, 0, 0);
-  Setup(cdlSave, "cdlSave", nullptr, 0, 0, 0, 0);
-  Setup(cdlFonts, "cdlFonts", nullptr, 0, 0, 0, 0);
-  Setup(cdlPrint, "cdlPrint", nullptr, 0, 0, 0, 0);
-  Setup(cdlColor, "cdlColor", nullptr, 0, 0, 0, 0);
+  Place(cdlOpen, "cdlOpen", nullptr, 0, 0, 0, 0);
+  Place(cdlSave, "cdlSave", nullptr, 0, 0, 0, 0);
+  Place(cdlFonts, "cdlFonts", nullptr, 0, 0, 0, 0);
+  Place(cdlPrint, "cdlPrint", nullptr, 0, 0, 0, 0);
+  Place(cdlColor, "cdlColor", nullptr, 0, 0, 0, 0);
 
   BuildMenus();
   // The buttons take their entries' states: Paste waits for the first Copy or Cut.

@@ -386,6 +386,13 @@ class frmPaint {
 
   std::vector<std::unique_ptr<PictureBox>> runtimeControls;  // controls created at run time
 
+  // The controls the view shows, in stacking order: a container before what it holds, and
+  // among the controls of one container from the bottom of the stack to the top. The design
+  // records them; a control created at run time is appended, and taken out when it goes.
+  std::vector<Control*> controls;
+  void AddControl(Control& c) { controls.push_back(&c); }
+  void RemoveControl(const Control& c) { std::erase(controls, &c); }
+
  private:
   void BuildDesign();  // design-time properties of every control (app/design.cpp)
   void BuildMenus();   // the menu bar (app/menus.cpp)

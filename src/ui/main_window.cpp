@@ -14,7 +14,6 @@
 #include <unordered_set>
 
 #include "app/frm_paint.h"
-#include "ui/control_list.h"
 #include "ui/control_view.h"
 #include "ui/menu_bridge.h"
 #include "ui/units.h"
@@ -151,8 +150,7 @@ void MainWindow::Start() {
 }
 
 void MainWindow::Sync() {
-  ViewControls(form_, listed_);
-  if (listed_ != controls_) Rebuild(listed_);
+  if (form_.controls != controls_) Rebuild(form_.controls);
   for (ControlView* v : views_) v->Sync();
   menus_->Sync();
   SyncWindow();

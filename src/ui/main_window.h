@@ -73,7 +73,6 @@ class MainWindow : public QMainWindow, public ControlHost {
   QWidget* client_;
   MenuBridge* menus_ = nullptr;
   std::vector<Control*> controls_;
-  std::vector<Control*> listed_;  // scratch for the list of controls taken at each sync
   std::vector<ControlView*> views_;
   std::unordered_map<const Control*, ControlView*> byControl_;
   QHash<QString, QPixmap> pictures_;

@@ -83,8 +83,11 @@ e2e_start_program() {
   export PIMBLY_DUMP_STATE="$E2E_TMP/state"
   rm -f "$PIMBLY_DUMP_STATE"
   E2E_LAUNCH_NS=$(e2e_now_ns)
-  # The test runner may ask for the offscreen platform; this check needs the real one.
-  QT_QPA_PLATFORM=xcb "$@" >"$E2E_TMP/program.log" 2>&1 &
+  # The test runner may ask for the offscreen platform; this check needs the real one. Its own
+  # settings folders keep what the file dialogs remember from other runs out of the check.
+  mkdir -p "$E2E_TMP/config" "$E2E_TMP/data"
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data" \
+    "$@" >"$E2E_TMP/program.log" 2>&1 &
   E2E_PID=$!
 }
 

@@ -135,10 +135,12 @@ TEST_F(SyncView, ControlsCreatedAtRunTimeGetWidgets) {
   cell->SetSize(1335, 990);
   PictureBox* added = cell.get();
   form->Picture11.push_back(std::move(cell));
+  form->AddControl(*added);
   window->Sync();
   ASSERT_NE(W(*added), nullptr);
   EXPECT_EQ(W(*added)->parentWidget(), W(form->Picture15));
 
+  form->RemoveControl(*added);
   form->Picture11.pop_back();
   window->Sync();
   EXPECT_EQ(window->ViewFor(*added), nullptr);
