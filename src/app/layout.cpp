@@ -1,5 +1,6 @@
 // The window's layout, computed once at start-up from the size the window was fitted to.
 // Later size changes never move a panel.
+#include <algorithm>
 #include <cmath>
 
 #include "app/frm_paint.h"
@@ -53,7 +54,10 @@ void frmPaint::ApplyLayout() {
   Line2.Y1 = Line2.Y2 = CLng(Picture9.Height / 2.0);
   Move(Picture3, colorBox.Left - Picture3.Width,
        fraStandardToolBar.Height + Frame2.Top + Frame2.Height - Picture3.Height);
-  Move(PicAlbum, colorBox.Left, colorBox.Top + Picture16.Top);
+  // The album covers the width and style frames, never the palette: a child painting with
+  // the brush still picks colours. On a short panel it ends with the panel.
+  Move(PicAlbum, colorBox.Left, colorBox.Top + Frame1.Top, PicAlbum.Width,
+       std::min(PicAlbum.Height, std::max(0, colorBox.Height - Frame1.Top)));
   Move(Frame7, CLng(PicAlbum.Width / 2.0 - Frame7.Width / 2.0),
        CLng(PicAlbum.Height / 2.0 - Frame7.Height / 2.0));
   const int32_t cellW = Picture24[0]->Width;

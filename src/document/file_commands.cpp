@@ -1,4 +1,5 @@
 // New, Open, Save and Save As.
+#include <cctype>
 #include <stdexcept>
 
 #include "app/frm_paint.h"
@@ -9,16 +10,33 @@ namespace pimbly {
 namespace {
 
 const char* const kOpenFilter =
-    "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur;*.png"
+    "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.wmf;*.emf;*.ico;*.cur;*.png"
     "|Bitmaps (*.bmp;*.dib)|*.bmp;*.dib"
     "|GIF Images (*.gif)|*.gif"
-    "|JPEG Images (*.jpg)|*.jpg"
+    "|JPEG Images (*.jpg)|*.jpg;*.jpeg;*.jpe"
     "|MetaFiles (*.wmf;*.emf)|*.wmf;*.emf"
     "|Icons (*.ico;*.cur)|*.ico;*.cur"
     "|PNG Images (*.png)|*.png"
     "|All Files (*.*)|*.*";
 const char* const kSaveFilter = "Bitmap Files (*.bmp) |*.bmp";
 
+
+// Save writes bitmap data; only a bitmap's name may receive it.
+bool IsBitmapName(const std::string& path) {
+  const size_t dot = path.find_last_of("./");
+  if (dot == std::string::npos || path[dot] != '.') return false;
+  std::string ext = path.substr(dot + 1);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == "bmp" || ext == "dib";
+}
+
+// The same folder and name as a bitmap: "photo.jpg" gives "photo.bmp".
+std::string AsBitmapName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return (hasExt ? path.substr(0, dot) : path) + ".bmp";
+}
 
 }  // namespace
 
@@ -87,6 +105,13 @@ void frmPaint::mnuSave_Click() {
     mnuSaveAs_Click();
     return;
   }
+  // Writing bitmap data over a photo would destroy it and leave a file that lies about its
+  // type: another picture is saved as a new bitmap beside it instead.
+  if (!IsBitmapName(strCurrentFile)) {
+    cdlSave.FileName = AsBitmapName(strCurrentFile);
+    mnuSaveAs_Click();
+    return;
+  }
   std::string why;
   if (!SavePicture(picPaint.Image, strCurrentFile, &why)) {
     ReportFailure(1, strCurrentFile + ": " + why);
@@ -103,6 +128,7 @@ void frmPaint::mnuSaveAs_Click() {
     cdlSave.DefaultExt = "bmp";
     // A name the user may not write ends Save As quietly: the dialog already said why.
     if (platform_.ShowSave(cdlSave) != SaveChoice::Chosen || cdlSave.FileName.empty()) return;
+    if (!IsBitmapName(cdlSave.FileName)) cdlSave.FileName += ".bmp";
     strCurrentFile = cdlSave.FileName;
     mnuSave_Click();
   }, 1);

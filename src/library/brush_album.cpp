@@ -51,9 +51,9 @@ void frmPaint::Image5_Click(int32_t Index) {
   Picture24[Index]->BorderStyle = 1;
   lngBrush = Index;
   BuildBrushStamp(*this, Index, lblForeColor.BackColor);
-  // The pointer shows the stamp itself, so the child sees what the brush will paint.
+  // The pointer shows the brush as it is stored, whatever the colour it paints in.
   picPaint.MousePointer = kPointerCustom;
-  picPaint.MouseIcon = PointerIconFromSurface(Picture23.Image, kWhite);
+  picPaint.MouseIcon = PointerIconFromSurface(StoredBrush(*this, Index), kWhite);
 }
 
 void frmPaint::RecolourBrushAlbum(Color lngColor) {

@@ -27,6 +27,7 @@ class FakePlatform : public Platform {
   std::deque<MsgAnswer> answers;                    // for questions; Cancel when empty
   std::deque<std::optional<std::string>> openNames;  // nullopt: the user cancels
   std::deque<std::optional<std::string>> saveNames;
+  std::vector<std::string> offeredSaveNames;  // the name each Save dialog opened with
   std::deque<std::optional<int32_t>> colors;
   bool saveDenied = false;  // the Save dialog reports a permission failure
   int closeRequests = 0;
@@ -50,6 +51,7 @@ class FakePlatform : public Platform {
   std::string ProgramFolder() override { return programFolder; }
   bool ShowOpen(CommonDialog& dlg) override { return Take(openNames, dlg.FileName); }
   SaveChoice ShowSave(CommonDialog& dlg) override {
+    offeredSaveNames.push_back(dlg.FileName);
     if (saveDenied) return SaveChoice::Denied;
     return Take(saveNames, dlg.FileName) ? SaveChoice::Chosen : SaveChoice::Cancelled;
   }

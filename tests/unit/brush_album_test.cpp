@@ -44,7 +44,7 @@ TEST(BrushAlbum, StartUpChoosesBrushZeroInBlack) {
   EXPECT_EQ(f.Picture24[0]->BorderStyle, 1);
 }
 
-TEST(BrushAlbum, ChoosingABrushBuildsItsStampAndPointer) {
+TEST(BrushAlbum, ChoosingABrushBuildsItsStampAndShowsTheStoredBrushAsPointer) {
   Started s;
   frmPaint& f = s.f();
   f.lblForeColor.BackColor = kRed;
@@ -61,11 +61,16 @@ TEST(BrushAlbum, ChoosingABrushBuildsItsStampAndPointer) {
     ASSERT_EQ(pointer.height, 32);
     EXPECT_EQ(pointer.hotX, 16);
     EXPECT_EQ(pointer.hotY, 16);
+    // The pointer keeps the brush's own colours (0xAARRGGBB), opaque on the shape and fully
+    // transparent elsewhere, whatever colour the brush paints in.
+    const Surface& stored = f.picBrushes[i]->Image;
     for (int32_t y = 0; y < 32; ++y)
       for (int32_t x = 0; x < 32; ++x) {
-        const bool shape = f.Picture23.Image.Point(x, y) != kWhite;
-        // Red in 0xAARRGGBB, opaque on the shape, fully transparent elsewhere.
-        ASSERT_EQ(pointer.argb[y * 32 + x], shape ? 0xFFFF0000u : 0u) << i << ": " << x << "," << y;
+        const Color c = stored.Point(x, y);
+        const uint32_t want = c == kWhite ? 0u
+                                          : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) |
+                                                (c >> 16 & 0xFFu);
+        ASSERT_EQ(pointer.argb[y * 32 + x], want) << i << ": " << x << "," << y;
       }
   }
 }
@@ -98,6 +103,27 @@ TEST(BrushAlbum, RecolouringRebuildsTheStampAndOnlyTheBrushToolsPointer) {
   ASSERT_NE(f.picPaint.MouseIcon, nullptr);
   EXPECT_NE(f.picPaint.MouseIcon, pencil);
   EXPECT_EQ(f.lngBrush, 5);
+}
+
+// The album lies over the width and style frames: with the brush in hand every swatch stays
+// in sight and a press on one still changes the colour the brush paints in.
+TEST(BrushAlbum, TheAlbumLeavesEverySwatchClickable) {
+  Started s;
+  frmPaint& f = s.f();
+  f.optTools_Click(ToolIndex(ToolId::Brush));
+  ASSERT_TRUE(f.PicAlbum.Visible);
+  const int32_t top = f.PicAlbum.Top, bottom = f.PicAlbum.Top + f.PicAlbum.Height;
+  EXPECT_GE(top, f.colorBox.Top);
+  EXPECT_LE(bottom, f.colorBox.Top + f.colorBox.Height);
+  for (int i = 0; i < 16; ++i) {
+    const PictureBox& swatch = *f.lblColor[i];
+    const int32_t swatchTop = f.colorBox.Top + f.Picture16.Top + swatch.Top;
+    EXPECT_LE(swatchTop + swatch.Height, top) << "swatch " << i << " lies under the album";
+  }
+  f.lblColor_MouseDown(12, kLeftButton, 0, 5, 5);  // bright red
+  const Color red = f.SwatchColor(12);
+  EXPECT_EQ(f.lblForeColor.BackColor, red);
+  EXPECT_TRUE(ShapeIn(f.Picture23.Image, f.picBrushes[f.lngBrush]->Image, red));
 }
 
 }  // namespace

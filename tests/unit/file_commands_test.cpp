@@ -134,6 +134,10 @@ TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   EXPECT_EQ(f().picPaintResize[2]->Left, f().picPaint.Left + 48 * 15);
   // The dialog offers every picture type first, then each on its own line, PNG included.
   EXPECT_EQ(f().cdlOpen.Filter.rfind("All Picture Files|", 0), 0u);
+  // Every name a JPEG commonly has is offered, so photo.jpeg is not hidden.
+  const std::string all = ";" + f().cdlOpen.Filter.substr(18, f().cdlOpen.Filter.find('|', 18) - 18) + ";";
+  for (const char* pattern : {"*.jpg", "*.jpeg", "*.jpe", "*.png", "*.bmp", "*.gif"})
+    EXPECT_NE(all.find(std::string(";") + pattern + ";"), std::string::npos) << pattern;
   EXPECT_NE(f().cdlOpen.Filter.find("PNG Images (*.png)|*.png|All Files (*.*)|*.*"),
             std::string::npos);
 }
@@ -162,17 +166,64 @@ TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) 
   EXPECT_FALSE(f().mnuUndo.Enabled);
 }
 
-TEST_F(FileCommands, SavingAJpegNameWritesBitmapData) {
-  const fs::path photo = dir / "photo.jpg";
-  fs::copy_file(kFormats + "baseline.jpg", photo);
-  platform.openNames = {photo.string()};
-  f().mnuOpen_Click();
-  Scribble(0x0000FF);
-  f().mnuSave_Click();
+// Save writes bitmap data, so it writes in place only over a bitmap's name; any other picture
+// is left byte for byte and Save As offers the same name as a bitmap.
+TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
+  struct Case {
+    const char* fixture;
+    const char* name;
+    const char* offered;  // nullptr: written in place, no dialog
+  } cases[] = {
+      {"baseline.jpg", "photo.jpg", "photo.bmp"},
+      {"quadrants.png", "shot.PNG", "shot.bmp"},
+      {"transparent.gif", "anim.gif", "anim.bmp"},
+      {"icons.ico", "no extension", "no extension.bmp"},
+      {"quadrants.bmp", "DRAWING.BMP", nullptr},
+      {"packed.dib", "scan.Dib", nullptr},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.name;
+    fs::copy_file(kFormats + c.fixture, file, fs::copy_options::overwrite_existing);
+    const std::string original = ReadAll(file);
+    platform.openNames = {file.string()};
+    f().mnuOpen_Click();
+    ASSERT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
+    Scribble(0x0000FF);
+    platform.offeredSaveNames.clear();
+    platform.saveNames = {std::nullopt};  // the Save As dialog, if any, is cancelled
+    f().mnuSave_Click();
+    EXPECT_TRUE(platform.messages.empty()) << c.name;
+    if (!c.offered) {
+      EXPECT_TRUE(platform.offeredSaveNames.empty()) << c.name;
+      EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << c.name;
+      EXPECT_FALSE(f().blnModified) << c.name;
+      continue;
+    }
+    ASSERT_EQ(platform.offeredSaveNames.size(), 1u) << c.name;
+    EXPECT_EQ(platform.offeredSaveNames[0], (dir / c.offered).string());
+    EXPECT_EQ(ReadAll(file), original) << c.name << " must stay as it was";
+    EXPECT_TRUE(f().blnModified) << c.name;
+    EXPECT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
+
+    platform.saveNames = {(dir / c.offered).string()};
+    f().mnuSave_Click();
+    EXPECT_EQ(ReadAll(dir / c.offered).substr(0, 2), "BM") << c.name;
+    EXPECT_EQ(ReadAll(file), original) << c.name;
+    EXPECT_FALSE(f().blnModified) << c.name;
+    EXPECT_EQ(f().Caption, (dir / c.offered).string() + " - Pimbly Paint") << c.name;
+  }
+}
+
+// A name typed in Save As with another picture's extension still gets bitmap data, so it
+// gets the bitmap's extension too instead of a name that lies about the file.
+TEST_F(FileCommands, SaveAsAddsTheBitmapExtensionToAnotherPicturesName) {
+  Scribble();
+  platform.saveNames = {(dir / "typed.png").string()};
+  f().mnuSaveAs_Click();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(ReadAll(photo).substr(0, 2), "BM");
-  EXPECT_FALSE(f().blnModified);
-  EXPECT_EQ(f().Caption, photo.string() + " - Pimbly Paint");
+  EXPECT_FALSE(fs::exists(dir / "typed.png"));
+  EXPECT_EQ(ReadAll(dir / "typed.png.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(f().strCurrentFile, (dir / "typed.png.bmp").string());
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {

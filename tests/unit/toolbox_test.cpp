@@ -346,15 +346,30 @@ TEST(Toolbox, LeavingTheCanvasHidesTheShadowOfTheCurrentTool) {
     bool squareStays, shadowStays;
   } cases[] = {{ToolId::Eraser, false, true}, {ToolId::Stamp, true, false},
                {ToolId::Pencil, true, true}};
-  for (const Case& c : cases) {
-    Started s;
-    frmPaint& f = s.f();
-    f.intTool = ToolIndex(c.tool);
-    f.Picture8.Visible = true;
-    f.Picture1.Visible = true;
-    f.fraTools_MouseMove();
-    EXPECT_EQ(f.Picture8.Visible, c.squareStays) << f.intTool;
-    EXPECT_EQ(f.Picture1.Visible, c.shadowStays) << f.intTool;
+  // However the pointer leaves: onto the toolbox, the toolbar, anywhere off the canvas (a fast
+  // move lands on a button or the menu bar without crossing a panel), or by choosing a tool.
+  struct Way {
+    const char* name;
+    void (*leave)(frmPaint&);
+  } ways[] = {
+      {"toolbox", [](frmPaint& f) { f.fraTools_MouseMove(); }},
+      {"toolbar", [](frmPaint& f) { f.fraStandardToolBar_MouseMove(); }},
+      {"leave event", [](frmPaint& f) { f.picPaint_MouseLeave(); }},
+      {"another tool", [](frmPaint& f) { f.optTools_Click(ToolIndex(ToolId::Pencil)); }},
+  };
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      Started s;
+      frmPaint& f = s.f();
+      f.intTool = ToolIndex(c.tool);
+      f.Picture8.Visible = true;
+      f.Picture1.Visible = true;
+      way.leave(f);
+      const bool toolChange = std::string(way.name) == "another tool";
+      EXPECT_EQ(f.Picture8.Visible, c.squareStays) << f.intTool << " " << way.name;
+      // The toolbox hides the stamp shadow whatever the old tool was.
+      EXPECT_EQ(f.Picture1.Visible, c.shadowStays && !toolChange) << f.intTool << " " << way.name;
+    }
   }
 }
 

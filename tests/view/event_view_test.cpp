@@ -69,6 +69,19 @@ TEST_F(EventView, HoverOverTheCanvasReportsNoButton) {
   ExpectArgs(log[0], E::MouseMove, 0, 0, 5, 7);
 }
 
+// A quick move from the canvas onto a button or the menu bar crosses no panel: the canvas's
+// own leave event takes the eraser square away.
+TEST_F(EventView, LeavingTheCanvasHidesTheEraserSquare) {
+  form->optTools_Click(ToolIndex(ToolId::Eraser));
+  window->Sync();
+  Move(W(form->picPaint), CanvasPoint(20, 20));
+  ASSERT_TRUE(form->Picture8.Visible);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(W(form->picPaint), &leave);
+  EXPECT_FALSE(form->Picture8.Visible);
+  EXPECT_FALSE(W(form->Picture8)->isVisible());
+}
+
 TEST_F(EventView, DoubleClickIsReportedAsTheWindowsOwnSequence) {
   RecordCanvas();
   Move(W(form->picPaint), CanvasPoint(3, 4));
