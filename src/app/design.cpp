@@ -70,6 +70,9 @@ void frmPaint::BuildDesign() {
   Setup(picSelect, "picSelect", &picPaint, 0, 0, 0, 0);
   picSelect.Visible = false;
   picSelect.AutoSize = true;
+  picSelect.ScalePixels = true;  // its events arrive in its own pixels
+  picSelect.MousePointer = kPointerSizeAll;  // it can be dragged
+  picSelect.Image.BackColor = kWhite;
   Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
   Picture2.Visible = false;
   Picture2.AutoSize = true;
@@ -101,6 +104,8 @@ void frmPaint::BuildDesign() {
   ZoomPic.ScalePixels = true;
   Setup(Picture33, "Picture33", &ZoomPic, 0, 0, 0, 0);
   Picture33.Visible = false;
+  Picture33.ScalePixels = true;
+  Picture33.MousePointer = kPointerSizeAll;
   Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
   hscPaint.SmallChange = 15;
   hscPaint.LargeChange = 100;

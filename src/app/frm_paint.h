@@ -255,7 +255,24 @@ class frmPaint {
   PictureBox Picture33;     // the floating selection's stand-in in the magnified view
   bool blnSelectionInPlace = false, blnMovingSelection = false;
   float sngProxyGrabX = 0, sngProxyGrabY = 0;
+  void DrawSelectionRect();     // toggles the frame and marks the selection changed
+  void ToggleSelectionFrame();  // toggles the frame alone
+  void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
   void CommitSelection();
+  // The canvas as the child sees it: without the frame, with the floating selection on it.
+  Surface PictureAsShown() const;
+  void picSelect_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
+  void picSelect_MouseMove(int32_t Button, int32_t Shift, float X, float Y);
+  void picSelect_MouseUp(int32_t Button, int32_t Shift, float X, float Y);
+  void ShowSelectionProxy();  // the proxy in the magnified view, over the selection's place
+  void Picture33_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
+  void Picture33_MouseMove(int32_t Button, int32_t Shift, float X, float Y);
+  void Picture33_MouseUp(int32_t Button, int32_t Shift, float X, float Y);
+  void mnuCopy_Click();
+  void mnuCut_Click();
+  void mnuPaste_Click();
+  void mnuDelete_Click();
+  void mnuCrop_Click();
 
   // ======== Effects (effects/) ========
   PictureBox picImageEffect;  // scratch surface of resize and rotate
@@ -263,6 +280,19 @@ class frmPaint {
   bool blnRotateClockWise = false;
   float sngRotateAngle = 0;
   int32_t lngEffectAngle = 0;
+  void DoEffect(int32_t intEffect, float sngAmount, float sngAngle);
+  void ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTemp);
+  void RotatePicture(PictureBox& picSource, PictureBox& picTarget, float& sngAngle,
+                     bool blnClockwise);
+  void SetPictureSize(PictureBox& target, int32_t width, int32_t height);  // in pixels
+  void mnuResizeBy_Click(int32_t Index);
+  void mnuResizeMode_Click(MenuItem& chosen);  // Both, Width or Height
+  void mnuFlipHorizontal_Click();
+  void mnuFlipVertical_Click();
+  void mnuRotateBy_Click(int32_t Index);
+  void mnuRotateDirection_Click(bool clockwise);
+  void mnuClear_Click();
+  void mnuInvertColors_Click();
 
   // ======== Filters (filters/) ========
   Color lngReplacedColor = 0, lngReplaceWithColor = 0;

@@ -48,12 +48,12 @@ void frmPaint::BuildMenus() {
   mnuEdit.Items = {&Item(mnuUndo, "mnuUndo", "&Undo", [this] { mnuUndo_Click(); }, "Ctrl+Z", false),
                    &Item(mnuRedo, "mnuRedo", "&Redo", [this] { mnuRedo_Click(); }, "Ctrl+Y", false),
                    sep(),
-                   &Item(mnuCut, "mnuCut", "Cu&t", nullptr, "Ctrl+X", false),
-                   &Item(mnuCopy, "mnuCopy", "&Copy", nullptr, "Ctrl+C", false),
-                   &Item(mnuPaste, "mnuPaste", "&Paste", nullptr, "Ctrl+V", false),
-                   &Item(mnuDelete, "mnuDelete", "&Delete", nullptr, "Del", false),
+                   &Item(mnuCut, "mnuCut", "Cu&t", [this] { mnuCut_Click(); }, "Ctrl+X", false),
+                   &Item(mnuCopy, "mnuCopy", "&Copy", [this] { mnuCopy_Click(); }, "Ctrl+C", false),
+                   &Item(mnuPaste, "mnuPaste", "&Paste", [this] { mnuPaste_Click(); }, "Ctrl+V", false),
+                   &Item(mnuDelete, "mnuDelete", "&Delete", [this] { mnuDelete_Click(); }, "Del", false),
                    sep(),
-                   &Item(mnuCrop, "mnuCrop", "C&rop", nullptr, "", false)};
+                   &Item(mnuCrop, "mnuCrop", "C&rop", [this] { mnuCrop_Click(); }, "", false)};
 
   static const char* const kBorder[6] = {"&Solid", "&Dash", "D&ot", "D&ashDot", "Da&shDotDot",
                                          "&Transparent"};
@@ -82,30 +82,30 @@ void frmPaint::BuildMenus() {
   Item(mnuResize, "mnuResize", "Re&size", nullptr);
   for (int i = 0; i < 7; ++i) {
     mnuResizeBy[i] = std::make_unique<MenuItem>();
-    mnuResize.Items.push_back(&Item(*mnuResizeBy[i], "mnuResizeBy", kResize[i], nullptr, "", true, false, i));
+    mnuResize.Items.push_back(&Item(*mnuResizeBy[i], "mnuResizeBy", kResize[i], [this, i] { mnuResizeBy_Click(i); }, "", true, false, i));
   }
   mnuResize.Items.push_back(sep());
-  mnuResize.Items.push_back(&Item(mnuResizeBoth, "mnuResizeBoth", "&Both", nullptr, "", true, true));
-  mnuResize.Items.push_back(&Item(mnuResizeWidth, "mnuResizeWidth", "&Width", nullptr));
-  mnuResize.Items.push_back(&Item(mnuResizeHeight, "mnuResizeHeight", "&Height", nullptr));
+  mnuResize.Items.push_back(&Item(mnuResizeBoth, "mnuResizeBoth", "&Both", [this] { mnuResizeMode_Click(mnuResizeBoth); }, "", true, true));
+  mnuResize.Items.push_back(&Item(mnuResizeWidth, "mnuResizeWidth", "&Width", [this] { mnuResizeMode_Click(mnuResizeWidth); }));
+  mnuResize.Items.push_back(&Item(mnuResizeHeight, "mnuResizeHeight", "&Height", [this] { mnuResizeMode_Click(mnuResizeHeight); }));
   Item(mnuFlip, "mnuFlip", "&Flip", nullptr);
-  mnuFlip.Items = {&Item(mnuFlipHorizontal, "mnuFlipHorizontal", "&Horizontal", nullptr),
-                   &Item(mnuFlipVertical, "mnuFlipVertical", "&Vertical", nullptr)};
+  mnuFlip.Items = {&Item(mnuFlipHorizontal, "mnuFlipHorizontal", "&Horizontal", [this] { mnuFlipHorizontal_Click(); }),
+                   &Item(mnuFlipVertical, "mnuFlipVertical", "&Vertical", [this] { mnuFlipVertical_Click(); })};
   static const char* const kRotate[7] = {"By 45\u00B0",  "By 90\u00B0",  "By 135\u00B0",
                                          "By 180\u00B0", "By 225\u00B0", "By 270\u00B0",
                                          "By 315\u00B0"};
   Item(mnuRotate, "mnuRotate", "&Rotate", nullptr);
   for (int i = 0; i < 7; ++i) {
     mnuRotateBy[i] = std::make_unique<MenuItem>();
-    mnuRotate.Items.push_back(&Item(*mnuRotateBy[i], "mnuRotateBy", kRotate[i], nullptr, "", true, false, i));
+    mnuRotate.Items.push_back(&Item(*mnuRotateBy[i], "mnuRotateBy", kRotate[i], [this, i] { mnuRotateBy_Click(i); }, "", true, false, i));
   }
   mnuRotate.Items.push_back(sep());
   mnuRotate.Items.push_back(
-      &Item(mnuRotateClockwise, "mnuRotateClockwise", "&Clockwise", nullptr, "", true, true));
+      &Item(mnuRotateClockwise, "mnuRotateClockwise", "&Clockwise", [this] { mnuRotateDirection_Click(true); }, "", true, true));
   mnuRotate.Items.push_back(
-      &Item(mnuRotateAntiClockwise, "mnuRotateAntiClockwise", "&Anti-Clockwise", nullptr));
+      &Item(mnuRotateAntiClockwise, "mnuRotateAntiClockwise", "&Anti-Clockwise", [this] { mnuRotateDirection_Click(false); }));
   Item(mnuEffect, "mnuEffect", "Effec&t", [this] { mnuEffect_Click(); });
-  mnuEffect.Items = {&mnuResize, &mnuFlip, &mnuRotate, sep(), &Item(mnuClear, "mnuClear", "&Clear", nullptr)};
+  mnuEffect.Items = {&mnuResize, &mnuFlip, &mnuRotate, sep(), &Item(mnuClear, "mnuClear", "&Clear", [this] { mnuClear_Click(); })};
 
   Item(mnuFilter, "mnuFilter", "&Filte&r", [this] { mnuFilter_Click(); });
   mnuFilter.Items = {&Item(mnuBlacknWhite, "mnuBlacknWhite", "&Black && White", nullptr),
@@ -117,7 +117,7 @@ void frmPaint::BuildMenus() {
                      &Item(mnuEmboss, "mnuEmboss", "&Emboss", nullptr),
                      &Item(mnuGrayBlacknWhite, "mnuGrayBlacknWhite", "Gra&y Black && White", nullptr),
                      &Item(mnuGrayscale, "mnuGrayscale", "&Grayscale", nullptr),
-                     &Item(mnuInvertColors, "mnuInvertColors", "&Invert Colors", nullptr),
+                     &Item(mnuInvertColors, "mnuInvertColors", "&Invert Colors", [this] { mnuInvertColors_Click(); }),
                      &Item(mnuReplaceColors, "mnuReplaceColors", "&Replace Colors", nullptr),
                      &Item(mnuSharpen, "mnuSharpen", "&Sharpen", nullptr),
                      &Item(mnuSnow, "mnuSnow", "S&now", nullptr),

@@ -113,7 +113,8 @@ void frmPaint::mnuSave_Click() {
     return;
   }
   std::string why;
-  if (!SavePicture(picPaint.Image, strCurrentFile, &why)) {
+  // What is saved is what the child sees: a floating selection included, its frame not.
+  if (!SavePicture(PictureAsShown(), strCurrentFile, &why)) {
     ReportFailure(1, strCurrentFile + ": " + why);
     return;
   }

@@ -1,4 +1,7 @@
 // The select tool: a dotted band dragged over the picture.
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/frm_paint.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
@@ -32,12 +35,36 @@ class SelectTool : public ToolSteps {
     f.lngPreviewY2 = f.lngY2;
   }
 
-  // The release takes the band off the picture again, so choosing a part of the picture
-  // never marks it.
-  void Release(frmPaint& f, int32_t, int32_t) override {
-    if (!f.blnPreviewShown) return;
-    f.picPaint.Image.Box(f.lngX1, f.lngY1, f.lngPreviewX2, f.lngPreviewY2, f.picPaint.BackColor);
+  // The release makes the inside of the band the selection. The band goes first: the release
+  // need not come where the last move drew it, and the frame is drawn afresh around what was
+  // taken, so nothing of either stays behind.
+  void Release(frmPaint& f, int32_t, int32_t Shift) override {
+    Surface& canvas = f.picPaint.Image;
+    const Color back = f.picPaint.BackColor;
+    if (f.blnPreviewShown) canvas.Box(f.lngX1, f.lngY1, f.lngPreviewX2, f.lngPreviewY2, back);
     f.blnPreviewShown = false;
+    f.ConstrainEndPoint(static_cast<float>(f.lngX2), static_cast<float>(f.lngY2), Shift, false);
+    const int32_t dx = std::abs(f.lngX2 - f.lngX1), dy = std::abs(f.lngY2 - f.lngY1);
+    if (dx < 2 || dy < 2) {
+      // Too thin to hold a pixel inside the band: no selection.
+      f.picSelect.Visible = false;
+      f.SetSelectionCommandsEnabled(false);
+      f.blnSelectionInPlace = false;
+      if (f.ZoomPic.Visible) f.Picture33.Visible = false;
+    } else {
+      Surface taken(dx - 1, dy - 1, f.picSelect.Image.BackColor);
+      const int32_t left = std::min(f.lngX1, f.lngX2) + 1, top = std::min(f.lngY1, f.lngY2) + 1;
+      taken.PaintPicture(canvas, 0, 0, dx - 1, dy - 1, left, top, dx - 1, dy - 1);
+      f.SetSelectionPicture(taken);
+      f.picSelect.Left = left;
+      f.picSelect.Top = top;
+      f.picSelect.Visible = true;
+      f.ToggleSelectionFrame();
+      f.SetSelectionCommandsEnabled(true);
+      f.blnSelectionInPlace = true;
+      if (f.ZoomPic.Visible) f.ShowSelectionProxy();
+    }
+    canvas.DrawWidth = 1;
   }
 
   void Finish(frmPaint& f) override { f.CommitSelection(); }

@@ -104,6 +104,18 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.picPaint, E::DblClick, Plain([&f] { f.picPaint_DblClick(); }));
   r.On(f.picPaint, E::KeyUp, [&f](const EventArgs& a) { f.picPaint_KeyUp(a.key, a.shift); });
   r.On(f.picPaint, E::KeyPress, [&f](const EventArgs& a) { f.picPaint_KeyPress(a.key); });
+  r.On(f.picSelect, E::MouseDown,
+       [&f](const EventArgs& a) { f.picSelect_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.picSelect, E::MouseMove,
+       [&f](const EventArgs& a) { f.picSelect_MouseMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.picSelect, E::MouseUp,
+       [&f](const EventArgs& a) { f.picSelect_MouseUp(a.button, a.shift, a.x, a.y); });
+  r.On(f.Picture33, E::MouseDown,
+       [&f](const EventArgs& a) { f.Picture33_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.Picture33, E::MouseMove,
+       [&f](const EventArgs& a) { f.Picture33_MouseMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.Picture33, E::MouseUp,
+       [&f](const EventArgs& a) { f.Picture33_MouseUp(a.button, a.shift, a.x, a.y); });
   for (int i = 0; i < static_cast<int>(f.imgBezier.size()); ++i) {
     r.On(*f.imgBezier[i], E::MouseDown,
          [&f, i](const EventArgs& a) { f.imgBezier_MouseDown(i, a.button, a.shift, a.x, a.y); });

@@ -208,25 +208,5 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   EXPECT_EQ(f.lngY2, 5);
 }
 
-// Until a part is lifted, choosing one must leave the picture exactly as it was: no band and
-// no dot where the drag began, and no undo step.
-TEST(PointerEngine, ASelectionDragLeavesThePictureUntouched) {
-  for (const bool moved : {false, true}) {
-    testing::StartedForm s;
-    frmPaint& f = s.f();
-    f.intTool = ToolIndex(ToolId::Select);
-    const auto blank = Pixels(f.picPaint.Image);
-    f.picPaint_MouseDown(kLeftButton, 0, 4, 4);
-    if (moved) {
-      f.picPaint_MouseMove(kLeftButton, 0, 9, 7);
-      f.picPaint_MouseMove(kLeftButton, 0, 15, 12);
-    }
-    f.picPaint_MouseUp(kLeftButton, 0, 15, 12);
-    EXPECT_EQ(Pixels(f.picPaint.Image), blank) << (moved ? "dragged" : "clicked");
-    EXPECT_FALSE(f.mnuUndo.Enabled);
-    EXPECT_FALSE(f.blnModified);
-  }
-}
-
 }  // namespace
 }  // namespace pimbly

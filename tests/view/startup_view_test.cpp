@@ -219,12 +219,11 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                                                      {"Da&shDotDot", "", true},
                                                      {"&Transparent", "", true}});
   EXPECT_EQ(SubMenu(menus[2], "Fi&ll Style")->actions().size(), 8);
-  // Commands that cannot run yet are not offered, nor submenus holding only such commands.
-  ExpectEntries(menus[3], {{"Re&size", "", false},
-                           {"&Flip", "", false},
-                           {"&Rotate", "", false},
+  ExpectEntries(menus[3], {{"Re&size", "", true},
+                           {"&Flip", "", true},
+                           {"&Rotate", "", true},
                            {"-", "", true},
-                           {"&Clear", "", false}});
+                           {"&Clear", "", true}});
   EXPECT_EQ(SubMenu(menus[3], "Re&size")->actions().size(), 11);
   EXPECT_EQ(SubMenu(menus[3], "&Rotate")->actions().size(), 10);
   EXPECT_EQ(menus[4]->actions().size(), 14);

@@ -23,7 +23,7 @@ enum class ControlKind {
 
 enum MousePointerCode : int32_t {
   kPointerDefault = 0, kPointerArrow = 1, kPointerSizeNS = 7, kPointerSizeWE = 9,
-  kPointerSizeNWSE = 8, kPointerCustom = 99
+  kPointerSizeNWSE = 8, kPointerSizeAll = 15, kPointerCustom = 99
 };
 
 struct FontInfo {
