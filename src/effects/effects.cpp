@@ -62,6 +62,14 @@ void frmPaint::DoEffect(int32_t intEffect, float sngAmount, float sngAngle) {
 
 void frmPaint::ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTemp) {
   Guarded([&] {
+    // Flips and inversion need no scratch copy: done in place they give the same pixels as
+    // clearing the target and painting the copy back over it.
+    switch (intEffect) {
+      case kFlipHorizontal: FlipHorizontal(pic.Image); return;
+      case kFlipVertical: FlipVertical(pic.Image); return;
+      case kInvert: InvertOverBackground(pic.Image); return;
+      default: break;
+    }
     const bool autoSize = picTemp.AutoSize;
     picTemp.AutoSize = true;
     picTemp.AssignPicture(pic.Image);
@@ -69,12 +77,6 @@ void frmPaint::ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTe
     pic.Image.Cls();
     const int32_t w = copy.Width(), h = copy.Height();
     switch (intEffect) {
-      case kFlipHorizontal:
-        pic.Image.PaintPicture(copy, w, 0, -w, h, 0, 0, w, h);
-        break;
-      case kFlipVertical:
-        pic.Image.PaintPicture(copy, 0, h, w, -h, 0, 0, w, h);
-        break;
       case kResize: {
         DrawSelectionRect();
         pic.Visible = false;
@@ -92,10 +94,6 @@ void frmPaint::ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTe
       case kRotate:
         sngRotateAngle = static_cast<float>(lngEffectAngle);
         RotatePicture(picTemp, pic, sngRotateAngle, blnRotateClockWise);
-        break;
-      case kInvert:
-        // Over the cleared white background, each channel c becomes 255 - c.
-        pic.Image.PaintPicture(copy, 0, 0, w, h, 0, 0, w, h, kSrcInvert);
         break;
       default:
         break;
@@ -116,12 +114,8 @@ void frmPaint::RotatePicture(PictureBox& picSource, PictureBox& picTarget, float
   if (sngAngle == 90 || sngAngle == 270) {
     // A quarter turn moves every pixel into the swapped size and loses none.
     DrawSelectionRect();
-    Surface turned;
-    turned.BackColor = picTarget.Image.BackColor;
-    QuarterTurn(source, turned, sngAngle == 270);
-    SetPictureSize(picTarget, turned.Width(), turned.Height());
-    picTarget.Image.PaintPicture(turned, 0, 0, turned.Width(), turned.Height(), 0, 0,
-                                 turned.Width(), turned.Height());
+    SetPictureSize(picTarget, source.Height(), source.Width());
+    QuarterTurn(source, picTarget.Image, sngAngle == 270);
     DrawSelectionRect();
     AdjustPaintResizeBox();
     Form_Resize();

@@ -74,8 +74,7 @@ void ResamplePicture(const Surface& src, Surface& dst) {
 
 void QuarterTurn(const Surface& src, Surface& dst, bool clockwise) {
   const int32_t w = src.Width(), h = src.Height();
-  dst.Resize(h, w);
-  if (src.IsEmpty()) return;
+  if (src.IsEmpty() || dst.Width() != h || dst.Height() != w) return;
   const uint32_t* in = src.Bits();
   uint32_t* out = dst.Bits();
   // In tiles, so that the source's columns are read while they are still in the cache.
@@ -94,6 +93,31 @@ void QuarterTurn(const Surface& src, Surface& dst, bool clockwise) {
     }
   }
   dst.MarkAllDirty();
+}
+
+void FlipHorizontal(Surface& s) {
+  const int32_t w = s.Width();
+  for (int32_t y = 0; y < s.Height(); ++y) {
+    uint32_t* line = s.Bits() + static_cast<size_t>(y) * w;
+    std::reverse(line, line + w);
+  }
+  s.MarkAllDirty();
+}
+
+void FlipVertical(Surface& s) {
+  const int32_t w = s.Width(), h = s.Height();
+  for (int32_t y = 0; y < h / 2; ++y)
+    std::swap_ranges(s.Bits() + static_cast<size_t>(y) * w, s.Bits() + static_cast<size_t>(y + 1) * w,
+                     s.Bits() + static_cast<size_t>(h - 1 - y) * w);
+  s.MarkAllDirty();
+}
+
+void InvertOverBackground(Surface& s) {
+  const uint32_t back = static_cast<uint32_t>(s.BackColor) & 0xFFFFFFu;
+  uint32_t* p = s.Bits();
+  const size_t n = static_cast<size_t>(s.Width()) * s.Height();
+  for (size_t i = 0; i < n; ++i) p[i] = (p[i] & 0xFFFFFFu) ^ back;
+  s.MarkAllDirty();
 }
 
 }  // namespace pimbly

@@ -9,10 +9,18 @@ namespace pimbly {
 // each axis that grows repeats pixels (nearest neighbour), so a child's drawing stays crisp.
 void ResamplePicture(const Surface& src, Surface& dst);
 
-// A quarter turn into a surface of the swapped size, moving every pixel exactly: clockwise,
-// target (x, y) takes source (y, H - 1 - x); anti-clockwise, target (x, y) takes source
-// (W - 1 - y, x), W x H being the source size.
+// A quarter turn into `dst`, which must already have the swapped size, moving every pixel
+// exactly: clockwise, target (x, y) takes source (y, H - 1 - x); anti-clockwise, target (x, y)
+// takes source (W - 1 - y, x), W x H being the source size.
 void QuarterTurn(const Surface& src, Surface& dst, bool clockwise);
+
+// In place, with the same result as clearing the picture and painting a mirrored copy over it:
+// pixel (x, y) goes to (W - 1 - x, y), or to (x, H - 1 - y).
+void FlipHorizontal(Surface& s);
+void FlipVertical(Surface& s);
+// In place: every pixel becomes its colour exclusive-or the background colour, as a copy
+// painted with the exclusive-or operation over the cleared picture would.
+void InvertOverBackground(Surface& s);
 
 // The turn by `radians` of the square of half-side `reach` around the target's shifted centre:
 // each offset (i, g) and its three quarter turns take the source pixels found by turning the
