@@ -312,27 +312,40 @@ std::array<QRect, 3> StatusBarView::PanelRects() const {
 }
 
 void StatusBarView::SyncKind() {
-  bool same = synced_;
-  for (int i = 0; i < 3 && same; ++i)
-    same = bar_.Panels[i].Text == shown_[i].Text && bar_.Panels[i].Width == shown_[i].Width;
-  if (same) return;
-  synced_ = true;
-  shown_ = bar_.Panels;
-  update();
-}
-
-void StatusBarView::Paint(QPainter& p, const QRect&) {
-  p.fillRect(rect(), ToQColor(c_.BackColor));
-  p.setPen(kEtchLight);
-  p.drawLine(0, 0, width(), 0);
-  const QFontMetrics fm(font());
+  bool widths = !synced_;
+  for (int i = 0; i < 3; ++i) widths = widths || bar_.Panels[i].Width != shown_[i].Width;
+  if (widths) {
+    synced_ = true;
+    shown_ = bar_.Panels;
+    elidedFor_.fill(-1);
+    update();
+    return;
+  }
   const auto rects = PanelRects();
   for (int i = 0; i < 3; ++i) {
+    if (bar_.Panels[i].Text == shown_[i].Text) continue;
+    shown_[i].Text = bar_.Panels[i].Text;
+    elidedFor_[i] = -1;
+    update(rects[i]);
+  }
+}
+
+void StatusBarView::Paint(QPainter& p, const QRect& exposed) {
+  p.fillRect(exposed, ToQColor(c_.BackColor));
+  p.setPen(kEtchLight);
+  p.drawLine(0, 0, width(), 0);
+  const auto rects = PanelRects();
+  for (int i = 0; i < 3; ++i) {
+    if (!rects[i].intersects(exposed)) continue;
     Sunken(p, rects[i]);
     const QRect text = rects[i].adjusted(4, 1, -4, -1);
+    if (elidedFor_[i] != text.width()) {
+      elided_[i] = QFontMetrics(font()).elidedText(QString::fromStdString(shown_[i].Text),
+                                                   Qt::ElideRight, text.width());
+      elidedFor_[i] = text.width();
+    }
     p.setPen(ToQColor(c_.ForeColor));
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               fm.elidedText(QString::fromStdString(shown_[i].Text), Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, elided_[i]);
   }
 }
 

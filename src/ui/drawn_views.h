@@ -122,6 +122,10 @@ class StatusBarView : public DrawnView {
  private:
   StatusBar& bar_;
   std::array<StatusPanel, 3> shown_;
+  // Each panel's text as drawn, elided to its width, and the width it was elided for: a pointer
+  // move that changes only the position re-elides and repaints only that panel.
+  std::array<QString, 3> elided_;
+  std::array<int, 3> elidedFor_{-1, -1, -1};
   bool synced_ = false;
 };
 
