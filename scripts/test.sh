@@ -10,7 +10,7 @@ bash scripts/install-deps.sh test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 start=$(date +%s)
-logs=build-logs
+logs="build-logs"
 mkdir -p "$logs"
 
 echo "== format"
