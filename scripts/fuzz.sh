@@ -9,10 +9,9 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
-mkdir -p "$build"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPIMBLY_FUZZ=ON -DPIMBLY_UI=OFF -DPIMBLY_TESTS=OFF -DPIMBLY_BENCH=OFF > "$build/configure.log" 2>&1 ||
-  { cat "$build/configure.log"; exit 1; }
+bash "$root/scripts/configure.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLY_FUZZ=ON -DPIMBLY_UI=OFF -DPIMBLY_TESTS=OFF \
+  -DPIMBLY_BENCH=OFF -DPIMBLY_SANITIZE=OFF -DPIMBLY_WERROR=OFF
 cmake --build "$build" --target fuzz_picture -j2
 
 corpus="$build/corpus"

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program, its build and its tests need (only what is
-# missing, so a second run is quick). Needs root or sudo.
+# Installs the Debian 12 packages Pimbly Paint needs (only what is missing, so a second run is
+# quick). Needs root or sudo.
+#   scripts/install-deps.sh run    building and running the program (scripts/run.sh)
+#   scripts/install-deps.sh test   that, plus the tests, the benchmarks, the sanitizer and
+#                                  fuzzing compiler and the format checker (scripts/test.sh)
 set -euo pipefail
-PACKAGES=(
-  cmake g++ make pkg-config ccache
+RUN_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libwmf-dev libemf2svg-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils netpbm poppler-utils
-  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-urw-base35
+  # The virtual screen run.sh suggests where there is no desktop.
+  xvfb xauth
 )
+TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev
+  xdotool imagemagick x11-utils netpbm poppler-utils
+  clang libclang-rt-14-dev clang-format
+)
+case "${1:-test}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
