@@ -16,6 +16,8 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   const int32_t rows = (s.height_ + kTile - 1) / kTile;
   s.tiles_.reserve(static_cast<size_t>(cols) * rows);
   const uint32_t* bits = picture.Bits();
+  std::shared_ptr<const Tile> flatTile;
+  int32_t flatWidth = 0;
   for (int32_t ty = 0; ty < rows; ++ty) {
     const int32_t y0 = ty * kTile, th = std::min(kTile, s.height_ - y0);
     for (int32_t tx = 0; tx < cols; ++tx) {
@@ -32,10 +34,26 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
           continue;
         }
       }
+      // Tiles of one flat colour (a blank canvas is nothing else) share one copy.
+      const uint32_t first = bits[static_cast<size_t>(y0) * s.width_ + x0];
+      bool flat = true;
+      for (int32_t y = 0; y < th && flat; ++y) {
+        const uint32_t* row = bits + static_cast<size_t>(y0 + y) * s.width_ + x0;
+        flat = std::all_of(row, row + tw, [first](uint32_t p) { return p == first; });
+      }
+      if (flat && flatTile && flatTile->size() == static_cast<size_t>(tw) * th &&
+          flatWidth == tw && flatTile->front() == first) {
+        s.tiles_.push_back(flatTile);
+        continue;
+      }
       auto tile = std::make_shared<Tile>(static_cast<size_t>(tw) * th);
       for (int32_t y = 0; y < th; ++y)
         std::memcpy(tile->data() + static_cast<size_t>(y) * tw,
                     bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes);
+      if (flat) {
+        flatTile = tile;
+        flatWidth = tw;
+      }
       s.tiles_.push_back(std::move(tile));
     }
   }
