@@ -30,6 +30,7 @@ Color frmPaint::SwatchColor(int32_t Index) {
       swatch.AssignPicture(picture);
     } else {
       swatch.Image.BackColor = kSwatchNominal[Index];
+      swatch.Image.Resize(1, 1);
       swatch.Image.Cls();
       swatch.HasPicture = true;
     }
