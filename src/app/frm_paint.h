@@ -173,8 +173,16 @@ class frmPaint {
   ScrollBar vscPaint{ControlKind::VScrollBar};
   std::array<std::unique_ptr<PictureBox>, 3> picPaintResize;  // right, bottom, corner handles
   bool blnPaintResized = false;
-  void AdjustPaintResizeBox();
+  void AdjustPaintResizeBox();  // also sets the scroll bars for the canvas's size
   void picPaint_Resize();
+  void picPaintResize_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void picPaintResize_MouseMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void picPaintResize_MouseUp(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void hscPaint_Change();
+  void vscPaint_Change();
+  // The scroll bars fit what is shown (the magnified view, else the canvas) against the
+  // standard drawing area, and that picture sits where their values put it.
+  void AdjustScrollBars();
 
   // ======== Drawing tools ========
 

@@ -114,6 +114,25 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   }
 }
 
+void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
+  // The picture follows the thumb while it is dragged, not only where it is let go.
+  r.On(f.hscPaint, E::Change, Plain([&f] { f.hscPaint_Change(); }));
+  r.On(f.hscPaint, E::Scroll, Plain([&f] { f.hscPaint_Change(); }));
+  r.On(f.vscPaint, E::Change, Plain([&f] { f.vscPaint_Change(); }));
+  r.On(f.vscPaint, E::Scroll, Plain([&f] { f.vscPaint_Change(); }));
+  for (int i = 0; i < static_cast<int>(f.picPaintResize.size()); ++i) {
+    r.On(*f.picPaintResize[i], E::MouseDown, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseDown(i, a.button, a.shift, a.x, a.y);
+    });
+    r.On(*f.picPaintResize[i], E::MouseMove, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseMove(i, a.button, a.shift, a.x, a.y);
+    });
+    r.On(*f.picPaintResize[i], E::MouseUp, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseUp(i, a.button, a.shift, a.x, a.y);
+    });
+  }
+}
+
 }  // namespace
 
 EventRoutes FormRoutes(frmPaint& f) {
@@ -123,6 +142,7 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddColourPanelRoutes(f, r);
   AddPopUpRoutes(f, r);
   AddCanvasRoutes(f, r);
+  AddViewportRoutes(f, r);
   return r;
 }
 
