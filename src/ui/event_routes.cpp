@@ -133,6 +133,17 @@ void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
   }
 }
 
+void AddMagnifierRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.ZoomPic, E::MouseDown,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::MouseMove,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::MouseUp,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseUp(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::Click, Plain([&f] { f.ZoomPic_Click(); }));
+  r.On(f.ZoomPic, E::DblClick, Plain([&f] { f.ZoomPic_DblClick(); }));
+}
+
 }  // namespace
 
 EventRoutes FormRoutes(frmPaint& f) {
@@ -143,6 +154,7 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddPopUpRoutes(f, r);
   AddCanvasRoutes(f, r);
   AddViewportRoutes(f, r);
+  AddMagnifierRoutes(f, r);
   return r;
 }
 
