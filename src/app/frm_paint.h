@@ -244,7 +244,15 @@ class frmPaint {
 
   // ---- Text tool and font (tools/text.cpp) ----
   TextBox txtText;  // the one-line box the text is typed into, on the canvas
+  Control lblTextSize{ControlKind::Label};  // hidden: measures the box's text in its font
   CommonDialog cdlFonts;
+  void txtText_KeyDown(int32_t KeyCode, int32_t Shift);
+  void txtText_KeyUp(int32_t KeyCode, int32_t Shift);
+  void txtText_DblClick();
+  void txtText_LostFocus();
+  void mnuFont_Click();
+  void SizeTextBox(const char* strExtra);  // the box fits its text followed by strExtra
+  void CommitText();                       // prints the box's text into the picture
 
   // ---- Magnifier (tools/magnifier.cpp) ----
   PictureBox ZoomPic;  // the magnified view over the work area

@@ -114,6 +114,13 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   }
 }
 
+void AddTextRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.txtText, E::KeyDown, [&f](const EventArgs& a) { f.txtText_KeyDown(a.key, a.shift); });
+  r.On(f.txtText, E::KeyUp, [&f](const EventArgs& a) { f.txtText_KeyUp(a.key, a.shift); });
+  r.On(f.txtText, E::DblClick, Plain([&f] { f.txtText_DblClick(); }));
+  r.On(f.txtText, E::LostFocus, Plain([&f] { f.txtText_LostFocus(); }));
+}
+
 void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
   // The picture follows the thumb while it is dragged, not only where it is let go.
   r.On(f.hscPaint, E::Change, Plain([&f] { f.hscPaint_Change(); }));
@@ -153,6 +160,7 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddColourPanelRoutes(f, r);
   AddPopUpRoutes(f, r);
   AddCanvasRoutes(f, r);
+  AddTextRoutes(f, r);
   AddViewportRoutes(f, r);
   AddMagnifierRoutes(f, r);
   return r;
