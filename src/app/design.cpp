@@ -99,6 +99,8 @@ void frmPaint::BuildDesign() {
   Picture8.BorderStyle = 1;
   Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
   txtText.Visible = false;
+  Place(lblTextSize, "lblTextSize", &picPaint, 0, 0, 0, 0);
+  lblTextSize.Visible = false;
   Setup(ZoomPic, "ZoomPic", nullptr, 0, 0, 0, 0);
   ZoomPic.Visible = false;
   ZoomPic.ScalePixels = true;

@@ -26,6 +26,11 @@ enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButto
 enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
+// A pointer position in single precision.
+struct PointF {
+  float X = 0, Y = 0;
+};
+
 // An undo slot: a snapshot of the canvas and the canvas's outer size in twips.
 struct BufferSlot : PictureBox {
   Snapshot Picture;
@@ -173,8 +178,16 @@ class frmPaint {
   ScrollBar vscPaint{ControlKind::VScrollBar};
   std::array<std::unique_ptr<PictureBox>, 3> picPaintResize;  // right, bottom, corner handles
   bool blnPaintResized = false;
-  void AdjustPaintResizeBox();
+  void AdjustPaintResizeBox();  // also sets the scroll bars for the canvas's size
   void picPaint_Resize();
+  void picPaintResize_MouseDown(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void picPaintResize_MouseMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void picPaintResize_MouseUp(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void hscPaint_Change();
+  void vscPaint_Change();
+  // The scroll bars fit what is shown (the magnified view, else the canvas) against the
+  // standard drawing area, and that picture sits where their values put it.
+  void AdjustScrollBars();
 
   // ======== Drawing tools ========
 
@@ -231,7 +244,15 @@ class frmPaint {
 
   // ---- Text tool and font (tools/text.cpp) ----
   TextBox txtText;  // the one-line box the text is typed into, on the canvas
+  Control lblTextSize{ControlKind::Label};  // hidden: measures the box's text in its font
   CommonDialog cdlFonts;
+  void txtText_KeyDown(int32_t KeyCode, int32_t Shift);
+  void txtText_KeyUp(int32_t KeyCode, int32_t Shift);
+  void txtText_DblClick();
+  void txtText_LostFocus();
+  void mnuFont_Click();
+  void SizeTextBox(const char* strExtra);  // the box fits its text followed by strExtra
+  void CommitText();                       // prints the box's text into the picture
 
   // ---- Magnifier (tools/magnifier.cpp) ----
   PictureBox ZoomPic;  // the magnified view over the work area
@@ -241,7 +262,19 @@ class frmPaint {
   double varSavedVValue = 0, varSavedVMax = 0, varSavedHValue = 0;
   int32_t intSavedHMax = 0;
   bool blnSavedVEnabled = false, blnSavedHEnabled = false;
-  void RedrawZoom();  // the magnified view shows the whole canvas again, when it is shown
+  void RedrawZoom();  // the magnified view catches up with the canvas, when it is shown
+  void ShowZoomedView();  // sizes, places, redraws and shows the view for intZoomLevel
+  // Positions between the magnified view's pixels and the canvas's pixels, in single
+  // precision; both sides take what they get (no rounding).
+  PointF ZoomToCanvas(float X, float Y) const;
+  PointF CanvasToZoom(float X, float Y) const;
+  void ZoomPic_MouseDown(int32_t Button, int32_t Shift, float X, float Y);
+  void ZoomPic_MouseMove(int32_t Button, int32_t Shift, float X, float Y);
+  void ZoomPic_MouseUp(int32_t Button, int32_t Shift, float X, float Y);
+  void ZoomPic_Click();
+  void ZoomPic_DblClick();
+  // What the view was last drawn from, so a redraw copies only what changed since.
+  int32_t lngZoomSourceWidth = 0, lngZoomSourceHeight = 0;
 
   // ---- Stamp tool (tools/stamp.cpp) ----
   PictureBox Picture1;  // the stamp's shadow, following the pointer over the canvas

@@ -76,7 +76,7 @@ void frmPaint::BuildMenus() {
                      sep(),
                      &Item(mnuForegroundColor, "mnuForegroundColor", "F&oreground Color...", [this] { mnuForegroundColor_Click(); }),
                      &Item(mnuFillColor, "mnuFillColor", "Fi&ll Color...", [this] { mnuFillColor_Click(); }),
-                     &Item(mnuFont, "mnuFont", "&Font...", nullptr, "Ctrl+F")};
+                     &Item(mnuFont, "mnuFont", "&Font...", [this] { mnuFont_Click(); }, "Ctrl+F")};
 
   static const char* const kResize[7] = {"25%", "50%", "75%", "125%", "150%", "175%", "200%"};
   Item(mnuResize, "mnuResize", "Re&size", nullptr);

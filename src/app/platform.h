@@ -41,6 +41,9 @@ class Platform {
   virtual bool ShowOpen(CommonDialog&) { return false; }
   virtual SaveChoice ShowSave(CommonDialog&) { return SaveChoice::Cancelled; }
   virtual bool ShowColor(CommonDialog&) { return false; }
+  // The font dialog: Font (name, size, bold, italic, underline, strikethrough) and ColorValue
+  // in and out; only installed fonts can be chosen.
+  virtual bool ShowFont(CommonDialog&) { return false; }
 
   // Shows `control` on screen as it is now (long loops repaint as they go).
   virtual void Refresh(const Control&) {}

@@ -26,6 +26,7 @@ void Surface::MarkDirty(const RectL& r) {
   RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width_),
           std::min(r.bottom, height_)};
   dirty_.Unite(c);
+  copyDirty_.Unite(c);
 }
 
 void Surface::Resize(int32_t width, int32_t height) {

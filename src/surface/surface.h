@@ -100,11 +100,19 @@ class Surface {
   // Counts every change of the image: equal counts mean the same pixels, whatever the view
   // has repainted in between.
   uint64_t ChangeCount() const { return changes_; }
+  // The same record for a second reader that keeps a copy of the picture of its own (the
+  // magnified view): it takes the area when it catches up, whatever the screen has taken.
+  RectL TakeCopyDirty() {
+    const RectL r = copyDirty_;
+    copyDirty_ = {};
+    return r;
+  }
 
  private:
   int32_t width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
   RectL dirty_;
+  RectL copyDirty_;
   uint64_t changes_ = 0;
 };
 

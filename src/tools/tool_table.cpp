@@ -23,6 +23,7 @@ ToolSteps& RoundedRectSteps();  // tools/shapes.cpp
 ToolSteps& PolygonSteps();      // tools/polygon_curve.cpp
 ToolSteps& CurveSteps();        // tools/polygon_curve.cpp
 ToolSteps& TextSteps();         // tools/text.cpp
+ToolSteps& MagnifierSteps();    // tools/magnifier.cpp
 ToolSteps& StampSteps();        // tools/stamp.cpp
 
 namespace {
@@ -72,7 +73,7 @@ constexpr std::array<ToolRow, kToolCount> kTools{{
      nullptr, "brush.cur", B::None, true, false, BrushSteps},
     {ToolId::Magnifier, "zoom", "Magnifier tool",
      "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)",
-     nullptr, "zoom.cur", B::Shape, false, false, NoSteps},
+     nullptr, "zoom.cur", B::Shape, false, false, MagnifierSteps},
     {ToolId::Fill, "fill", "",
      "Fills an area",
      nullptr, "fill.cur", B::None, true, false, FillSteps},

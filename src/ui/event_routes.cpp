@@ -126,6 +126,43 @@ void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
   }
 }
 
+void AddTextRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.txtText, E::KeyDown, [&f](const EventArgs& a) { f.txtText_KeyDown(a.key, a.shift); });
+  r.On(f.txtText, E::KeyUp, [&f](const EventArgs& a) { f.txtText_KeyUp(a.key, a.shift); });
+  r.On(f.txtText, E::DblClick, Plain([&f] { f.txtText_DblClick(); }));
+  r.On(f.txtText, E::LostFocus, Plain([&f] { f.txtText_LostFocus(); }));
+}
+
+void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
+  // The picture follows the thumb while it is dragged, not only where it is let go.
+  r.On(f.hscPaint, E::Change, Plain([&f] { f.hscPaint_Change(); }));
+  r.On(f.hscPaint, E::Scroll, Plain([&f] { f.hscPaint_Change(); }));
+  r.On(f.vscPaint, E::Change, Plain([&f] { f.vscPaint_Change(); }));
+  r.On(f.vscPaint, E::Scroll, Plain([&f] { f.vscPaint_Change(); }));
+  for (int i = 0; i < static_cast<int>(f.picPaintResize.size()); ++i) {
+    r.On(*f.picPaintResize[i], E::MouseDown, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseDown(i, a.button, a.shift, a.x, a.y);
+    });
+    r.On(*f.picPaintResize[i], E::MouseMove, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseMove(i, a.button, a.shift, a.x, a.y);
+    });
+    r.On(*f.picPaintResize[i], E::MouseUp, [&f, i](const EventArgs& a) {
+      f.picPaintResize_MouseUp(i, a.button, a.shift, a.x, a.y);
+    });
+  }
+}
+
+void AddMagnifierRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.ZoomPic, E::MouseDown,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseDown(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::MouseMove,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::MouseUp,
+       [&f](const EventArgs& a) { f.ZoomPic_MouseUp(a.button, a.shift, a.x, a.y); });
+  r.On(f.ZoomPic, E::Click, Plain([&f] { f.ZoomPic_Click(); }));
+  r.On(f.ZoomPic, E::DblClick, Plain([&f] { f.ZoomPic_DblClick(); }));
+}
+
 }  // namespace
 
 EventRoutes FormRoutes(frmPaint& f) {
@@ -135,6 +172,9 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddColourPanelRoutes(f, r);
   AddPopUpRoutes(f, r);
   AddCanvasRoutes(f, r);
+  AddTextRoutes(f, r);
+  AddViewportRoutes(f, r);
+  AddMagnifierRoutes(f, r);
   return r;
 }
 

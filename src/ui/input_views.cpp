@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <algorithm>
 
 #include "ui/input_codes.h"
@@ -143,6 +144,9 @@ TextBoxView::TextBoxView(TextBox& box, ControlHost& host, ControlView* parent,
                          QWidget* parentWidget)
     : QLineEdit(parentWidget), ControlView(box, host, parent), box_(box) {
   setFrame(false);
+  // The text starts at the box's left edge, where the text tool prints it when committed;
+  // a line edit keeps two pixels of room there otherwise.
+  setTextMargins(-2, 0, 0, 0);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
     text_ = box_.Text = text.toStdString();
     host_.Raise(c_, ControlEvent::Change);
@@ -157,6 +161,14 @@ void TextBoxView::SyncKind() {
   if (!synced_ || FontKey(box_.Font) != FontKey(font_)) {
     font_ = box_.Font;
     setFont(ToQFont(font_));
+  }
+  if (box_.BackColor != back_ || box_.ForeColor != fore_) {
+    back_ = box_.BackColor;
+    fore_ = box_.ForeColor;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(back_));
+    p.setColor(QPalette::Text, ToQColor(fore_));
+    setPalette(p);
   }
   synced_ = true;
 }

@@ -115,6 +115,7 @@ class TextBoxView : public QLineEdit, public ControlView {
   TextBox& box_;
   std::string text_;
   FontInfo font_;
+  Color back_ = -2, fore_ = -2;
   bool synced_ = false;
 };
 

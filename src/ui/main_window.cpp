@@ -325,6 +325,9 @@ void MainWindow::WriteStateDump() {
   place("client", client_, QPoint());
   if (ControlView* canvas = ViewFor(form_.picPaint))
     place("canvas", canvas->widget(), canvas->ClientOrigin());
+  if (ControlView* zoom = ViewFor(form_.ZoomPic); zoom && form_.ZoomPic.Visible)
+    place("zoom", zoom->widget(), zoom->ClientOrigin());
+  text += "zoomlevel=" + std::to_string(form_.intZoomLevel) + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

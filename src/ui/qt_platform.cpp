@@ -15,6 +15,7 @@
 #include <QDir>
 
 #include "app/controls/controls.h"
+#include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/units.h"
 
@@ -176,6 +177,15 @@ bool QtPlatform::ShowColor(CommonDialog& dlg) {
   const QColor chosen = QColorDialog::getColor(ToQColor(dlg.ColorValue), Parent(window_));
   if (!chosen.isValid()) return false;
   dlg.ColorValue = FromQColor(chosen);
+  return true;
+}
+
+bool QtPlatform::ShowFont(CommonDialog& dlg) {
+  FontDialog dialog(Parent(window_));
+  dialog.SetChoice(dlg.Font, dlg.ColorValue);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dlg.Font = dialog.Font();
+  dlg.ColorValue = dialog.Colour();
   return true;
 }
 

@@ -25,6 +25,7 @@ class QtPlatform : public Platform {
   bool ShowOpen(CommonDialog& dlg) override;
   SaveChoice ShowSave(CommonDialog& dlg) override;
   bool ShowColor(CommonDialog& dlg) override;
+  bool ShowFont(CommonDialog& dlg) override;
   void Refresh(const Control& control) override;
   void SetFocus(const Control& control) override;
   void CloseWindow() override;

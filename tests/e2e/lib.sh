@@ -11,7 +11,8 @@
 #                                 active, undo, redo as 1 or 0; client / canvas as
 #                                 "x,y,width,height" in screen pixels (the canvas's picture
 #                                 pixel 0,0 is at its x,y); eraser as "left,top,side" in
-#                                 picture pixels, empty while hidden
+#                                 picture pixels, empty while hidden; zoom as canvas, while
+#                                 the magnified view is shown; zoomlevel 0 to 5
 #   e2e_wait_state KEY VALUE [SECS]
 #   e2e_shot NAME                 screenshot of the whole screen; prints the file
 #   e2e_pixel FILE X Y            "R,G,B" of one pixel

@@ -29,6 +29,13 @@ class FakePlatform : public Platform {
   std::deque<std::optional<std::string>> saveNames;
   std::vector<std::string> offeredSaveNames;  // the name each Save dialog opened with
   std::deque<std::optional<int32_t>> colors;
+  // Font dialog answers: a font and a colour, or nullopt for Cancel (also when empty).
+  struct FontChoice {
+    FontInfo font;
+    Color colour;
+  };
+  std::deque<std::optional<FontChoice>> fonts;
+  std::vector<FontChoice> offeredFonts;  // what each Font dialog opened with
   bool saveDenied = false;  // the Save dialog reports a permission failure
   int closeRequests = 0;
   std::vector<std::string> focused;
@@ -63,6 +70,16 @@ class FakePlatform : public Platform {
     dlg.ColorValue = *colors.front();
     colors.pop_front();
     return true;
+  }
+  bool ShowFont(CommonDialog& dlg) override {
+    offeredFonts.push_back({dlg.Font, dlg.ColorValue});
+    const bool chosen = !fonts.empty() && fonts.front();
+    if (chosen) {
+      dlg.Font = fonts.front()->font;
+      dlg.ColorValue = fonts.front()->colour;
+    }
+    if (!fonts.empty()) fonts.pop_front();
+    return chosen;
   }
   void Refresh(const Control&) override {}
   void SetFocus(const Control& c) override { focused.push_back(c.Name); }

@@ -211,7 +211,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                            {"-", "", true},
                            {"F&oreground Color...", "", true},
                            {"Fi&ll Color...", "", true},
-                           {"&Font...", "Ctrl+F", false}});
+                           {"&Font...", "Ctrl+F", true}});
   ExpectEntries(SubMenu(menus[2], "&Border Style"), {{"&Solid", "", true},
                                                      {"&Dash", "", true},
                                                      {"D&ot", "", true},
