@@ -12,7 +12,6 @@
 namespace pimbly {
 namespace {
 
-
 constexpr int32_t kWidth = 1920, kHeight = 1080;
 
 struct Window {

@@ -11,8 +11,8 @@
 
 #include "app/controls/controls.h"
 #include "app/frm_paint.h"
-#include "quiet_platform.h"
 #include "app/platform.h"
+#include "quiet_platform.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr int32_t kW = 1920, kH = 1080;
 constexpr int32_t kRectangleTool = 5, kEllipseTool = 6, kFillTool = 10, kPolygonTool = 15;
 constexpr int32_t kEnterKey = 13;
 constexpr Color kRed = 0x0000FF;
-
 
 struct Window {
   QuietPlatform platform;

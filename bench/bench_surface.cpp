@@ -70,8 +70,9 @@ void BM_CopyBaseline(benchmark::State& state) {
 BENCHMARK(BM_CopyBaseline);
 
 void BM_LongLine(benchmark::State& state) {
-  RunDrawing(state, [](Surface& s) { s.Line(0, 0, kW - 1, kH - 1); },
-             static_cast<int32_t>(state.range(0)));
+  RunDrawing(
+      state, [](Surface& s) { s.Line(0, 0, kW - 1, kH - 1); },
+      static_cast<int32_t>(state.range(0)));
   state.SetLabel("corner to corner, width " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_LongLine)->Arg(1)->Arg(10);
@@ -82,8 +83,8 @@ void BM_FilledBoxFull(benchmark::State& state) {
 BENCHMARK(BM_FilledBoxFull);
 
 void BM_EllipseFilled(benchmark::State& state) {
-  RunDrawing(state, [](Surface& s) { s.Circle(kW / 2.0, kH / 2.0, 950, kPen, 530.0 / 950.0); },
-             3);
+  RunDrawing(
+      state, [](Surface& s) { s.Circle(kW / 2.0, kH / 2.0, 950, kPen, 530.0 / 950.0); }, 3);
 }
 BENCHMARK(BM_EllipseFilled);
 
@@ -96,8 +97,9 @@ void BM_Polygon100(benchmark::State& state) {
     star[i] = {static_cast<int32_t>(kW / 2 + std::lround(r * std::cos(a) * 1.7)),
                static_cast<int32_t>(kH / 2 + std::lround(r * std::sin(a)))};
   }
-  RunDrawing(state, [&](Surface& s) { s.Polygon(star.data(), static_cast<int32_t>(star.size())); },
-             static_cast<int32_t>(state.range(0)));
+  RunDrawing(
+      state, [&](Surface& s) { s.Polygon(star.data(), static_cast<int32_t>(star.size())); },
+      static_cast<int32_t>(state.range(0)));
   state.SetLabel("50-pointed star, width " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_Polygon100)->Arg(1)->Arg(5);
@@ -118,13 +120,17 @@ void BM_FloodFillWhole(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kW * kH);
   state.SetBytesProcessed(state.iterations() * kCanvasBytes);
 }
-BENCHMARK(BM_FloodFillWhole)->Arg(pimbly::kFillSolid)->Arg(pimbly::kFillDiagonalCross)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodFillWhole)
+    ->Arg(pimbly::kFillSolid)
+    ->Arg(pimbly::kFillDiagonalCross)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StretchCopy2x(benchmark::State& state) {
   Surface src(kW / 2, kH / 2);
   std::mt19937 rng(1);
   for (int32_t y = 0; y < src.Height(); ++y)
-    for (int32_t x = 0; x < src.Width(); ++x) src.SetPixel(x, y, static_cast<Color>(rng() & 0xFFFFFF));
+    for (int32_t x = 0; x < src.Width(); ++x)
+      src.SetPixel(x, y, static_cast<Color>(rng() & 0xFFFFFF));
   Surface s = Canvas();
   for (auto _ : state) {
     s.PaintPicture(src, 0, 0, kW, kH, 0, 0, kW / 2, kH / 2);

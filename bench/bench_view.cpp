@@ -38,7 +38,8 @@ void BM_PencilMoveThroughTheView(benchmark::State& state) {
   v.window->Raise(v.form->picPaint, ui::ControlEvent::MouseDown, {kLeftButton, 0, 100, 100, 0});
   int step = 0;
   for (auto _ : state) {
-    const float x = static_cast<float>(100 + (step % 400)), y = static_cast<float>(100 + (step / 400) % 300);
+    const float x = static_cast<float>(100 + (step % 400)),
+                y = static_cast<float>(100 + (step / 400) % 300);
     ++step;
     v.Move(kLeftButton, x, y);
   }

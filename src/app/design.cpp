@@ -70,7 +70,7 @@ void frmPaint::BuildDesign() {
   Setup(picSelect, "picSelect", &picPaint, 0, 0, 0, 0);
   picSelect.Visible = false;
   picSelect.AutoSize = true;
-  picSelect.ScalePixels = true;  // its events arrive in its own pixels
+  picSelect.ScalePixels = true;              // its events arrive in its own pixels
   picSelect.MousePointer = kPointerSizeAll;  // it can be dragged
   picSelect.Image.BackColor = kWhite;
   Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
@@ -224,7 +224,8 @@ void frmPaint::BuildDesign() {
     l.Y1 = l.Y2 = 165;
     l.LineStyle = i;
   }
-  static const char* const kRowTips[6] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot", "None"};
+  static const char* const kRowTips[6] = {"Solid",    "Dash",         "Dot",
+                                          "Dash-Dot", "Dash-Dot-Dot", "None"};
   for (int i = 0; i < 6; ++i) Picture6[i]->ToolTipText = kRowTips[i];
   Setup(Shape5, "Shape5", &Picture3, 0, 0, 0, 0);
   Shape5.BorderColor = kBlue;

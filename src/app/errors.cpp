@@ -18,8 +18,7 @@ void frmPaint::ShowErrMessage(int32_t intErr, const std::string& strErrMessage) 
       {"Cannot drawing using the selected tool.", "The needed file may be missing."}};
   if (intErr < 0 || intErr > 4) return;
   const std::string text =
-      intErr == 0 ? strErrMessage
-                  : std::string(kLines[intErr][0]) + "\r\n\r\n" + kLines[intErr][1];
+      intErr == 0 ? strErrMessage : std::string(kLines[intErr][0]) + "\r\n\r\n" + kLines[intErr][1];
   platform_.MessageBox(text, MsgStyle::OkError, kAppTitle);
 }
 

@@ -57,7 +57,7 @@ class frmPaint {
   int32_t ScaleHeight() const;  // inner height: less borders, title and menu bar
 
   // ---- Start-up, layout and shutdown (app/startup.cpp, app/layout.cpp) ----
-  PictureBox Picture5;  // grey backdrop of the work area, behind the canvas
+  PictureBox Picture5;         // grey backdrop of the work area, behind the canvas
   bool blnFormSizing = false;  // start-up is sizing the window: Form_Resize keeps out
   int32_t lngMaxWidth = 0;     // the window's largest size, fixed at start-up
   double varMaxHeight = 0;
@@ -66,9 +66,9 @@ class frmPaint {
   void Form_Unload(bool& Cancel);
   void mnuExit_Click();
   int32_t GetTaskBarSize();
-  void ApplyLayout();             // places every panel for the window's size
-  void PlaceLineStyleSamples();   // the line style rows' sample lines
-  void PlaceScrollBarsAndHelp();  // the canvas's scroll bars and the help panel
+  void ApplyLayout();              // places every panel for the window's size
+  void PlaceLineStyleSamples();    // the line style rows' sample lines
+  void PlaceScrollBarsAndHelp();   // the canvas's scroll bars and the help panel
   void ComputeDefaultPaintSize();  // a fresh canvas fills the free work area
 
   // ---- Status bar (app/status_bar.cpp) ----
@@ -99,7 +99,7 @@ class frmPaint {
   static void LogFailure(const std::string& reason);
 
   // ---- Toolbar and menus (app/commands.cpp, app/menus.cpp) ----
-  PictureBox fraStandardToolBar;                           // the green strip along the top
+  PictureBox fraStandardToolBar;                          // the green strip along the top
   std::array<std::unique_ptr<PictureBox>, 18> Picture13;  // toolbar buttons
   // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
   struct ToolbarButton {
@@ -163,7 +163,7 @@ class frmPaint {
   void mnuUndo_Click();
   void mnuRedo_Click();
   void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
-  void ShowBufferSlot();  // the canvas takes the picture and size of slot intBufferIndex
+  void ShowBufferSlot();             // the canvas takes the picture and size of slot intBufferIndex
   size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
 
   // ---- File commands (document/file_commands.cpp) ----
@@ -233,7 +233,7 @@ class frmPaint {
   bool blnPolygonStarted = false;
   std::vector<PointL> ptPolygon;
   std::array<std::unique_ptr<PictureBox>, 4> imgBezier;  // the curve's four control handles
-  bool blnMouseDown = false;  // a handle is being dragged from:
+  bool blnMouseDown = false;                             // a handle is being dragged from:
   int32_t lngStartX = 0, lngStartY = 0;
   void DrawPolygon(bool blnFinal, bool varLastEdge);
   void DrawCurve(bool blnNew, bool blnFinal, float X, float Y);
@@ -262,7 +262,7 @@ class frmPaint {
   double varSavedVValue = 0, varSavedVMax = 0, varSavedHValue = 0;
   int32_t intSavedHMax = 0;
   bool blnSavedVEnabled = false, blnSavedHEnabled = false;
-  void RedrawZoom();  // the magnified view catches up with the canvas, when it is shown
+  void RedrawZoom();      // the magnified view catches up with the canvas, when it is shown
   void ShowZoomedView();  // sizes, places, redraws and shows the view for intZoomLevel
   // Positions between the magnified view's pixels and the canvas's pixels, in single
   // precision; both sides take what they get (no rounding).
@@ -333,13 +333,13 @@ class frmPaint {
   // ======== Colours and styles (styles/) ========
 
   // ---- Colour panel ----
-  PictureBox colorBox;   // the panel on the right
-  PictureBox Picture16;  // holds the palette
+  PictureBox colorBox;                                   // the panel on the right
+  PictureBox Picture16;                                  // holds the palette
   std::array<std::unique_ptr<PictureBox>, 16> lblColor;  // palette swatches
-  Control lblForeColor{ControlKind::Label};  // the foreground colour
-  Control lblFillColor{ControlKind::Label};  // the fill colour
-  Shape Shape3;                               // frame around the two colours
-  Control Frame1{ControlKind::Frame};        // "Draw Width"
+  Control lblForeColor{ControlKind::Label};              // the foreground colour
+  Control lblFillColor{ControlKind::Label};              // the fill colour
+  Shape Shape3;                                          // frame around the two colours
+  Control Frame1{ControlKind::Frame};                    // "Draw Width"
   Slider Slider1;
   LineControl Line1;                   // the width sample
   Control Frame2{ControlKind::Frame};  // "Line Style"
@@ -361,7 +361,7 @@ class frmPaint {
   std::array<std::unique_ptr<PictureBox>, 8> Picture4;  // cells
   std::array<std::unique_ptr<Shape>, 8> Shape1;         // their samples
   Shape Shape4;                                         // marks the current cell
-  std::array<std::unique_ptr<PictureBox>, 6> Image1;  // plain and highlighted button pictures
+  std::array<std::unique_ptr<PictureBox>, 6> Image1;    // plain and highlighted button pictures
 
   int16_t intBorderStyle = 0;
   int16_t intFillStyle = 0;
@@ -408,15 +408,15 @@ class frmPaint {
   std::array<std::unique_ptr<PictureBox>, 8> Picture24;  // album cells
   std::array<std::unique_ptr<PictureBox>, 8> Image5;     // the brushes in the foreground colour
   std::array<PictureBox*, 8> picBrushes{};  // "pic_0" to "pic_7": the brushes as stored
-  PictureBox Picture22, Picture23;  // brush work surfaces; Picture23 is the brush stamp
+  PictureBox Picture22, Picture23;          // brush work surfaces; Picture23 is the brush stamp
   int32_t lngBrush = 0;
   void LoadBrushPictures();  // the album's stored pictures
   void Image5_Click(int32_t Index);
   void RecolourBrushAlbum(Color lngColor);  // album in a new foreground colour, stamp too
 
   // ---- Sticker strip and catalogue ----
-  PictureBox fraStamp;   // the strip shown with the stamp and background tools
-  PictureBox Picture10;  // library indicator: red without a library, green with one
+  PictureBox fraStamp;                 // the strip shown with the stamp and background tools
+  PictureBox Picture10;                // library indicator: red without a library, green with one
   Control Frame4{ControlKind::Frame};  // "Sprites" or "Scenery"
   ListControl Combo1{ControlKind::ComboBox};  // categories
   Control Frame6{ControlKind::Frame};
@@ -431,12 +431,12 @@ class frmPaint {
   ListControl BackgroundList{ControlKind::ListBox};
 
   // ======== Help (help/) ========
-  PictureBox Picture18;  // the help panel
-  PictureBox Picture20;  // its title bar
-  Shape Shape7;          // its frame
-  Control Label1{ControlKind::Label};  // "Help"
-  PictureBox Picture21;                // close box
-  Control Label2{ControlKind::Label};  // "X"
+  PictureBox Picture18;                     // the help panel
+  PictureBox Picture20;                     // its title bar
+  Shape Shape7;                             // its frame
+  Control Label1{ControlKind::Label};       // "Help"
+  PictureBox Picture21;                     // close box
+  Control Label2{ControlKind::Label};       // "X"
   ListControl List1{ControlKind::ListBox};  // topics
   PictureBox Picture19;                     // the text area's frame
   Control Label3{ControlKind::Label};       // topic title

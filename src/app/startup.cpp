@@ -114,16 +114,12 @@ void frmPaint::Form_Unload(bool& Cancel) {
     if (!blnModified) return;
     switch (platform_.MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                  kAppTitle)) {
-      case MsgAnswer::No:
-        blnModified = false;
-        break;
+      case MsgAnswer::No: blnModified = false; break;
       case MsgAnswer::Yes:
         mnuSave_Click();
         Cancel = blnModified;
         break;
-      default:
-        Cancel = true;
-        break;
+      default: Cancel = true; break;
     }
   });
 }

@@ -35,28 +35,18 @@ void frmPaint::UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPer
       return;
     }
     switch (intInfo) {
-      case 0:
-        p[0].Text = ToolHint();
-        break;
+      case 0: p[0].Text = ToolHint(); break;
       case 1:
         p[0].Text = "Click to set the foreground color; Right-click to set the background color";
         break;
-      case 2:
-        p[0].Text = "Double-click to set the foreground color with custom color";
-        break;
-      case 3:
-        p[0].Text = "Double-click to set the background color with custom color";
-        break;
-      case 4:
-        p[0].Text = "Filtering... (" + std::to_string(intPercentage) + "% complete)";
-        break;
+      case 2: p[0].Text = "Double-click to set the foreground color with custom color"; break;
+      case 3: p[0].Text = "Double-click to set the background color with custom color"; break;
+      case 4: p[0].Text = "Filtering... (" + std::to_string(intPercentage) + "% complete)"; break;
       case 5:
         p[0].Text =
             "Retrieving color information... (" + std::to_string(intPercentage) + "% complete)";
         break;
-      default:
-        p[0].Text.clear();
-        break;
+      default: p[0].Text.clear(); break;
     }
     if (intInfo != 0) {
       p[1].Text.clear();

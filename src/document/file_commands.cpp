@@ -20,7 +20,6 @@ const char* const kOpenFilter =
     "|All Files (*.*)|*.*";
 const char* const kSaveFilter = "Bitmap Files (*.bmp) |*.bmp";
 
-
 // Save writes bitmap data; only a bitmap's name may receive it.
 bool IsBitmapName(const std::string& path) {
   const size_t dot = path.find_last_of("./");
@@ -47,13 +46,9 @@ static bool SavePrompt(frmPaint& f) {
   if (!f.blnModified) return true;
   switch (f.platform().MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                   kAppTitle)) {
-    case MsgAnswer::Yes:
-      f.mnuSave_Click();
-      return !f.blnModified;
-    case MsgAnswer::No:
-      return true;
-    default:
-      return false;
+    case MsgAnswer::Yes: f.mnuSave_Click(); return !f.blnModified;
+    case MsgAnswer::No: return true;
+    default: return false;
   }
 }
 
@@ -76,28 +71,30 @@ void frmPaint::mnuNew_Click() {
 
 void frmPaint::mnuOpen_Click() {
   // Every failure of Open, the file's or not, gives the one message about the file.
-  Guarded([this] {
-    if (SavePrompt(*this)) {
-      cdlOpen.Filter = kOpenFilter;
-      cdlOpen.FilterIndex = 1;
-      if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty()) {
-        const std::string path = cdlOpen.FileName;
-        blnModified = false;
-        mnuNew_Click();
-        Surface picture;
-        if (!LoadPicture(path, picture))
-          throw std::runtime_error("not a picture that can be read: " + path);
-        picPaint.AssignPicture(picture);
-        picPaint_Resize();
-        strCurrentFile = path;
-        UpdateCaption();
-        ResetImageBuffer();
-        SelectTool(ToolIndex(ToolId::Magnifier));
-      }
-    }
-    Form_Resize();
-    AdjustPaintResizeBox();
-  }, 3);
+  Guarded(
+      [this] {
+        if (SavePrompt(*this)) {
+          cdlOpen.Filter = kOpenFilter;
+          cdlOpen.FilterIndex = 1;
+          if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty()) {
+            const std::string path = cdlOpen.FileName;
+            blnModified = false;
+            mnuNew_Click();
+            Surface picture;
+            if (!LoadPicture(path, picture))
+              throw std::runtime_error("not a picture that can be read: " + path);
+            picPaint.AssignPicture(picture);
+            picPaint_Resize();
+            strCurrentFile = path;
+            UpdateCaption();
+            ResetImageBuffer();
+            SelectTool(ToolIndex(ToolId::Magnifier));
+          }
+        }
+        Form_Resize();
+        AdjustPaintResizeBox();
+      },
+      3);
 }
 
 void frmPaint::mnuSave_Click() {
@@ -123,16 +120,18 @@ void frmPaint::mnuSave_Click() {
 }
 
 void frmPaint::mnuSaveAs_Click() {
-  Guarded([this] {
-    cdlSave.DialogTitle = "Save As";
-    cdlSave.Filter = kSaveFilter;
-    cdlSave.DefaultExt = "bmp";
-    // A name the user may not write ends Save As quietly: the dialog already said why.
-    if (platform_.ShowSave(cdlSave) != SaveChoice::Chosen || cdlSave.FileName.empty()) return;
-    if (!IsBitmapName(cdlSave.FileName)) cdlSave.FileName += ".bmp";
-    strCurrentFile = cdlSave.FileName;
-    mnuSave_Click();
-  }, 1);
+  Guarded(
+      [this] {
+        cdlSave.DialogTitle = "Save As";
+        cdlSave.Filter = kSaveFilter;
+        cdlSave.DefaultExt = "bmp";
+        // A name the user may not write ends Save As quietly: the dialog already said why.
+        if (platform_.ShowSave(cdlSave) != SaveChoice::Chosen || cdlSave.FileName.empty()) return;
+        if (!IsBitmapName(cdlSave.FileName)) cdlSave.FileName += ".bmp";
+        strCurrentFile = cdlSave.FileName;
+        mnuSave_Click();
+      },
+      1);
 }
 
 }  // namespace pimbly

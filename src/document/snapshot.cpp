@@ -41,8 +41,8 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
         const uint32_t* row = bits + static_cast<size_t>(y0 + y) * s.width_ + x0;
         flat = std::all_of(row, row + tw, [first](uint32_t p) { return p == first; });
       }
-      if (flat && flatTile && flatTile->size() == static_cast<size_t>(tw) * th &&
-          flatWidth == tw && flatTile->front() == first) {
+      if (flat && flatTile && flatTile->size() == static_cast<size_t>(tw) * th && flatWidth == tw &&
+          flatTile->front() == first) {
         s.tiles_.push_back(flatTile);
         continue;
       }

@@ -44,8 +44,10 @@ void frmPaint::DoEffect(int32_t intEffect, float sngAmount, float sngAngle) {
     // Too large a result is refused without a word; the undo step is recorded all the same.
     const bool tooLarge =
         intEffect == kResize &&
-        (target->Image.Width() * static_cast<double>(kTwipsPerPixel) * sngAmount > kLargestSideTwips ||
-         target->Image.Height() * static_cast<double>(kTwipsPerPixel) * sngAmount > kLargestSideTwips);
+        (target->Image.Width() * static_cast<double>(kTwipsPerPixel) * sngAmount >
+             kLargestSideTwips ||
+         target->Image.Height() * static_cast<double>(kTwipsPerPixel) * sngAmount >
+             kLargestSideTwips);
     if (!tooLarge) {
       lngEffectAngle = CLng(sngAngle);
       ApplyEffect(intEffect, *target, picImageEffect);
@@ -95,8 +97,7 @@ void frmPaint::ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTe
         sngRotateAngle = static_cast<float>(lngEffectAngle);
         RotatePicture(picTemp, pic, sngRotateAngle, blnRotateClockWise);
         break;
-      default:
-        break;
+      default: break;
     }
     picTemp.AutoSize = autoSize;
     // The scratch copy is not kept: on a large picture it would hold a whole canvas for nothing.

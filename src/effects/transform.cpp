@@ -17,7 +17,8 @@ std::vector<Span> Spans(int32_t source, int32_t target) {
   for (int32_t j = 0; j < target; ++j) {
     if (target > source) {
       // Growing: the source pixel under the target pixel's centre.
-      const auto s = static_cast<int32_t>((2 * static_cast<int64_t>(j) + 1) * source / (2 * target));
+      const auto s =
+          static_cast<int32_t>((2 * static_cast<int64_t>(j) + 1) * source / (2 * target));
       spans[static_cast<size_t>(j)] = {s, s + 1};
     } else {
       const auto a = static_cast<int32_t>(static_cast<int64_t>(j) * source / target);
@@ -107,7 +108,8 @@ void FlipHorizontal(Surface& s) {
 void FlipVertical(Surface& s) {
   const int32_t w = s.Width(), h = s.Height();
   for (int32_t y = 0; y < h / 2; ++y)
-    std::swap_ranges(s.Bits() + static_cast<size_t>(y) * w, s.Bits() + static_cast<size_t>(y + 1) * w,
+    std::swap_ranges(s.Bits() + static_cast<size_t>(y) * w,
+                     s.Bits() + static_cast<size_t>(y + 1) * w,
                      s.Bits() + static_cast<size_t>(h - 1 - y) * w);
   s.MarkAllDirty();
 }

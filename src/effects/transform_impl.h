@@ -25,8 +25,8 @@ void RotateSquare(const Surface& src, Surface& dst, float radians, int32_t reach
   for (int32_t i = 0; i <= reach; ++i) {
     for (int32_t g = 0; g <= reach; ++g) {
       // Single-precision angles, as the turn has always been computed.
-      const float t = i != 0 ? static_cast<float>(std::atan(static_cast<double>(g) / i))
-                             : 1.5707964f;
+      const float t =
+          i != 0 ? static_cast<float>(std::atan(static_cast<double>(g) / i)) : 1.5707964f;
       const double r = static_cast<double>(
           RoundEven(std::sqrt(static_cast<double>(g) * g + static_cast<double>(i) * i)));
       const double angle = static_cast<double>(t + radians);

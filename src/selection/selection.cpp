@@ -55,8 +55,8 @@ void frmPaint::CommitSelection() {
     if (!picSelect.Visible) return;
     picSelect.Visible = false;
     const Surface& image = picSelect.Image;
-    picPaint.Image.PaintPicture(image, picSelect.Left, picSelect.Top, image.Width(),
-                                image.Height(), 0, 0, image.Width(), image.Height());
+    picPaint.Image.PaintPicture(image, picSelect.Left, picSelect.Top, image.Width(), image.Height(),
+                                0, 0, image.Width(), image.Height());
     DrawFrame(*this);
     // A selection that never changed leaves the picture as it was: nothing to record.
     if (!blnSelectionInPlace) SetImageBuffer();

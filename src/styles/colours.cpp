@@ -35,9 +35,7 @@ void frmPaint::mnuFillColor_Click() { lblFillColor_DblClick(); }
 // Drawing the pending outline once more with the exclusive-or pen removes it; callers do it
 // before and after they change the pen.
 void frmPaint::DrawPendingShape() {
-  Guarded([this] {
-    CurrentToolRow().steps().RedrawPending(*this);
-  });
+  Guarded([this] { CurrentToolRow().steps().RedrawPending(*this); });
 }
 
 }  // namespace pimbly

@@ -41,8 +41,7 @@ void ApplyShapeFill(Surface& pen, int32_t shapeFill, int32_t fillStyle, Color fo
       pen.FillStyle = fillStyle;
       pen.ForeColor = pen.FillColor = fill;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,8 +19,8 @@ struct ButtonPictureKind {
 
 // Image1: 0 and 1 fit the line style button and the pop-up rows, 4 and 5 the fill style
 // button; odd indices are the highlighted ones. 2 and 3 are not used.
-constexpr ButtonPictureKind kButtonPictures[6] = {
-    {107, 22, false}, {107, 22, true}, {}, {}, {113, 57, false}, {113, 57, true}};
+constexpr ButtonPictureKind kButtonPictures[6] = {{107, 22, false}, {107, 22, true}, {}, {},
+                                                  {113, 57, false}, {113, 57, true}};
 
 Surface MakeButtonPicture(const ButtonPictureKind& kind) {
   Surface pic(kind.width, kind.height, kPlainFace);

@@ -12,12 +12,30 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kBlack = 0x000000;
 
 enum DrawModeCode : int { kCopyPen = 13, kXorPen = 7 };
-enum DrawStyleCode : int { kSolid = 0, kDash = 1, kDot = 2, kDashDot = 3, kDashDotDot = 4, kInvisible = 5 };
-enum FillStyleCode : int {
-  kFillSolid = 0, kFillTransparent = 1, kFillHorizontal = 2, kFillVertical = 3,
-  kFillDownwardDiagonal = 4, kFillUpwardDiagonal = 5, kFillCross = 6, kFillDiagonalCross = 7
+enum DrawStyleCode : int {
+  kSolid = 0,
+  kDash = 1,
+  kDot = 2,
+  kDashDot = 3,
+  kDashDotDot = 4,
+  kInvisible = 5
 };
-enum RasterOp : uint32_t { kSrcCopy = 0xCC0020, kSrcAnd = 0x8800C6, kSrcPaint = 0xEE0086, kSrcInvert = 0x660046 };
+enum FillStyleCode : int {
+  kFillSolid = 0,
+  kFillTransparent = 1,
+  kFillHorizontal = 2,
+  kFillVertical = 3,
+  kFillDownwardDiagonal = 4,
+  kFillUpwardDiagonal = 5,
+  kFillCross = 6,
+  kFillDiagonalCross = 7
+};
+enum RasterOp : uint32_t {
+  kSrcCopy = 0xCC0020,
+  kSrcAnd = 0x8800C6,
+  kSrcPaint = 0xEE0086,
+  kSrcInvert = 0x660046
+};
 
 struct PointL {
   int32_t x = 0, y = 0;
@@ -47,7 +65,7 @@ class Surface {
   Color BackColor = kWhite;
   Color ForeColor = kBlack;
   Color FillColor = kBlack;
-  int32_t DrawWidth = 1;     // pen width in pixels (>= 1)
+  int32_t DrawWidth = 1;       // pen width in pixels (>= 1)
   int32_t DrawStyle = kSolid;  // patterns only at width 1; wider pens draw solid
   int32_t FillStyle = kFillTransparent;
   int32_t DrawMode = kCopyPen;
@@ -76,8 +94,8 @@ class Surface {
   void SetPixel(int32_t x, int32_t y, Color color);  // exact write, no pen, no mode
 
   // Stretch copy (nearest neighbour). A negative destination width or height mirrors.
-  void PaintPicture(const Surface& src, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, uint32_t rop = kSrcCopy);
+  void PaintPicture(const Surface& src, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx,
+                    int32_t sy, int32_t sw, int32_t sh, uint32_t rop = kSrcCopy);
   // Copies (stretching) every source pixel except those equal to `key`.
   void TransparentBlt(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const Surface& src,
                       int32_t sx, int32_t sy, int32_t sw, int32_t sh, Color key = kWhite);

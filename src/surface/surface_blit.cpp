@@ -43,14 +43,14 @@ bool MapAxis(int64_t dpos, int64_t dsize, int64_t spos, int64_t ssize, int32_t d
   if (lo >= hi) return false;
   map.first = static_cast<int32_t>(lo);
   map.source.resize(static_cast<size_t>(hi - lo));
-  for (int64_t d = lo; d < hi; ++d) map.source[static_cast<size_t>(d - lo)] = static_cast<int32_t>(sample(d));
+  for (int64_t d = lo; d < hi; ++d)
+    map.source[static_cast<size_t>(d - lo)] = static_cast<int32_t>(sample(d));
   return true;
 }
 
 // Both axes for a copy; false when nothing lands.
-bool MapBoth(const Surface& dst, const Surface& src, int64_t dx, int64_t dy, int64_t dw,
-             int64_t dh, int64_t sx, int64_t sy, int64_t sw, int64_t sh, AxisMap& cols,
-             AxisMap& rows) {
+bool MapBoth(const Surface& dst, const Surface& src, int64_t dx, int64_t dy, int64_t dw, int64_t dh,
+             int64_t sx, int64_t sy, int64_t sw, int64_t sh, AxisMap& cols, AxisMap& rows) {
   if (dst.IsEmpty() || src.IsEmpty()) return false;
   return MapAxis(dx, dw, sx, sw, dst.Width(), src.Width(), cols) &&
          MapAxis(dy, dh, sy, sh, dst.Height(), src.Height(), rows);
@@ -96,8 +96,12 @@ void Surface::PaintPicture(const Surface& src, int32_t dx, int32_t dy, int32_t d
   if (!MapBoth(*this, src, dx, dy, dw, dh, sx, sy, sw, sh, cols, rows)) return;
   switch (rop) {
     case kSrcAnd: Blit(*this, src, cols, rows, [](uint32_t d, uint32_t s) { return d & s; }); break;
-    case kSrcPaint: Blit(*this, src, cols, rows, [](uint32_t d, uint32_t s) { return d | s; }); break;
-    case kSrcInvert: Blit(*this, src, cols, rows, [](uint32_t d, uint32_t s) { return d ^ s; }); break;
+    case kSrcPaint:
+      Blit(*this, src, cols, rows, [](uint32_t d, uint32_t s) { return d | s; });
+      break;
+    case kSrcInvert:
+      Blit(*this, src, cols, rows, [](uint32_t d, uint32_t s) { return d ^ s; });
+      break;
     default: Blit(*this, src, cols, rows, [](uint32_t, uint32_t s) { return s; }); break;
   }
   MarkDirty(Covered(cols, rows));

@@ -13,10 +13,10 @@
 namespace pimbly::raster {
 
 struct PenShape {
-  int32_t width = 1;            // >= 1
-  bool visible = true;          // false for the invisible style: no outline at all
-  const Dash* dash = nullptr;   // only for the 1-pixel pen
-  double offset = 0.0;          // where the pen's centre sits relative to the path
+  int32_t width = 1;           // >= 1
+  bool visible = true;         // false for the invisible style: no outline at all
+  const Dash* dash = nullptr;  // only for the 1-pixel pen
+  double offset = 0.0;         // where the pen's centre sits relative to the path
 };
 
 // The surface's current pen. The invisible pen behaves as a pen of width 0 for the fill,
@@ -93,7 +93,6 @@ struct RoundedBox {
 // inside into coverage.fill when wanted. The outline's outer edge lies half the pen's width
 // outside the path; the outline is the pen's width deep, measured by a disc, so it keeps its
 // thickness round the curves. The 1-pixel outline is the region's own border.
-void RoundedShape(Coverage& coverage, const RoundedBox& path, const PenShape& pen,
-                  bool wantFill);
+void RoundedShape(Coverage& coverage, const RoundedBox& path, const PenShape& pen, bool wantFill);
 
 }  // namespace pimbly::raster

@@ -49,7 +49,8 @@ void Surface::PSet(int32_t x, int32_t y, Color color) {
 namespace {
 
 int32_t ToCoordinate(double v) {
-  constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  constexpr double lo = std::numeric_limits<int32_t>::min(),
+                   hi = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(std::clamp(static_cast<double>(RoundEven(v)), lo, hi));
 }
 
@@ -77,10 +78,9 @@ void Surface::PolyBezier(const PointL points[4]) {
   for (int32_t i = 0; i <= n; ++i) {
     const double t = static_cast<double>(i) / n, s = 1.0 - t;
     const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
-    const PointL at{ToCoordinate(b0 * points[0].x + b1 * points[1].x + b2 * points[2].x +
-                                 b3 * points[3].x),
-                    ToCoordinate(b0 * points[0].y + b1 * points[1].y + b2 * points[2].y +
-                                 b3 * points[3].y)};
+    const PointL at{
+        ToCoordinate(b0 * points[0].x + b1 * points[1].x + b2 * points[2].x + b3 * points[3].x),
+        ToCoordinate(b0 * points[0].y + b1 * points[1].y + b2 * points[2].y + b3 * points[3].y)};
     if (polyline.empty() || !(polyline.back() == at)) polyline.push_back(at);
   }
   Coverage& coverage = raster::ScratchCoverage(*this);

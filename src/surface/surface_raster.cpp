@@ -16,8 +16,8 @@ void SpanList::AddRun(int64_t y, int64_t first, int64_t last) {
   first = std::max<int64_t>(first, 0);
   last = std::min<int64_t>(last, int64_t{width_} - 1);
   if (first > last) return;
-  spans_.push_back({static_cast<int32_t>(y), static_cast<int32_t>(first),
-                    static_cast<int32_t>(last + 1)});
+  spans_.push_back(
+      {static_cast<int32_t>(y), static_cast<int32_t>(first), static_cast<int32_t>(last + 1)});
 }
 
 void SpanList::Append(const SpanList& other) {
@@ -105,8 +105,8 @@ Coverage& ScratchCoverage(const Surface& target) {
 
 uint8_t FillMask(int32_t fillStyle, int64_t y) {
   const auto row = static_cast<unsigned>(y & 7);
-  const auto down = static_cast<uint8_t>(1u << row);              // x - y = 0 (mod 8): "\"
-  const auto up = static_cast<uint8_t>(1u << ((8 - row) & 7));    // x + y = 0 (mod 8): "/"
+  const auto down = static_cast<uint8_t>(1u << row);            // x - y = 0 (mod 8): "\"
+  const auto up = static_cast<uint8_t>(1u << ((8 - row) & 7));  // x + y = 0 (mod 8): "/"
   const uint8_t horizontal = row == 0 ? 0xFF : 0x00;
   switch (fillStyle) {
     case kFillSolid: return 0xFF;
@@ -151,9 +151,7 @@ class ChangeBounds {
     top_ = std::min(top_, y);
     bottom_ = std::max(bottom_, y + 1);
   }
-  RectL Rect() const {
-    return left_ < right_ ? RectL{left_, top_, right_, bottom_} : RectL{};
-  }
+  RectL Rect() const { return left_ < right_ ? RectL{left_, top_, right_, bottom_} : RectL{}; }
 
  private:
   int32_t left_ = INT32_MAX, top_ = INT32_MAX, right_ = INT32_MIN, bottom_ = INT32_MIN;

@@ -90,7 +90,8 @@ void Paint(Surface& target, Coverage& coverage, const Ink& ink);
 // Patterns are anchored at the surface origin, so neighbouring fills line up.
 uint8_t FillMask(int32_t fillStyle, int64_t y);
 inline bool FillPaints(int32_t fillStyle) {
-  return fillStyle == kFillSolid || (fillStyle >= kFillHorizontal && fillStyle <= kFillDiagonalCross);
+  return fillStyle == kFillSolid ||
+         (fillStyle >= kFillHorizontal && fillStyle <= kFillDiagonalCross);
 }
 
 }  // namespace pimbly::raster

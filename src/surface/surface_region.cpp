@@ -32,7 +32,8 @@ void FillPolygon(SpanList& out, const PointL* points, size_t count, double offse
     edges.push_back({first, last, ax, ay, (bx - ax) / (by - ay)});
   }
   if (edges.empty()) return;
-  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& l, const Edge& r) { return l.first < r.first; });
   int64_t lastRow = 0;
   for (const Edge& e : edges) lastRow = std::max(lastRow, e.last);
 
@@ -41,7 +42,8 @@ void FillPolygon(SpanList& out, const PointL* points, size_t count, double offse
     while (next < edges.size() && edges[next].first <= y) active.push_back(edges[next++]);
     std::erase_if(active, [y](const Edge& e) { return e.last < y; });
     crossings.clear();
-    for (const Edge& e : active) crossings.push_back(e.x0 + (static_cast<double>(y) - e.y0) * e.slope);
+    for (const Edge& e : active)
+      crossings.push_back(e.x0 + (static_cast<double>(y) - e.y0) * e.slope);
     std::sort(crossings.begin(), crossings.end());
     // Alternate rule: inside between the first and second crossing, the third and fourth...
     for (size_t k = 0; k + 1 < crossings.size(); k += 2)
@@ -88,8 +90,7 @@ double QuarterArc(double rx, double ry) {
 double PerimeterPosition(const RoundedBox& path, double x, double y) {
   double rx = path.rx, ry = path.ry;
   if (rx <= 0 || ry <= 0) rx = ry = 0;  // a flat ellipse is walked as a flat box
-  const double cl = path.left + rx, cr = path.right - rx, ct = path.top + ry,
-               cb = path.bottom - ry;
+  const double cl = path.left + rx, cr = path.right - rx, ct = path.top + ry, cb = path.bottom - ry;
   const double across = cr - cl, down = cb - ct, arc = QuarterArc(rx, ry);
   const double rightStart = across + arc, bottomStart = rightStart + down + arc,
                leftStart = bottomStart + across + arc, arcTopLeft = leftStart + down;
@@ -109,7 +110,8 @@ double PerimeterPosition(const RoundedBox& path, double x, double y) {
   if (inRows) return x > cr ? rightStart + (y - ct) : leftStart + (cb - y);
   if (x > cr && y < ct) return across + arc * std::atan2((x - cr) * ry, (ct - y) * rx) / quarter;
   if (x > cr) return rightStart + down + arc * std::atan2((y - cb) * rx, (x - cr) * ry) / quarter;
-  if (y > cb) return bottomStart + across + arc * std::atan2((cl - x) * ry, (y - cb) * rx) / quarter;
+  if (y > cb)
+    return bottomStart + across + arc * std::atan2((cl - x) * ry, (y - cb) * rx) / quarter;
   return arcTopLeft + arc * std::atan2((ct - y) * rx, (cl - x) * ry) / quarter;
 }
 
@@ -140,12 +142,14 @@ class OutlineWriter {
 
 }  // namespace
 
-void RoundedShape(Coverage& coverage, const RoundedBox& path, const PenShape& pen,
-                  bool wantFill) {
+void RoundedShape(Coverage& coverage, const RoundedBox& path, const PenShape& pen, bool wantFill) {
   const double grow = pen.visible ? pen.width / 2.0 : 0.0, o = pen.offset;
-  RoundedBox outer{path.left - grow + o,  path.top - grow + o,
-                   path.right + grow + o, path.bottom + grow + o,
-                   path.rx > 0 ? path.rx + grow : 0.0, path.ry > 0 ? path.ry + grow : 0.0};
+  RoundedBox outer{path.left - grow + o,
+                   path.top - grow + o,
+                   path.right + grow + o,
+                   path.bottom + grow + o,
+                   path.rx > 0 ? path.rx + grow : 0.0,
+                   path.ry > 0 ? path.ry + grow : 0.0};
   outer.rx = std::min(outer.rx, (outer.right - outer.left) / 2);
   outer.ry = std::min(outer.ry, (outer.bottom - outer.top) / 2);
   const int64_t top = std::max<int64_t>(FloorIndex(outer.top) + 1, 0);
@@ -165,8 +169,8 @@ void RoundedShape(Coverage& coverage, const RoundedBox& path, const PenShape& pe
   // The inside is what remains of the outer region after taking off the pen's width all
   // round: a pixel is inside when every pixel within that distance of it is in the region.
   const int64_t depth = pen.width;
-  const bool hollow = 2.0 * depth >= outer.right - outer.left ||
-                      2.0 * depth >= outer.bottom - outer.top;
+  const bool hollow =
+      2.0 * depth >= outer.right - outer.left || 2.0 * depth >= outer.bottom - outer.top;
   const int64_t margin = hollow ? 0 : depth;
   thread_local std::vector<Extent> rows;
   thread_local std::vector<int64_t> reach;

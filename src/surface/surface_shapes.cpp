@@ -20,8 +20,12 @@ using raster::RoundedBox;
 namespace {
 
 RoundedBox Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return {static_cast<double>(std::min(x1, x2)), static_cast<double>(std::min(y1, y2)),
-          static_cast<double>(std::max(x1, x2)), static_cast<double>(std::max(y1, y2)), 0, 0};
+  return {static_cast<double>(std::min(x1, x2)),
+          static_cast<double>(std::min(y1, y2)),
+          static_cast<double>(std::max(x1, x2)),
+          static_cast<double>(std::max(y1, y2)),
+          0,
+          0};
 }
 
 }  // namespace

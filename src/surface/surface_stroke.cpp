@@ -92,8 +92,7 @@ int64_t ThinLine(Coverage& coverage, const Dash* dash, int64_t firstStep, PointL
     if (b0 < 0 || b0 >= minorLimit) return steps;
   } else {
     const double m1 = a0 + (-1.0 - static_cast<double>(b0)) * static_cast<double>(da) / db;
-    const double m2 =
-        a0 + (static_cast<double>(minorLimit) - b0) * static_cast<double>(da) / db;
+    const double m2 = a0 + (static_cast<double>(minorLimit) - b0) * static_cast<double>(da) / db;
     lo = std::max(lo, FloorIndex(std::min(m1, m2)) - 2);
     hi = std::min(hi, CeilIndex(std::max(m1, m2)) + 2);
   }

@@ -23,8 +23,10 @@ void FloodAt(frmPaint& f, int32_t Button, float X, float Y) {
 void PickAt(frmPaint& f, int32_t Button, float X, float Y) {
   const Color colour = f.picPaint.Image.Point(CLng(X), CLng(Y));
   if (colour == kInvalidColor) return;  // a position rounded off the canvas's edge
-  if (Button == kLeftButton) f.lblForeColor.BackColor = colour;
-  else if (Button == kRightButton) f.lblFillColor.BackColor = colour;
+  if (Button == kLeftButton)
+    f.lblForeColor.BackColor = colour;
+  else if (Button == kRightButton)
+    f.lblFillColor.BackColor = colour;
 }
 
 // Buttons other than left and right never reach the tools: the engine ignores their presses.

@@ -93,8 +93,8 @@ void frmPaint::RedrawZoom() {
   const RectL d = canvas.TakeCopyDirty();
   if (d.Empty() || view.IsEmpty() || canvas.IsEmpty()) return;
   const Stretch across{view.Width(), canvas.Width()}, down{view.Height(), canvas.Height()};
-  const RectL v{across.FirstShowing(d.left), down.FirstShowing(d.top),
-                across.FirstShowing(d.right), down.FirstShowing(d.bottom)};
+  const RectL v{across.FirstShowing(d.left), down.FirstShowing(d.top), across.FirstShowing(d.right),
+                down.FirstShowing(d.bottom)};
   if (v.Empty()) return;
   const uint32_t* in = canvas.Bits();
   for (int32_t y = v.top; y < v.bottom; ++y) {

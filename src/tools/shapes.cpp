@@ -32,7 +32,9 @@ void DrawEllipse(frmPaint& f, int32_t x2, int32_t y2) {
   canvas.Circle(cx, cy, radius, canvas.ForeColor, aspect);
 }
 
-void DrawLine(frmPaint& f, int32_t x2, int32_t y2) { f.picPaint.Image.Line(f.lngX1, f.lngY1, x2, y2); }
+void DrawLine(frmPaint& f, int32_t x2, int32_t y2) {
+  f.picPaint.Image.Line(f.lngX1, f.lngY1, x2, y2);
+}
 void DrawArrowFigure(frmPaint& f, int32_t x2, int32_t y2) { f.DrawArrow(f.lngX1, f.lngY1, x2, y2); }
 void DrawRectangle(frmPaint& f, int32_t x2, int32_t y2) {
   Surface& canvas = f.picPaint.Image;
@@ -46,9 +48,9 @@ void DrawRounded(frmPaint& f, int32_t x2, int32_t y2) {
 struct ShapeKind {
   // The figure from the press point to (x2, y2) with the canvas pen as it stands.
   void (*draw)(frmPaint&, int32_t x2, int32_t y2);
-  bool line;              // drawn in the foreground colour, and Ctrl makes it level or upright
-  bool clickIsNoShape;    // a release on its own start draws nothing
-  bool needsWidth;        // nothing to draw while the end is level with the start horizontally
+  bool line;            // drawn in the foreground colour, and Ctrl makes it level or upright
+  bool clickIsNoShape;  // a release on its own start draws nothing
+  bool needsWidth;      // nothing to draw while the end is level with the start horizontally
 };
 
 class ShapeTool : public ToolSteps {
@@ -117,17 +119,20 @@ void frmPaint::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   Guarded([&] {
     Surface& canvas = picPaint.Image;
     canvas.Line(X1, Y1, X2, Y2);
-    const float A =
-        X2 == X1 ? 90.0f
-                 : static_cast<float>(std::atan((static_cast<double>(Y2) - Y1) /
-                                                (static_cast<double>(X2) - X1)) *
-                                      180 / kPi);
+    const float A = X2 == X1 ? 90.0f
+                             : static_cast<float>(std::atan((static_cast<double>(Y2) - Y1) /
+                                                            (static_cast<double>(X2) - X1)) *
+                                                  180 / kPi);
     // atan only covers half the turn: D points the head along the shaft's real direction.
     int32_t D = 0;
-    if (X1 < X2) D = 1;
-    else if (X1 > X2) D = -1;
-    else if (Y1 < Y2) D = 1;
-    else if (Y1 > Y2) D = -1;
+    if (X1 < X2)
+      D = 1;
+    else if (X1 > X2)
+      D = -1;
+    else if (Y1 < Y2)
+      D = 1;
+    else if (Y1 > Y2)
+      D = -1;
     const float aPlus = A + 45.0f, aMinus = 45.0f - A;
     const double G = aPlus * kPi / 180;
     const int16_t gx = ToBarbCoordinate(X2 - std::cos(G) * 10 * D);

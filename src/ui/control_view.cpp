@@ -114,7 +114,8 @@ void DrawnView::mouseMoveEvent(QMouseEvent* event) {
 
 void DrawnView::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!passes_ && host_.Handles(c_, ControlEvent::MouseLeave)) host_.Raise(c_, ControlEvent::MouseLeave);
+  if (!passes_ && host_.Handles(c_, ControlEvent::MouseLeave))
+    host_.Raise(c_, ControlEvent::MouseLeave);
 }
 
 void DrawnView::mouseReleaseEvent(QMouseEvent* event) {

@@ -146,9 +146,8 @@ void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
     r.On(*f.picPaintResize[i], E::MouseMove, [&f, i](const EventArgs& a) {
       f.picPaintResize_MouseMove(i, a.button, a.shift, a.x, a.y);
     });
-    r.On(*f.picPaintResize[i], E::MouseUp, [&f, i](const EventArgs& a) {
-      f.picPaintResize_MouseUp(i, a.button, a.shift, a.x, a.y);
-    });
+    r.On(*f.picPaintResize[i], E::MouseUp,
+         [&f, i](const EventArgs& a) { f.picPaintResize_MouseUp(i, a.button, a.shift, a.x, a.y); });
   }
 }
 

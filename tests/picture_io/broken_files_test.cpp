@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 
 #include "picture_io/picture_test_support.h"
 #include "surface/io/picture_io_internal.h"

@@ -24,7 +24,7 @@ class FakePlatform : public Platform {
   int32_t frameExtraWidth = 0, frameExtraHeight = 300;  // a 20-pixel menu bar
   std::string programFolder = PIMBLY_ASSETS;
   std::vector<Message> messages;
-  std::deque<MsgAnswer> answers;                    // for questions; Cancel when empty
+  std::deque<MsgAnswer> answers;                     // for questions; Cancel when empty
   std::deque<std::optional<std::string>> openNames;  // nullopt: the user cancels
   std::deque<std::optional<std::string>> saveNames;
   std::vector<std::string> offeredSaveNames;  // the name each Save dialog opened with
@@ -36,7 +36,7 @@ class FakePlatform : public Platform {
   };
   std::deque<std::optional<FontChoice>> fonts;
   std::vector<FontChoice> offeredFonts;  // what each Font dialog opened with
-  bool saveDenied = false;  // the Save dialog reports a permission failure
+  bool saveDenied = false;               // the Save dialog reports a permission failure
   int closeRequests = 0;
   std::vector<std::string> focused;
   std::function<void()> onScreen;  // lets a test make a start-up step fail

@@ -67,8 +67,7 @@ inline ::testing::AssertionResult ShapeIn(const Surface& picture, const Surface&
   if (const int64_t wrong = art::CountDifferent(picture, want))
     return ::testing::AssertionFailure()
            << wrong << " pixels differ, within "
-           << ::testing::PrintToString(
-                  art::Edges(art::DifferenceBounds(picture, want)));
+           << ::testing::PrintToString(art::Edges(art::DifferenceBounds(picture, want)));
   return ::testing::AssertionSuccess();
 }
 

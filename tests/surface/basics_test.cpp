@@ -13,7 +13,8 @@ using Rect4 = std::array<int32_t, 4>;
 
 TEST(SurfacePoint, OutsideReadsAsNoColour) {
   const Surface canvas(5, 4, art::kRed);
-  const PointL outside[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 4}, {-2147483647 - 1, 2}, {2147483647, 2}};
+  const PointL outside[] = {{-1, 0},        {0, -1}, {5, 0}, {0, 4}, {-2147483647 - 1, 2},
+                            {2147483647, 2}};
   for (const PointL& p : outside) {
     EXPECT_EQ(canvas.Point(p.x, p.y), kInvalidColor) << p.x << "," << p.y;
     EXPECT_EQ(canvas.GetPixel(p.x, p.y), kInvalidColor) << p.x << "," << p.y;
@@ -39,10 +40,20 @@ TEST(SurfaceDirty, CoversExactlyWhatAPrimitiveChanged) {
   };
   const Case cases[] = {
       {"line", [](Surface& s) { s.Line(12, 3, 2, 7); }, {2, 3, 13, 8}},
-      {"wide dot", [](Surface& s) { s.DrawWidth = 3; s.PSet(5, 5, kBlack); }, {4, 4, 7, 7}},
+      {"wide dot",
+       [](Surface& s) {
+         s.DrawWidth = 3;
+         s.PSet(5, 5, kBlack);
+       },
+       {4, 4, 7, 7}},
       {"box", [](Surface& s) { s.Box(-5, 2, 6, 30, kBlack); }, {0, 2, 7, 20}},
       {"ellipse", [](Surface& s) { s.Circle(10, 10, 4, kBlack, 0.5); }, {6, 8, 15, 13}},
-      {"nothing drawn", [](Surface& s) { s.DrawStyle = kInvisible; s.Line(1, 1, 9, 9); }, {0, 0, 0, 0}},
+      {"nothing drawn",
+       [](Surface& s) {
+         s.DrawStyle = kInvisible;
+         s.Line(1, 1, 9, 9);
+       },
+       {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     Surface canvas(20, 20);

@@ -15,17 +15,13 @@ using art::Art;
 using art::FromArt;
 using art::ToArt;
 
-const std::vector<std::string> kSource = {"rgb",
-                                          "#.r"};
+const std::vector<std::string> kSource = {"rgb", "#.r"};
 
 TEST(SurfacePaintPicture, CopiesOneToOneAtTheDestination) {
   const Surface src = FromArt(kSource);
   Surface canvas(6, 4);
   canvas.PaintPicture(src, 2, 1, 3, 2, 0, 0, 3, 2);
-  EXPECT_EQ(ToArt(canvas), Art({"......",
-                                "..rgb.",
-                                "..#.r.",
-                                "......"}));
+  EXPECT_EQ(ToArt(canvas), Art({"......", "..rgb.", "..#.r.", "......"}));
 }
 
 TEST(SurfacePaintPicture, NegativeSizeMirrorsWithTheGivenEdgeAsRightOrBottom) {
@@ -50,10 +46,7 @@ TEST(SurfacePaintPicture, StretchesByNearestNeighbour) {
   const Surface src = FromArt(kSource);
   Surface twice(6, 4), half(2, 1);
   twice.PaintPicture(src, 0, 0, 6, 4, 0, 0, 3, 2);
-  EXPECT_EQ(ToArt(twice), Art({"rrggbb",
-                               "rrggbb",
-                               "##..rr",
-                               "##..rr"}));
+  EXPECT_EQ(ToArt(twice), Art({"rrggbb", "rrggbb", "##..rr", "##..rr"}));
   const Surface wide = FromArt({"rrggbb"});
   half.PaintPicture(wide, 0, 0, 2, 1, 0, 0, 6, 1);
   EXPECT_EQ(ToArt(half), Art({"rb"}));  // samples at the middle of each third
@@ -66,11 +59,8 @@ TEST(SurfacePaintPicture, RasterOperationsCombineSourceAndDestination) {
   };
   constexpr Color kDest = 0x0FF0A5, kSrc = 0x3C3C3C;
   const Case cases[] = {
-      {kSrcCopy, kSrc},
-      {kSrcAnd, kDest & kSrc},
-      {kSrcPaint, kDest | kSrc},
-      {kSrcInvert, kDest ^ kSrc},
-      {0x12345678, kDest},  // unknown: nothing drawn
+      {kSrcCopy, kSrc},           {kSrcAnd, kDest & kSrc}, {kSrcPaint, kDest | kSrc},
+      {kSrcInvert, kDest ^ kSrc}, {0x12345678, kDest},  // unknown: nothing drawn
   };
   Surface src(1, 1, kSrc);
   for (const Case& c : cases) {
@@ -95,7 +85,8 @@ TEST(SurfacePaintPicture, ClipsToBothSurfaces) {
   for (const Case& c : cases) {
     Surface canvas(4, 2);
     canvas.PaintPicture(src, c.dx, c.dy, 3, 2, c.sx, c.sy, 3, 2);
-    EXPECT_EQ(ToArt(canvas), Art(c.expected)) << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy;
+    EXPECT_EQ(ToArt(canvas), Art(c.expected))
+        << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy;
   }
   Surface canvas(4, 2);
   canvas.PaintPicture(src, 2000000000, -2000000000, -2000000000, 2000000000, 0, 0, 3, 2);

@@ -14,14 +14,8 @@ using art::Art;
 using art::FromArt;
 using art::ToArt;
 
-const std::vector<std::string> kRing = {"..........",
-                                        ".######...",
-                                        ".#....#...",
-                                        ".#.##.#...",
-                                        ".#.##.####",
-                                        ".#.......#",
-                                        ".#########",
-                                        ".........."};
+const std::vector<std::string> kRing = {"..........", ".######...", ".#....#...", ".#.##.#...",
+                                        ".#.##.####", ".#.......#", ".#########", ".........."};
 
 Surface Filler(const std::vector<std::string>& rows, int32_t style = kFillSolid) {
   Surface s = FromArt(rows);
@@ -33,26 +27,14 @@ Surface Filler(const std::vector<std::string>& rows, int32_t style = kFillSolid)
 TEST(SurfaceFloodFill, FillsExactlyTheAreaInsideTheOutline) {
   Surface canvas = Filler(kRing);
   canvas.ExtFloodFill(2, 2, kWhite);
-  EXPECT_EQ(ToArt(canvas), Art({"..........",
-                                ".######...",
-                                ".#rrrr#...",
-                                ".#r##r#...",
-                                ".#r##r####",
-                                ".#rrrrrrr#",
-                                ".#########",
-                                ".........."}));
+  EXPECT_EQ(ToArt(canvas), Art({"..........", ".######...", ".#rrrr#...", ".#r##r#...",
+                                ".#r##r####", ".#rrrrrrr#", ".#########", ".........."}));
 }
 
 TEST(SurfaceFloodFill, DiagonalGapsHoldThePaint) {
-  Surface canvas = Filler({"..#..",
-                           ".#...",
-                           "#....",
-                           "....."});
+  Surface canvas = Filler({"..#..", ".#...", "#....", "....."});
   canvas.ExtFloodFill(0, 0, kWhite);
-  EXPECT_EQ(ToArt(canvas), Art({"rr#..",
-                                "r#...",
-                                "#....",
-                                "....."}));
+  EXPECT_EQ(ToArt(canvas), Art({"rr#..", "r#...", "#....", "....."}));
 }
 
 TEST(SurfaceFloodFill, HatchPaintsItsLinesAndLeavesTheRestOfTheArea) {
@@ -60,14 +42,8 @@ TEST(SurfaceFloodFill, HatchPaintsItsLinesAndLeavesTheRestOfTheArea) {
   canvas.ExtFloodFill(2, 2, kWhite);
   const std::string once = ToArt(canvas);
   // Only columns 0 and 8 carry the vertical hatch; the rest of the area stays white.
-  EXPECT_EQ(once, Art({"..........",
-                       ".######...",
-                       ".#....#...",
-                       ".#.##.#...",
-                       ".#.##.####",
-                       ".#......r#",
-                       ".#########",
-                       ".........."}));
+  EXPECT_EQ(once, Art({"..........", ".######...", ".#....#...", ".#.##.#...", ".#.##.####",
+                       ".#......r#", ".#########", ".........."}));
   // The area is still white, so a second fill reaches all of it again.
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kGreen;

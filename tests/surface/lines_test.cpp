@@ -22,17 +22,16 @@ struct Segment {
 
 // Every octant, the axes, the diagonals, a single point and a line that rounds halves.
 const Segment kSegments[] = {
-    {2, 3, 17, 9},  {17, 9, 2, 3},   {2, 9, 17, 3},  {3, 2, 9, 17}, {9, 2, 3, 17},
-    {1, 5, 18, 5},  {6, 1, 6, 18},   {2, 2, 16, 16}, {16, 2, 2, 16}, {7, 7, 7, 7},
-    {1, 1, 17, 2},  {0, 0, 19, 19},
+    {2, 3, 17, 9}, {17, 9, 2, 3},  {2, 9, 17, 3},  {3, 2, 9, 17}, {9, 2, 3, 17}, {1, 5, 18, 5},
+    {6, 1, 6, 18}, {2, 2, 16, 16}, {16, 2, 2, 16}, {7, 7, 7, 7},  {1, 1, 17, 2}, {0, 0, 19, 19},
 };
 
 TEST(SurfaceLine, OnePixelLineDrawsBothEndsAndOnePixelPerStep) {
   for (const Segment& s : kSegments) {
     Surface canvas(20, 20);
     canvas.Line(s.x1, s.y1, s.x2, s.y2);
-    SCOPED_TRACE(testing::Message() << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2
-                                    << ToArt(canvas));
+    SCOPED_TRACE(testing::Message()
+                 << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2 << ToArt(canvas));
     EXPECT_EQ(canvas.Point(s.x1, s.y1), kBlack);
     EXPECT_EQ(canvas.Point(s.x2, s.y2), kBlack);
     const int64_t steps = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
@@ -92,11 +91,7 @@ TEST(SurfaceLine, PatternRunsOnFromOneEdgeToTheNext) {
   Surface canvas(9, 5);
   canvas.DrawStyle = kDot;
   canvas.Box(1, 1, 7, 3, kBlack);
-  EXPECT_EQ(ToArt(canvas), Art({".........",
-                                ".###...#.",
-                                ".......#.",
-                                ".###...#.",
-                                "........."}));
+  EXPECT_EQ(ToArt(canvas), Art({".........", ".###...#.", ".......#.", ".###...#.", "........."}));
 }
 
 TEST(SurfaceLine, WiderPensIgnoreThePattern) {
@@ -126,26 +121,16 @@ TEST(SurfaceLine, WideLineIsARoundEndedBandCentredOnThePath) {
   Surface canvas(17, 9);
   canvas.DrawWidth = 5;
   canvas.Line(4, 4, 12, 4);
-  EXPECT_EQ(ToArt(canvas), Art({".................",
-                                ".................",
-                                "...###########...",
-                                "..#############..",
-                                "..#############..",
-                                "..#############..",
-                                "...###########...",
-                                ".................",
-                                "................."}));
+  EXPECT_EQ(ToArt(canvas), Art({".................", ".................", "...###########...",
+                                "..#############..", "..#############..", "..#############..",
+                                "...###########...", ".................", "................."}));
 }
 
 TEST(SurfaceLine, EvenWidthSitsHalfAPixelUpAndLeft) {
   Surface canvas(8, 5);
   canvas.DrawWidth = 2;
   canvas.Line(2, 2, 5, 2);
-  EXPECT_EQ(ToArt(canvas), Art({"........",
-                                ".#####..",
-                                ".#####..",
-                                "........",
-                                "........"}));
+  EXPECT_EQ(ToArt(canvas), Art({"........", ".#####..", ".#####..", "........", "........"}));
 }
 
 struct DotCase {

@@ -28,12 +28,11 @@ struct ExtentCase {
 
 TEST(SurfaceFilledBox, ExtentFollowsThePen) {
   const ExtentCase cases[] = {
-      {1, kSolid, {5, 4, 13, 10}},       // both corners included
-      {1, kDot, {5, 4, 13, 10}},         // a box fill has no pattern
-      {2, kSolid, {4, 3, 13, 10}},       // the pen's width around, half a pixel up-left
-      {3, kSolid, {4, 3, 14, 11}},
-      {6, kSolid, {2, 1, 15, 12}},
-      {1, kInvisible, {5, 4, 12, 9}},    // exactly [min, max)
+      {1, kSolid, {5, 4, 13, 10}},  // both corners included
+      {1, kDot, {5, 4, 13, 10}},    // a box fill has no pattern
+      {2, kSolid, {4, 3, 13, 10}},  // the pen's width around, half a pixel up-left
+      {3, kSolid, {4, 3, 14, 11}},    {6, kSolid, {2, 1, 15, 12}},
+      {1, kInvisible, {5, 4, 12, 9}},  // exactly [min, max)
       {7, kInvisible, {5, 4, 12, 9}},
   };
   for (const ExtentCase& c : cases) {
@@ -41,7 +40,8 @@ TEST(SurfaceFilledBox, ExtentFollowsThePen) {
     canvas.DrawWidth = c.width;
     canvas.DrawStyle = c.style;
     canvas.FilledBox(12, 9, 5, 4, art::kRed);
-    SCOPED_TRACE(testing::Message() << "width " << c.width << " style " << c.style << ToArt(canvas));
+    SCOPED_TRACE(testing::Message()
+                 << "width " << c.width << " style " << c.style << ToArt(canvas));
     EXPECT_EQ(Edges(InkBounds(canvas)), c.expected);
     // Solid: every pixel of the extent is painted.
     const Rect4& e = c.expected;
@@ -76,12 +76,8 @@ TEST(SurfaceBox, OutlineWithThePenAndInsideWithTheFill) {
   canvas.FillColor = art::kRed;
   canvas.ForeColor = art::kBlue;  // the given colour wins
   canvas.Box(1, 1, 7, 4, kBlack);
-  EXPECT_EQ(ToArt(canvas), Art({".........",
-                                ".#######.",
-                                ".#rrrrr#.",
-                                ".#rrrrr#.",
-                                ".#######.",
-                                "........."}));
+  EXPECT_EQ(ToArt(canvas),
+            Art({".........", ".#######.", ".#rrrrr#.", ".#rrrrr#.", ".#######.", "........."}));
 }
 
 TEST(SurfaceBox, WidePenIsCentredOnTheEdgesWithSquareCorners) {
@@ -90,16 +86,9 @@ TEST(SurfaceBox, WidePenIsCentredOnTheEdgesWithSquareCorners) {
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kRed;
   canvas.Box(2, 2, 8, 7, kBlack);
-  EXPECT_EQ(ToArt(canvas), Art({"...........",
-                                ".#########.",
-                                ".#########.",
-                                ".#########.",
-                                ".###rrr###.",
-                                ".###rrr###.",
-                                ".#########.",
-                                ".#########.",
-                                ".#########.",
-                                "..........."}));
+  EXPECT_EQ(ToArt(canvas),
+            Art({"...........", ".#########.", ".#########.", ".#########.", ".###rrr###.",
+                 ".###rrr###.", ".#########.", ".#########.", ".#########.", "..........."}));
 }
 
 TEST(SurfaceBox, InvisiblePenFillsMinToMax) {
@@ -108,12 +97,8 @@ TEST(SurfaceBox, InvisiblePenFillsMinToMax) {
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kRed;
   canvas.Box(1, 1, 6, 4, kBlack);
-  EXPECT_EQ(ToArt(canvas), Art({"........",
-                                ".rrrrr..",
-                                ".rrrrr..",
-                                ".rrrrr..",
-                                "........",
-                                "........"}));
+  EXPECT_EQ(ToArt(canvas),
+            Art({"........", ".rrrrr..", ".rrrrr..", ".rrrrr..", "........", "........"}));
 }
 
 TEST(SurfaceBox, TransparentFillLeavesTheInside) {
@@ -129,9 +114,7 @@ TEST(SurfaceBox, PatternGapsOverAFillKeepThePicture) {
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kRed;
   canvas.Box(0, 0, 11, 2, kBlack);
-  EXPECT_EQ(ToArt(canvas), Art({"###ggg###ggg",
-                                "#rrrrrrrrrr#",
-                                "#ggg###ggg##"}));
+  EXPECT_EQ(ToArt(canvas), Art({"###ggg###ggg", "#rrrrrrrrrr#", "#ggg###ggg##"}));
 }
 
 // An 8 x 8 tile of each hatch, '#' where the fill paints; anchored at the surface origin.
@@ -141,18 +124,24 @@ struct HatchCase {
 };
 
 const HatchCase kHatches[] = {
-    {kFillHorizontal, {"########", "........", "........", "........",
-                       "........", "........", "........", "........"}},
-    {kFillVertical, {"#.......", "#.......", "#.......", "#.......",
-                     "#.......", "#.......", "#.......", "#......."}},
-    {kFillDownwardDiagonal, {"#.......", ".#......", "..#.....", "...#....",
-                             "....#...", ".....#..", "......#.", ".......#"}},
-    {kFillUpwardDiagonal, {"#.......", ".......#", "......#.", ".....#..",
-                           "....#...", "...#....", "..#.....", ".#......"}},
-    {kFillCross, {"########", "#.......", "#.......", "#.......",
-                  "#.......", "#.......", "#.......", "#......."}},
-    {kFillDiagonalCross, {"#.......", ".#.....#", "..#...#.", "...#.#..",
-                          "....#...", "...#.#..", "..#...#.", ".#.....#"}},
+    {kFillHorizontal,
+     {"########", "........", "........", "........", "........", "........", "........",
+      "........"}},
+    {kFillVertical,
+     {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
+      "#......."}},
+    {kFillDownwardDiagonal,
+     {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.",
+      ".......#"}},
+    {kFillUpwardDiagonal,
+     {"#.......", ".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....",
+      ".#......"}},
+    {kFillCross,
+     {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
+      "#......."}},
+    {kFillDiagonalCross,
+     {"#.......", ".#.....#", "..#...#.", "...#.#..", "....#...", "...#.#..", "..#...#.",
+      ".#.....#"}},
 };
 
 TEST(SurfaceFill, HatchesPaintTheirLinesAndLeaveTheRest) {
@@ -175,7 +164,8 @@ struct CornerCase {
   int32_t x1, y1, x2, y2;
 };
 
-const CornerCase kCorners[] = {{3, 4, 20, 15}, {20, 15, 3, 4}, {2, 2, 9, 21}, {5, 7, 6, 8}, {4, 9, 4, 9}};
+const CornerCase kCorners[] = {
+    {3, 4, 20, 15}, {20, 15, 3, 4}, {2, 2, 9, 21}, {5, 7, 6, 8}, {4, 9, 4, 9}};
 
 TEST(SurfaceCircle, InscribedEllipseReachesTheSameExtentAsTheBox) {
   // The ellipse tool passes the centre, half the larger extent and the ratio of the extents.
@@ -186,7 +176,8 @@ TEST(SurfaceCircle, InscribedEllipseReachesTheSameExtentAsTheBox) {
       box.Box(c.x1, c.y1, c.x2, c.y2, kBlack);
       const double dx = std::abs(c.x2 - c.x1), dy = std::abs(c.y2 - c.y1);
       const double aspect = dx == 0 ? 1.0 : dy / dx;
-      ellipse.Circle((c.x1 + c.x2) / 2.0, (c.y1 + c.y2) / 2.0, std::max(dx, dy) / 2, kBlack, aspect);
+      ellipse.Circle((c.x1 + c.x2) / 2.0, (c.y1 + c.y2) / 2.0, std::max(dx, dy) / 2, kBlack,
+                     aspect);
       EXPECT_EQ(Edges(InkBounds(ellipse)), Edges(InkBounds(box)))
           << "width " << width << " corners " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2
           << ToArt(ellipse);
@@ -217,17 +208,10 @@ TEST(SurfaceCircle, OutlineIsThinAndClosedAroundTheFill) {
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kRed;
   canvas.Circle(7, 5, 6, kBlack, 4.0 / 6.0);
-  EXPECT_EQ(ToArt(canvas), Art({"...............",
-                                ".....#####.....",
-                                "...##rrrrr##...",
-                                "..#rrrrrrrrr#..",
-                                ".#rrrrrrrrrrr#.",
-                                ".#rrrrrrrrrrr#.",
-                                ".#rrrrrrrrrrr#.",
-                                "..#rrrrrrrrr#..",
-                                "...##rrrrr##...",
-                                ".....#####.....",
-                                "..............."}));
+  EXPECT_EQ(ToArt(canvas),
+            Art({"...............", ".....#####.....", "...##rrrrr##...", "..#rrrrrrrrr#..",
+                 ".#rrrrrrrrrrr#.", ".#rrrrrrrrrrr#.", ".#rrrrrrrrrrr#.", "..#rrrrrrrrr#..",
+                 "...##rrrrr##...", ".....#####.....", "..............."}));
 }
 
 TEST(SurfaceCircle, WidePenKeepsItsWidthRoundTheCurve) {
@@ -258,9 +242,9 @@ TEST(SurfaceCircle, DegenerateSizesDrawADotALineOrNothing) {
     int64_t pixels;
   };
   const Case cases[] = {
-      {5, 5, 0, 1, 1},     {5, 5, 3, 0, 7},     {5, 5, 3, inf, 7},
-      {5, 5, nan, 1, 0},   {nan, 5, 3, 1, 0},   {5, 5, 3, nan, 0}, {5, 5, inf, 1, 0},
-      {5, 5, 1e300, 1, 0}, {1e300, 5, 3, 1, 0},
+      {5, 5, 0, 1, 1},   {5, 5, 3, 0, 7},     {5, 5, 3, inf, 7},
+      {5, 5, nan, 1, 0}, {nan, 5, 3, 1, 0},   {5, 5, 3, nan, 0},
+      {5, 5, inf, 1, 0}, {5, 5, 1e300, 1, 0}, {1e300, 5, 3, 1, 0},
   };
   for (const Case& c : cases) {
     Surface canvas(11, 11);
@@ -284,9 +268,11 @@ TEST(SurfaceRoundRect, SharesTheBoxExtentAndCutsItsCorners) {
     EXPECT_EQ(Edges(InkBounds(round)), Edges(InkBounds(box)));
     // Straight parts of the sides coincide with the box's.
     for (int32_t x = 12; x <= 26; ++x)
-      for (int32_t y : {2, 3, 4, 5, 6, 22, 23, 24, 25, 26}) ASSERT_EQ(round.Point(x, y), box.Point(x, y));
+      for (int32_t y : {2, 3, 4, 5, 6, 22, 23, 24, 25, 26})
+        ASSERT_EQ(round.Point(x, y), box.Point(x, y));
     for (int32_t y = 11; y <= 17; ++y)
-      for (int32_t x : {3, 4, 5, 6, 7, 31, 32, 33, 34, 35}) ASSERT_EQ(round.Point(x, y), box.Point(x, y));
+      for (int32_t x : {3, 4, 5, 6, 7, 31, 32, 33, 34, 35})
+        ASSERT_EQ(round.Point(x, y), box.Point(x, y));
     // The outer corner pixels are cut away.
     const RectL ink = InkBounds(box);
     EXPECT_EQ(round.Point(ink.left, ink.top), kWhite);
@@ -300,18 +286,10 @@ TEST(SurfaceRoundRect, DrawsWithThePenColourAndFillsInside) {
   canvas.FillStyle = kFillSolid;
   canvas.FillColor = art::kRed;
   canvas.RoundRect(1, 1, 14, 10, 6, 6);
-  EXPECT_EQ(ToArt(canvas), Art({"................",
-                                "...bbbbbbbbbb...",
-                                "..brrrrrrrrrrb..",
-                                ".brrrrrrrrrrrrb.",
-                                ".brrrrrrrrrrrrb.",
-                                ".brrrrrrrrrrrrb.",
-                                ".brrrrrrrrrrrrb.",
-                                ".brrrrrrrrrrrrb.",
-                                ".brrrrrrrrrrrrb.",
-                                "..brrrrrrrrrrb..",
-                                "...bbbbbbbbbb...",
-                                "................"}));
+  EXPECT_EQ(ToArt(canvas),
+            Art({"................", "...bbbbbbbbbb...", "..brrrrrrrrrrb..", ".brrrrrrrrrrrrb.",
+                 ".brrrrrrrrrrrrb.", ".brrrrrrrrrrrrb.", ".brrrrrrrrrrrrb.", ".brrrrrrrrrrrrb.",
+                 ".brrrrrrrrrrrrb.", "..brrrrrrrrrrb..", "...bbbbbbbbbb...", "................"}));
 }
 
 TEST(SurfacePolygon, TriangleOutlinedAndFilled) {
@@ -320,14 +298,8 @@ TEST(SurfacePolygon, TriangleOutlinedAndFilled) {
   canvas.FillColor = art::kRed;
   const PointL triangle[3] = {{1, 1}, {10, 1}, {1, 6}};
   canvas.Polygon(triangle, 3);
-  EXPECT_EQ(ToArt(canvas), Art({"............",
-                                ".##########.",
-                                ".#rrrrrr##..",
-                                ".#rrrr##....",
-                                ".#rr##......",
-                                ".###........",
-                                ".#..........",
-                                "............"}));
+  EXPECT_EQ(ToArt(canvas), Art({"............", ".##########.", ".#rrrrrr##..", ".#rrrr##....",
+                                ".#rr##......", ".###........", ".#..........", "............"}));
 }
 
 TEST(SurfacePolygon, SelfOverlappingStarLeavesItsCentreUnfilled) {
@@ -339,16 +311,17 @@ TEST(SurfacePolygon, SelfOverlappingStarLeavesItsCentreUnfilled) {
   const PointL star[5] = {{20, 1}, {32, 38}, {1, 15}, {39, 15}, {8, 38}};
   canvas.Polygon(star, 5);
   EXPECT_EQ(canvas.Point(20, 22), kWhite) << ToArt(canvas);
-  EXPECT_EQ(canvas.Point(20, 6), art::kRed);    // top point
-  EXPECT_EQ(canvas.Point(5, 16), art::kRed);    // left point
-  EXPECT_EQ(canvas.Point(30, 35), art::kRed);   // lower right point
+  EXPECT_EQ(canvas.Point(20, 6), art::kRed);   // top point
+  EXPECT_EQ(canvas.Point(5, 16), art::kRed);   // left point
+  EXPECT_EQ(canvas.Point(30, 35), art::kRed);  // lower right point
 }
 
 TEST(SurfacePolygon, ClosingEdgeIsDrawnAndFewPointsAreSafe) {
   Surface canvas(10, 6);
   const PointL open[3] = {{1, 1}, {8, 1}, {8, 4}};
   canvas.Polygon(open, 3);
-  EXPECT_EQ(canvas.Point(4, 2), kBlack) << "edge from the last point back to the first" << ToArt(canvas);
+  EXPECT_EQ(canvas.Point(4, 2), kBlack)
+      << "edge from the last point back to the first" << ToArt(canvas);
 
   Surface few(10, 6);
   few.Polygon(nullptr, 0);

@@ -43,9 +43,7 @@ class RandomFigures {
  public:
   explicit RandomFigures(uint32_t seed) : rng_(seed) {}
 
-  Pen RandomPen() {
-    return {Int(1, 10), Int(0, 5), Int(0, 7), NonZeroColour(), NonZeroColour()};
-  }
+  Pen RandomPen() { return {Int(1, 10), Int(0, 5), Int(0, 7), NonZeroColour(), NonZeroColour()}; }
 
   Figure Next() {
     std::ostringstream what;
@@ -53,7 +51,9 @@ class RandomFigures {
       case 0: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y();
         what << "Line " << x1 << "," << y1 << " " << x2 << "," << y2;
-        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) { s.Line(x1 + dx, y1 + dy, x2 + dx, y2 + dy); }};
+        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
+                  s.Line(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+                }};
       }
       case 1: {
         const int32_t x1 = X(), y1 = Y(), x2 = X(), y2 = Y();
@@ -72,7 +72,8 @@ class RandomFigures {
       case 3: {
         const double cx = X() + Int(0, 1) * 0.5, cy = Y() + Int(0, 1) * 0.5;
         const double r = Int(0, 3) == 0 ? Int(0, 3) : Int(0, 80) + Int(0, 1) * 0.5;
-        const double aspect = Int(0, 5) == 0 ? 0.0 : std::uniform_real_distribution<>(0.05, 4)(rng_);
+        const double aspect =
+            Int(0, 5) == 0 ? 0.0 : std::uniform_real_distribution<>(0.05, 4)(rng_);
         what << "Circle " << cx << "," << cy << " r" << r << " aspect " << aspect;
         return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) {
                   s.Circle(cx + dx, cy + dy, r, s.ForeColor, aspect);
@@ -81,7 +82,8 @@ class RandomFigures {
       case 4: {
         const int32_t x = X(), y = Y();
         what << "PSet " << x << "," << y;
-        return {what.str(), [=](Surface& s, int32_t dx, int32_t dy) { s.PSet(x + dx, y + dy, s.ForeColor); }};
+        return {what.str(),
+                [=](Surface& s, int32_t dx, int32_t dy) { s.PSet(x + dx, y + dy, s.ForeColor); }};
       }
       case 5: {
         std::vector<PointL> pts(static_cast<size_t>(Int(0, 9)));
@@ -118,8 +120,8 @@ class RandomFigures {
         const int32_t sx = Int(-10, 30), sy = Int(-10, 30), sw = Int(-40, 40), sh = Int(-40, 40);
         auto source = std::make_shared<Surface>(30, 30);
         art::Randomize(*source, rng_);
-        what << "PaintPicture XOR " << dx << "," << dy << " " << dw << "x" << dh << " from "
-             << sx << "," << sy << " " << sw << "x" << sh;
+        what << "PaintPicture XOR " << dx << "," << dy << " " << dw << "x" << dh << " from " << sx
+             << "," << sy << " " << sw << "x" << sh;
         return {what.str(), [=](Surface& s, int32_t mx, int32_t my) {
                   s.PaintPicture(*source, dx + mx, dy + my, dw, dh, sx, sy, sw, sh, kSrcInvert);
                 }};
@@ -130,7 +132,9 @@ class RandomFigures {
   std::mt19937& Rng() { return rng_; }
 
  private:
-  int32_t Int(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
+  int32_t Int(int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng_);
+  }
   Color NonZeroColour() { return Int(1, 0xFFFFFF); }
   // Mostly on or near the surface, sometimes far outside it.
   int32_t Coordinate(int32_t size) {

@@ -67,9 +67,8 @@ TEST(BrushAlbum, ChoosingABrushBuildsItsStampAndShowsTheStoredBrushAsPointer) {
     for (int32_t y = 0; y < 32; ++y)
       for (int32_t x = 0; x < 32; ++x) {
         const Color c = stored.Point(x, y);
-        const uint32_t want = c == kWhite ? 0u
-                                          : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) |
-                                                (c >> 16 & 0xFFu);
+        const uint32_t want =
+            c == kWhite ? 0u : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
         ASSERT_EQ(pointer.argb[y * 32 + x], want) << i << ": " << x << "," << y;
       }
   }

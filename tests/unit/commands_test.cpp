@@ -59,15 +59,24 @@ struct ButtonCase {
   const char* entry;
 };
 constexpr ButtonCase kButtons[] = {
-    {0, "New", "mnuNew"},           {1, "Open", "mnuOpen"},
-    {2, "Save", "mnuSave"},         {3, "Copy", "mnuCopy"},
-    {4, "Cut", "mnuCut"},           {5, "Paste", "mnuPaste"},
-    {6, "Undo", "mnuUndo"},         {7, "Redo", "mnuRedo"},
-    {8, "Print", "mnuPrint"},       {9, "Set Desktop", "Command1"},
-    {10, "Clear Screen", "mnuClear"}, {11, "Emboss", "mnuEmboss"},
-    {12, "Gray Scale", "mnuGrayscale"}, {13, "Invert", "mnuInvertColors"},
-    {14, "Wave", "mnuWave"},        {15, "Flip Horizontal", "mnuFlipHorizontal"},
-    {16, "Flip Vertical", "mnuFlipVertical"}, {17, "Help", "mnuAbout"},
+    {0, "New", "mnuNew"},
+    {1, "Open", "mnuOpen"},
+    {2, "Save", "mnuSave"},
+    {3, "Copy", "mnuCopy"},
+    {4, "Cut", "mnuCut"},
+    {5, "Paste", "mnuPaste"},
+    {6, "Undo", "mnuUndo"},
+    {7, "Redo", "mnuRedo"},
+    {8, "Print", "mnuPrint"},
+    {9, "Set Desktop", "Command1"},
+    {10, "Clear Screen", "mnuClear"},
+    {11, "Emboss", "mnuEmboss"},
+    {12, "Gray Scale", "mnuGrayscale"},
+    {13, "Invert", "mnuInvertColors"},
+    {14, "Wave", "mnuWave"},
+    {15, "Flip Horizontal", "mnuFlipHorizontal"},
+    {16, "Flip Vertical", "mnuFlipVertical"},
+    {17, "Help", "mnuAbout"},
 };
 
 TEST(Commands, EachButtonRunsExactlyItsEntrysAction) {
@@ -93,7 +102,8 @@ TEST(Commands, EachButtonRunsExactlyItsEntrysAction) {
     f.SetCommandEnabled(entry, true);
     f.Picture13_Click(c.index);
     for (const ButtonCase& other : kButtons)
-      EXPECT_EQ(runs[other.index], other.index == c.index ? 1 : 0) << c.index << " ran " << other.index;
+      EXPECT_EQ(runs[other.index], other.index == c.index ? 1 : 0)
+          << c.index << " ran " << other.index;
     f.SetCommandEnabled(entry, false);
     f.Picture13_Click(c.index);
     EXPECT_EQ(runs[c.index], 1) << "a disabled button ignores clicks";

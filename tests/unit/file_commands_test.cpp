@@ -135,7 +135,8 @@ TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   // The dialog offers every picture type first, then each on its own line, PNG included.
   EXPECT_EQ(f().cdlOpen.Filter.rfind("All Picture Files|", 0), 0u);
   // Every name a JPEG commonly has is offered, so photo.jpeg is not hidden.
-  const std::string all = ";" + f().cdlOpen.Filter.substr(18, f().cdlOpen.Filter.find('|', 18) - 18) + ";";
+  const std::string all =
+      ";" + f().cdlOpen.Filter.substr(18, f().cdlOpen.Filter.find('|', 18) - 18) + ";";
   for (const char* pattern : {"*.jpg", "*.jpeg", "*.jpe", "*.png", "*.bmp", "*.gif"})
     EXPECT_NE(all.find(std::string(";") + pattern + ";"), std::string::npos) << pattern;
   EXPECT_NE(f().cdlOpen.Filter.find("PNG Images (*.png)|*.png|All Files (*.*)|*.*"),
@@ -260,7 +261,8 @@ TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
   const std::string before = ReadAll(target);
   Scribble(0x00FF00);
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+  if (::access(dir.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "running with rights that ignore permissions";
   f().mnuSave_Click();
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
   EXPECT_TRUE(f().blnModified);

@@ -37,13 +37,8 @@ void Press(frmPaint& f, ToolId tool, int32_t button, float x, float y) {
 }
 
 const Art kRing = {
-    "..........",
-    ".######...",
-    ".#....#...",
-    ".#.##.#...",
-    ".#....#...",
-    ".######...",
-    "..........",
+    "..........", ".######...", ".#....#...", ".#.##.#...",
+    ".#....#...", ".######...", "..........",
 };
 
 TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
@@ -53,45 +48,59 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
     int32_t x, y, button, fillStyle;
     Art expected;
   } cases[] = {
-      {"inside an outline, left button: the foreground colour", kRing, 2, 2, kLeftButton,
+      {"inside an outline, left button: the foreground colour",
+       kRing,
+       2,
+       2,
+       kLeftButton,
        kFillSolid,
-       {"..........",
-        ".######...",
-        ".#rrrr#...",
-        ".#r##r#...",
-        ".#rrrr#...",
-        ".######...",
+       {"..........", ".######...", ".#rrrr#...", ".#r##r#...", ".#rrrr#...", ".######...",
         ".........."}},
-      {"right button: the fill colour", kRing, 2, 2, kRightButton, kFillSolid,
-       {"..........",
-        ".######...",
-        ".#bbbb#...",
-        ".#b##b#...",
-        ".#bbbb#...",
-        ".######...",
+      {"right button: the fill colour",
+       kRing,
+       2,
+       2,
+       kRightButton,
+       kFillSolid,
+       {"..........", ".######...", ".#bbbb#...", ".#b##b#...", ".#bbbb#...", ".######...",
         ".........."}},
-      {"from the outermost pixel", kRing, 0, 0, kLeftButton, kFillSolid,
-       {"rrrrrrrrrr",
-        "r######rrr",
-        "r#....#rrr",
-        "r#.##.#rrr",
-        "r#....#rrr",
-        "r######rrr",
+      {"from the outermost pixel",
+       kRing,
+       0,
+       0,
+       kLeftButton,
+       kFillSolid,
+       {"rrrrrrrrrr", "r######rrr", "r#....#rrr", "r#.##.#rrr", "r#....#rrr", "r######rrr",
         "rrrrrrrrrr"}},
-      {"a one-pixel area", {"#####", "#.#.#", "#####"}, 1, 1, kLeftButton, kFillSolid,
+      {"a one-pixel area",
+       {"#####", "#.#.#", "#####"},
+       1,
+       1,
+       kLeftButton,
+       kFillSolid,
        {"#####", "#r#.#", "#####"}},
-      {"pixels touching only at a corner are apart", {"#.#", ".#.", "#.#"}, 1, 0, kLeftButton,
-       kFillSolid, {"#r#", ".#.", "#.#"}},
+      {"pixels touching only at a corner are apart",
+       {"#.#", ".#.", "#.#"},
+       1,
+       0,
+       kLeftButton,
+       kFillSolid,
+       {"#r#", ".#.", "#.#"}},
       {"the transparent style paints nothing", kRing, 2, 2, kLeftButton, kFillTransparent, kRing},
-      {"an area already of that colour", {"rr.", "rr.", "..."}, 0, 0, kLeftButton, kFillSolid,
+      {"an area already of that colour",
+       {"rr.", "rr.", "..."},
+       0,
+       0,
+       kLeftButton,
+       kFillSolid,
        {"rr.", "rr.", "..."}},
-      {"the outline itself", kRing, 1, 1, kLeftButton, kFillSolid,
-       {"..........",
-        ".rrrrrr...",
-        ".r....r...",
-        ".r.##.r...",
-        ".r....r...",
-        ".rrrrrr...",
+      {"the outline itself",
+       kRing,
+       1,
+       1,
+       kLeftButton,
+       kFillSolid,
+       {"..........", ".rrrrrr...", ".r....r...", ".r.##.r...", ".r....r...", ".rrrrrr...",
         ".........."}},
   };
   for (const Case& c : cases) {
@@ -104,16 +113,9 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
 
 TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
   const Art big = {
-      "################",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "#..............#",
-      "################",
+      "################", "#..............#", "#..............#", "#..............#",
+      "#..............#", "#..............#", "#..............#", "#..............#",
+      "#..............#", "################",
   };
   Started s(big);
   s.f().mnuFS_Click(kFillCross);
@@ -126,8 +128,7 @@ TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
   EXPECT_FALSE(white.empty());
   EXPECT_EQ(red.size() + white.size(), 14u * 8u);
   // The outline is not part of the area.
-  EXPECT_EQ(testing::PixelsOf(s.canvas(), kBlack),
-            testing::PixelsOf(art::FromArt(big), kBlack));
+  EXPECT_EQ(testing::PixelsOf(s.canvas(), kBlack), testing::PixelsOf(art::FromArt(big), kBlack));
   Press(s.f(), ToolId::Fill, kLeftButton, 3, 3);
   EXPECT_EQ(s.art(), once);
 }

@@ -37,28 +37,12 @@ TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
     std::vector<std::string> afterPress, afterDrag;
   } cases[] = {
       {kLeftButton,
-       {"........",
-        ".r......",
-        "........",
-        "........",
-        "........"},
-       {"........",
-        ".rrrrr..",
-        ".....r..",
-        ".....r..",
-        "........"}},
+       {"........", ".r......", "........", "........", "........"},
+       {"........", ".rrrrr..", ".....r..", ".....r..", "........"}},
       // The right button still dots in the foreground; its segments take the fill colour.
       {kRightButton,
-       {"........",
-        ".r......",
-        "........",
-        "........",
-        "........"},
-       {"........",
-        ".ggggg..",
-        ".....g..",
-        ".....g..",
-        "........"}},
+       {"........", ".r......", "........", "........", "........"},
+       {"........", ".ggggg..", ".....g..", ".....g..", "........"}},
   };
   for (const Case& c : cases) {
     Started s(8, 5);
@@ -85,11 +69,8 @@ TEST(Pencil, TheDotHasThePensWidthAndIgnoresAnOldPen) {
   f.Slider1.Value = 3;
   s.canvas().DrawMode = kXorPen;  // left over from a rubber band
   f.picPaint_MouseDown(kLeftButton, 0, 3, 2);
-  EXPECT_EQ(ToArt(s.canvas()), art::Art({"........",
-                                          "..###...",
-                                          "..###...",
-                                          "..###...",
-                                          "........"}));
+  EXPECT_EQ(ToArt(s.canvas()),
+            art::Art({"........", "..###...", "..###...", "..###...", "........"}));
 }
 
 TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {

@@ -34,8 +34,8 @@ TEST(Magnifier, EachLevelIsAFifthLargerUpToTwice) {
   frmPaint& f = s.f();
   struct Level {
     int32_t level, w, h;
-  } levels[] = {{1, 480, 360}, {2, 560, 420}, {3, 640, 480}, {4, 720, 540}, {5, 800, 600},
-                {5, 800, 600}};  // a sixth click changes nothing
+  } levels[] = {{1, 480, 360}, {2, 560, 420}, {3, 640, 480},
+                {4, 720, 540}, {5, 800, 600}, {5, 800, 600}};  // a sixth click changes nothing
   for (const Level& l : levels) {
     s.Click();
     EXPECT_EQ(f.intZoomLevel, l.level);
@@ -105,8 +105,8 @@ TEST(Magnifier, ViewAndCanvasPositionsConvertBothWays) {
     int32_t level;
     float vx, vy, cx, cy;
   } cases[] = {
-      {5, 200, 100, 100, 50}, {5, 0, 0, 0, 0},       {5, 799, 599, 399.5f, 299.5f},
-      {2, 560, 420, 400, 300}, {2, 14, 7, 10, 5},     {1, 6, 3.6f, 5, 3},
+      {5, 200, 100, 100, 50},  {5, 0, 0, 0, 0},   {5, 799, 599, 399.5f, 299.5f},
+      {2, 560, 420, 400, 300}, {2, 14, 7, 10, 5}, {1, 6, 3.6f, 5, 3},
   };
   for (const Case& c : cases) {
     Zoomed s;

@@ -40,8 +40,8 @@ struct ColourState {
 };
 
 ColourState StateOf(const frmPaint& f) {
-  return {f.lblForeColor.BackColor, f.lblFillColor.BackColor, f.Picture8.BackColor,
-          f.Line1.BorderColor, f.Shape6.FillColor, f.Shape1[0]->FillColor,
+  return {f.lblForeColor.BackColor,   f.lblFillColor.BackColor, f.Picture8.BackColor,
+          f.Line1.BorderColor,        f.Shape6.FillColor,       f.Shape1[0]->FillColor,
           f.picPaint.Image.ForeColor, f.picPaint.Image.DrawMode};
 }
 

@@ -34,25 +34,25 @@ TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
     bool allowCtrl;
     int32_t x2, y2;
   } cases[] = {
-      {10, 10, 40, 20, kCtrlMask, true, 40, 10},                   // wider: horizontal
-      {10, 10, 20, 40, kCtrlMask, true, 10, 40},                   // taller: vertical
-      {10, 10, 40, 20, kShiftMask, false, 20, 20},                 // smaller extent, x follows
+      {10, 10, 40, 20, kCtrlMask, true, 40, 10},    // wider: horizontal
+      {10, 10, 20, 40, kCtrlMask, true, 10, 40},    // taller: vertical
+      {10, 10, 40, 20, kShiftMask, false, 20, 20},  // smaller extent, x follows
       {10, 10, 40, 20, kShiftMask, true, 20, 20},
-      {10, 10, 20, 40, kShiftMask, true, 20, 20},                  // taller: x follows
-      {10, 10, 40, 20, kShiftMask | kCtrlMask, true, 40, 20},      // both: no constraint
-      {10, 10, 40, 20, kCtrlMask, false, 40, 20},                  // Ctrl not allowed
+      {10, 10, 20, 40, kShiftMask, true, 20, 20},              // taller: x follows
+      {10, 10, 40, 20, kShiftMask | kCtrlMask, true, 40, 20},  // both: no constraint
+      {10, 10, 40, 20, kCtrlMask, false, 40, 20},              // Ctrl not allowed
       {10, 10, 40, 20, kAltMask, true, 40, 20},
       {10, 10, 40, 20, 0, true, 40, 20},
-      {50, 50, 20, 40, kShiftMask, true, 40, 40},                  // up-left, dx 30, dy 10
-      {50, 50, 40, 20, kShiftMask, true, 40, 40},                  // up-left, dx 10, dy 30
-      {50, 50, 80, 40, kShiftMask, true, 60, 40},                  // up-right
-      {50, 50, 40, 80, kShiftMask, true, 40, 60},                  // down-left
+      {50, 50, 20, 40, kShiftMask, true, 40, 40},  // up-left, dx 30, dy 10
+      {50, 50, 40, 20, kShiftMask, true, 40, 40},  // up-left, dx 10, dy 30
+      {50, 50, 80, 40, kShiftMask, true, 60, 40},  // up-right
+      {50, 50, 40, 80, kShiftMask, true, 40, 60},  // down-left
       {50, 50, 20, 45, kCtrlMask, true, 20, 50},
       {50, 50, 48, 10, kCtrlMask, true, 50, 10},
-      {10, 10, 25, 25, kShiftMask, true, 25, 25},                  // a tie counts as taller
+      {10, 10, 25, 25, kShiftMask, true, 25, 25},  // a tie counts as taller
       {10, 10, 25, 25, kCtrlMask, true, 10, 25},
-      {10, 10, 40.5f, 20.5f, 0, true, 40, 20},                     // halves to even
-      {10, 10, 41.5f, 20.5f, kShiftMask, true, 20, 20},            // rounded after the extent
+      {10, 10, 40.5f, 20.5f, 0, true, 40, 20},           // halves to even
+      {10, 10, 41.5f, 20.5f, kShiftMask, true, 20, 20},  // rounded after the extent
   };
   Started s;
   for (const Case& c : cases) {
@@ -104,9 +104,9 @@ TEST(PointerEngine, AReleaseWithoutAPressOnlyUpdatesTheStatusBar) {
 TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
   // Select, text, magnifier, polygon and curve record theirs when finished; the colour
   // picker changes no pixel and records nothing.
-  const std::vector<int32_t> noStep{
-      ToolIndex(ToolId::Select), ToolIndex(ToolId::ColorPicker), ToolIndex(ToolId::Text),
-      ToolIndex(ToolId::Magnifier), ToolIndex(ToolId::Polygon), ToolIndex(ToolId::Curve)};
+  const std::vector<int32_t> noStep{ToolIndex(ToolId::Select),  ToolIndex(ToolId::ColorPicker),
+                                    ToolIndex(ToolId::Text),    ToolIndex(ToolId::Magnifier),
+                                    ToolIndex(ToolId::Polygon), ToolIndex(ToolId::Curve)};
   for (int32_t tool = 0; tool < kToolCount; ++tool) {
     if (tool == ToolIndex(ToolId::Unused)) continue;
     Started s;

@@ -19,8 +19,7 @@ using testing::Pixels;
 
 using testing::FakePlatform;
 
-constexpr int32_t kPolygonTool = ToolIndex(ToolId::Polygon),
-                  kCurveTool = ToolIndex(ToolId::Curve);
+constexpr int32_t kPolygonTool = ToolIndex(ToolId::Polygon), kCurveTool = ToolIndex(ToolId::Curve);
 constexpr int32_t kEnterKey = 13;
 constexpr int32_t kRedSwatch = 12;
 constexpr Color kRed = 0x0000FF;

@@ -42,13 +42,13 @@ struct Scene : testing::StartedForm {
   // Drags the floating selection by (dx, dy) from a point inside it.
   void DragSelection(int32_t dx, int32_t dy, int32_t shift = 0) {
     f().picSelect_MouseDown(kLeftButton, shift, 1, 1);
-    f().picSelect_MouseMove(kLeftButton, shift, static_cast<float>(1 + dx), static_cast<float>(1 + dy));
-    f().picSelect_MouseUp(kLeftButton, shift, static_cast<float>(1 + dx), static_cast<float>(1 + dy));
+    f().picSelect_MouseMove(kLeftButton, shift, static_cast<float>(1 + dx),
+                            static_cast<float>(1 + dy));
+    f().picSelect_MouseUp(kLeftButton, shift, static_cast<float>(1 + dx),
+                          static_cast<float>(1 + dy));
   }
   // Undo steps recorded since the scene was set up.
-  int Steps() const {
-    return (form->intBufferLast - form->intBufferFirst + 11) % 11;
-  }
+  int Steps() const { return (form->intBufferLast - form->intBufferFirst + 11) % 11; }
   int NewSteps() const { return Steps() - undoSteps; }
   int undoSteps = 0;
 };
@@ -65,8 +65,8 @@ TEST(Selection, TheBandMakesTheInsideTheSelection) {
       {"plain", 20, 20, 60, 50, 0, kLeftButton, true, 21, 21, 39, 29},
       {"right button", 20, 20, 60, 50, 0, kRightButton, true, 21, 21, 39, 29},
       {"Shift squares", 20, 20, 60, 50, kShiftMask, kLeftButton, true, 21, 21, 29, 29},
-      {"Shift+Ctrl does not", 20, 20, 60, 50, kShiftMask | kCtrlMask, kLeftButton, true, 21, 21,
-       39, 29},
+      {"Shift+Ctrl does not", 20, 20, 60, 50, kShiftMask | kCtrlMask, kLeftButton, true, 21, 21, 39,
+       29},
       {"click", 30, 30, 30, 30, 0, kLeftButton, false, 0, 0, 0, 0},
       {"one pixel wide", 30, 30, 31, 60, 0, kLeftButton, false, 0, 0, 0, 0},
       {"one pixel high", 30, 30, 60, 31, 0, kLeftButton, false, 0, 0, 0, 0},
@@ -385,9 +385,9 @@ TEST(Effects, AnEighthTurnKeepsTheSizeWithWhiteCorners) {
 TEST(Effects, OnAFloatingSelectionNothingIsRecordedUntilItIsPutDown) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  for (void (frmPaint::*effect)() : {&frmPaint::mnuFlipHorizontal_Click,
-                                     &frmPaint::mnuFlipVertical_Click,
-                                     &frmPaint::mnuInvertColors_Click})
+  for (void (frmPaint::*effect)() :
+       {&frmPaint::mnuFlipHorizontal_Click, &frmPaint::mnuFlipVertical_Click,
+        &frmPaint::mnuInvertColors_Click})
     (s.f().*effect)();
   s.f().mnuRotateBy_Click(1);
   EXPECT_EQ(s.NewSteps(), 0);

@@ -90,7 +90,8 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
       // A drag on the canvas, sometimes starting or ending off it.
       const int32_t b = button(), sh = shift();
       f.picPaint_MouseDown(b, sh, coord(c.Width()), coord(c.Height()));
-      for (int m = pick(5); m >= 0; --m) f.picPaint_MouseMove(b, sh, coord(c.Width()), coord(c.Height()));
+      for (int m = pick(5); m >= 0; --m)
+        f.picPaint_MouseMove(b, sh, coord(c.Width()), coord(c.Height()));
       f.picPaint_MouseUp(b, sh, coord(c.Width()), coord(c.Height()));
     } else if (kind < 52) {
       f.picPaint_MouseMove(0, 0, coord(c.Width()), coord(c.Height()));
@@ -117,7 +118,8 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
     } else if (kind < 94) {
       MenuItem* m = entries[static_cast<size_t>(pick(static_cast<int>(entries.size())))];
       // Growing the picture again and again would only make the session slow.
-      const bool grows = m->Name == "mnuResizeBy" && m->Index >= 3 && c.Width() * c.Height() > 40000;
+      const bool grows =
+          m->Name == "mnuResizeBy" && m->Index >= 3 && c.Width() * c.Height() > 40000;
       if (m->Enabled && m->Action && !grows) {
         m->Action();
         ++commands;
@@ -136,10 +138,11 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
     undoable += f.mnuUndo.Enabled;
   }
   // The session must have reached the states worth checking, or it proves nothing.
-  std::printf("soak: a selection floated after %llu events, Undo was offered after %llu, %llu "
-              "menu commands ran\n",
-              static_cast<unsigned long long>(withSelection),
-              static_cast<unsigned long long>(undoable), static_cast<unsigned long long>(commands));
+  std::printf(
+      "soak: a selection floated after %llu events, Undo was offered after %llu, %llu "
+      "menu commands ran\n",
+      static_cast<unsigned long long>(withSelection), static_cast<unsigned long long>(undoable),
+      static_cast<unsigned long long>(commands));
   EXPECT_GT(withSelection, events / 100);
   EXPECT_GT(undoable, events / 10);
   EXPECT_GT(commands, events / 20);

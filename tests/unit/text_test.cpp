@@ -199,9 +199,9 @@ TEST(TextTool, DoubleClickOnTheBoxCommits) {
 TEST(TextTool, HardTextsCommitAsOneStep) {
   const std::string cases[] = {
       std::string(10000, 'W'),
-      "smile \xF0\x9F\x98\x80 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",     // emoji, one with a skin tone
+      "smile \xF0\x9F\x98\x80 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",  // emoji, one with a skin tone
       "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // Hebrew and Arabic
-      "e\xCC\x81\xCC\x81\xCC\x81 a\xCD\xA3\xCD\xA3",                    // stacked combining marks
+      "e\xCC\x81\xCC\x81\xCC\x81 a\xCD\xA3\xCD\xA3",  // stacked combining marks
       "\xFF\xFE broken UTF-8 \xC3",
   };
   for (const std::string& text : cases) {

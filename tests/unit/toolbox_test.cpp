@@ -344,8 +344,8 @@ TEST(Toolbox, LeavingTheCanvasHidesTheShadowOfTheCurrentTool) {
   struct Case {
     ToolId tool;
     bool squareStays, shadowStays;
-  } cases[] = {{ToolId::Eraser, false, true}, {ToolId::Stamp, true, false},
-               {ToolId::Pencil, true, true}};
+  } cases[] = {
+      {ToolId::Eraser, false, true}, {ToolId::Stamp, true, false}, {ToolId::Pencil, true, true}};
   // However the pointer leaves: onto the toolbox, the toolbar, anywhere off the canvas (a fast
   // move lands on a button or the menu bar without crossing a panel), or by choosing a tool.
   struct Way {

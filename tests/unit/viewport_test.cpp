@@ -8,8 +8,8 @@
 #include "app/frm_paint.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
-#include "surface/numbers.h"
 #include "surface/io/picture_io.h"
+#include "surface/numbers.h"
 
 namespace pimbly {
 namespace {

@@ -186,8 +186,8 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
     menus.push_back(a->menu());
     titles.push_back(a->text().toStdString());
   }
-  ASSERT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "F&ormat", "Effec&t", "Filte&r",
-                                              "&Help"}))
+  ASSERT_EQ(titles,
+            (std::vector<std::string>{"&File", "&Edit", "F&ormat", "Effec&t", "Filte&r", "&Help"}))
       << "the Filter menu keeps only its second access key, so Alt+F opens File";
   ExpectEntries(menus[0], {{"&New", "Ctrl+N", true},
                            {"&Open", "Ctrl+O", true},

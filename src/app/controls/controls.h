@@ -17,13 +17,34 @@ constexpr int32_t kTwipsPerPixel = 15;
 constexpr Color kSystemFace = 0xC0C0C0;  // the light grey of plain controls
 
 enum class ControlKind {
-  Form, PictureBox, Image, Label, Frame, Shape, Line, Menu, StatusBar, ComboBox, ListBox,
-  TextBox, HScrollBar, VScrollBar, Slider, Timer, CommandButton, CommonDialog
+  Form,
+  PictureBox,
+  Image,
+  Label,
+  Frame,
+  Shape,
+  Line,
+  Menu,
+  StatusBar,
+  ComboBox,
+  ListBox,
+  TextBox,
+  HScrollBar,
+  VScrollBar,
+  Slider,
+  Timer,
+  CommandButton,
+  CommonDialog
 };
 
 enum MousePointerCode : int32_t {
-  kPointerDefault = 0, kPointerArrow = 1, kPointerSizeNS = 7, kPointerSizeWE = 9,
-  kPointerSizeNWSE = 8, kPointerSizeAll = 15, kPointerCustom = 99
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerSizeNS = 7,
+  kPointerSizeWE = 9,
+  kPointerSizeNWSE = 8,
+  kPointerSizeAll = 15,
+  kPointerCustom = 99
 };
 
 struct FontInfo {
@@ -42,7 +63,7 @@ struct Control {
 
   ControlKind Kind;
   std::string Name;
-  int32_t Index = -1;           // position in its control array, -1 when not in one
+  int32_t Index = -1;            // position in its control array, -1 when not in one
   Control* Container = nullptr;  // the control it sits in; nullptr: on the form itself
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
@@ -65,14 +86,14 @@ struct Control {
 // A picture box or an image: a surface of its own, optionally showing a picture file.
 struct PictureBox : Control {
   explicit PictureBox(ControlKind k = ControlKind::PictureBox) : Control(k) {}
-  Surface Image;                 // the persistent image (pixels)
-  std::string PictureFile;       // a file shown instead of the surface (button pictures)
+  Surface Image;            // the persistent image (pixels)
+  std::string PictureFile;  // a file shown instead of the surface (button pictures)
   bool AutoSize = false;
-  bool HasPicture = false;       // a picture was assigned (for images and buttons)
+  bool HasPicture = false;  // a picture was assigned (for images and buttons)
   // The surface last assigned as the picture, compared by identity only (never read), so a
   // hover can tell "already showing it" without comparing pixels.
   const Surface* PictureSource = nullptr;
-  bool ScalePixels = false;      // children are placed in pixels, not twips
+  bool ScalePixels = false;  // children are placed in pixels, not twips
   int32_t MousePointer = kPointerDefault;
   std::shared_ptr<const PointerIcon> MouseIcon;
   // Makes the outer size w x h twips and the surface the matching pixel size.

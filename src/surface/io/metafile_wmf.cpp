@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "surface/io/picture_io_internal.h"
 #include "surface/io/metafile_records.h"
+#include "surface/io/picture_io_internal.h"
 
 // clang-format off
 #include <libwmf/api.h>

@@ -4,8 +4,8 @@
 // before libwmf plays them, and the code page is turned into UTF-8 after.
 #include <array>
 
-#include "surface/io/picture_io_internal.h"
 #include "surface/io/metafile_records.h"
+#include "surface/io/picture_io_internal.h"
 
 namespace pimbly::picture_io {
 namespace {
