@@ -41,7 +41,7 @@ void Surface::Resize(int32_t width, int32_t height) {
   pixels_.swap(next);
   width_ = width;
   height_ = height;
-  MarkAllDirty();
+  MarkResized();
 }
 
 void Surface::SetPicture(const Surface& picture) {
@@ -49,7 +49,7 @@ void Surface::SetPicture(const Surface& picture) {
   width_ = picture.width_;
   height_ = picture.height_;
   pixels_ = picture.pixels_;
-  MarkAllDirty();
+  MarkResized();
 }
 
 void Surface::Cls() {

@@ -115,6 +115,12 @@ class Surface {
   void ClearDirty() { dirty_ = {}; }
   void MarkDirty(const RectL& r);
   void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+  // After a change of size the old records may reach past the new edges; both readers then
+  // take the whole picture, and nothing outside it.
+  void MarkResized() {
+    ++changes_;
+    dirty_ = copyDirty_ = {0, 0, width_, height_};
+  }
   // Counts every change of the image: equal counts mean the same pixels, whatever the view
   // has repainted in between.
   uint64_t ChangeCount() const { return changes_; }

@@ -48,7 +48,7 @@ struct Stretch {
   int32_t FirstShowing(int32_t s) const {
     int64_t j = std::max<int64_t>(0, s * view / source - 1);
     while (j < view && Sample(j) < s) ++j;
-    return static_cast<int32_t>(j);
+    return static_cast<int32_t>(std::min(j, view));
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "surface/surface.h"
 #include "surface_art.h"
@@ -61,6 +62,17 @@ TEST(SurfaceDirty, CoversExactlyWhatAPrimitiveChanged) {
     c.draw(canvas);
     EXPECT_EQ(art::Edges(canvas.Dirty()), c.expected) << c.what;
     EXPECT_EQ(art::Edges(art::DifferenceBounds(canvas, Surface(20, 20))), c.expected) << c.what;
+  }
+}
+
+// A reader that catches up after the picture shrank must not be sent past its new edges.
+TEST(SurfaceDirty, ASizeChangeLeavesOnlyTheNewPictureDirty) {
+  Surface canvas(40, 30);
+  canvas.Line(0, 0, 39, 29);
+  for (const auto& [w, h] : {std::pair{12, 9}, std::pair{50, 5}}) {
+    canvas.Resize(w, h);
+    EXPECT_EQ(art::Edges(canvas.Dirty()), (Rect4{0, 0, w, h}));
+    EXPECT_EQ(art::Edges(canvas.TakeCopyDirty()), (Rect4{0, 0, w, h}));
   }
 }
 

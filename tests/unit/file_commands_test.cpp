@@ -1,9 +1,11 @@
 // New, Open, Save and Save As through the window's handlers, with the save prompt answered by
 // a scripted platform and real files in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -260,10 +262,20 @@ TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
   f().mnuSaveAs_Click();
   const std::string before = ReadAll(target);
   Scribble(0x00FF00);
+  // A folder without write permission stops an ordinary user; root ignores permissions, but
+  // not a file size limit, which fails the write part way as a full disk would.
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "running with rights that ignore permissions";
+  const bool privileged = ::access(dir.c_str(), W_OK) == 0;
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  if (privileged) {
+    const rlimit small{4096, old.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  }
   f().mnuSave_Click();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
   EXPECT_TRUE(f().blnModified);
   EXPECT_EQ(ReadAll(target), before);

@@ -188,6 +188,22 @@ TEST(Magnifier, AViewFollowsACanvasThatChangesSize) {
   EXPECT_EQ(s.view().Height(), 140);
 }
 
+// Grown and drawn on, then shrunk back (an effect then Undo) before the view catches up: the
+// view sees its old size again and must redraw from the small picture alone.
+TEST(Magnifier, ACanvasThatGrowsAndShrinksBackBetweenRedrawsIsReadInsideItsEdges) {
+  Zoomed s(3, 4);
+  frmPaint& f = s.f();
+  s.Click();
+  Surface& canvas = f.picPaint.Image;
+  canvas.Resize(6, 8);
+  canvas.PSet(5, 7, kBlack);
+  canvas.Resize(3, 4);
+  f.RedrawZoom();
+  Surface whole(s.view().Width(), s.view().Height());
+  whole.PaintPicture(canvas, 0, 0, whole.Width(), whole.Height(), 0, 0, 3, 4);
+  EXPECT_EQ(art::CountDifferent(s.view(), whole), 0);
+}
+
 TEST(Magnifier, AHiddenViewIsNotRedrawn) {
   Zoomed s;
   frmPaint& f = s.f();
