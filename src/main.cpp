@@ -1,17 +1,72 @@
 // Pimbly Paint: one window, built from the window model and shown through Qt Widgets.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QUrl>
 
 #include "app/frm_paint.h"
+#include "ui/data_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
+namespace {
+
+void DescribeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("A paint program for beginners and children."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A picture to open."),
+                               QStringLiteral("[file]"));
+}
+
+// --help and --version answer on the terminal; no window, so no display is needed for them.
+bool AsksForTerminalAnswer(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--") break;
+    if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
+        a == "--version")
+      return true;
+  }
+  return false;
+}
+
+// A file manager may hand over a file: URL; everything else is a path, made absolute so the
+// caption names the file as Open would.
+QString PicturePath(const QString& argument) {
+  if (argument.startsWith(QStringLiteral("file:"))) return QUrl(argument).toLocalFile();
+  return QFileInfo(argument).absoluteFilePath();
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  const QString folder = pimbly::ui::DataFolder() + QStringLiteral("/icons/app/");
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(folder + QStringLiteral("pimbly-paint-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PIMBLY_VERSION));
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  if (AsksForTerminalAnswer(argc, argv)) {
+    QCoreApplication terminal(argc, argv);
+    parser.process(terminal);  // prints the answer and exits
+    return 0;
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
+  parser.process(app);  // an unknown option is explained on the terminal, exit code 1
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
-  QApplication::setWindowIcon(
-      QIcon(QApplication::applicationDirPath() + QStringLiteral("/icons/toolbox/brush.png")));
+  QApplication::setWindowIcon(ProgramIcon());
 
   pimbly::ui::QtPlatform platform;
   pimbly::frmPaint form(platform);
@@ -21,5 +76,14 @@ int main(int argc, char* argv[]) {
   // Start-up lays the window out for the screen before anything is shown.
   form.Form_Load();
   window.Start();
+  // A picture named on the command line (the first, when several are) opens once the window
+  // is up, through Open's own rules.
+  if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+    const std::string path = PicturePath(files.first()).toStdString();
+    QTimer::singleShot(0, &window, [&form, &window, path] {
+      form.OpenNamedFile(path);
+      window.Sync();
+    });
+  }
   return QApplication::exec();
 }

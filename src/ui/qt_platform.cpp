@@ -18,6 +18,7 @@
 #include <QDir>
 
 #include "app/controls/controls.h"
+#include "ui/data_folder.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/units.h"
@@ -121,9 +122,7 @@ int32_t QtPlatform::FrameExtraHeight() {
   return Twips(d.top() + d.bottom() + window_->MenuBarHeight());
 }
 
-std::string QtPlatform::ProgramFolder() {
-  return QCoreApplication::applicationDirPath().toStdString();
-}
+std::string QtPlatform::ProgramFolder() { return DataFolder().toStdString(); }
 
 namespace {
 
