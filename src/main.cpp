@@ -12,6 +12,7 @@
 #include "ui/data_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/recovery.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ int main(int argc, char* argv[]) {
   // Start-up lays the window out for the screen before anything is shown.
   form.Form_Load();
   window.Start();
+  // A picture left unsaved by a program that did not close normally is offered back first.
+  pimbly::ui::RecoveryKeeper recovery(form, &window);
+  recovery.OfferLeftCopies();
+  // Keys go back to the window once a question was answered, also without a window manager.
+  window.activateWindow();
   // A picture named on the command line (the first, when several are) opens once the window
   // is up, through Open's own rules.
   if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
@@ -85,5 +91,7 @@ int main(int argc, char* argv[]) {
       window.Sync();
     });
   }
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  recovery.Discard();  // closed normally: whatever the answer to "save changes?" was
+  return code;
 }
