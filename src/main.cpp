@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QRect>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/frm_paint.h"
 #include "ui/data_folder.h"
@@ -51,6 +54,33 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// The window's place and size between runs, in the window model's twips.
+QSettings WindowSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("pimbly-paint"),
+                   QStringLiteral("pimbly-paint"));
+}
+
+// The last place is taken back only where it fits this screen's largest window and is no
+// smaller than a usable window; otherwise the window starts as the layout makes it.
+void RestoreWindowPlace(pimbly::frmPaint& form) {
+  const QRect r = WindowSettings().value(QStringLiteral("window/geometry")).toRect();
+  constexpr int kTwips = 15, kSmallest = 400 * kTwips;
+  const int maxHeight = static_cast<int>(form.varMaxHeight);
+  if (!r.isValid() || r.width() < kSmallest || r.height() < kSmallest * 3 / 4 ||
+      r.width() > form.lngMaxWidth || r.height() > maxHeight)
+    return;
+  form.Left = std::clamp(r.x(), 0, form.lngMaxWidth - r.width());
+  form.Top = std::clamp(r.y(), 0, maxHeight - r.height());
+  form.Width = r.width();
+  form.Height = r.height();
+}
+
+void SaveWindowPlace(const pimbly::frmPaint& form) {
+  if (form.WindowState != pimbly::kNormal) return;
+  WindowSettings().setValue(QStringLiteral("window/geometry"),
+                            QRect(form.Left, form.Top, form.Width, form.Height));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +106,7 @@ int main(int argc, char* argv[]) {
 
   // Start-up lays the window out for the screen before anything is shown.
   form.Form_Load();
+  RestoreWindowPlace(form);
   window.Start();
   // A picture left unsaved by a program that did not close normally is offered back first.
   pimbly::ui::RecoveryKeeper recovery(form, &window);
@@ -93,5 +124,6 @@ int main(int argc, char* argv[]) {
   }
   const int code = QApplication::exec();
   recovery.Discard();  // closed normally: whatever the answer to "save changes?" was
+  SaveWindowPlace(form);
   return code;
 }
