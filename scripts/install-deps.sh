@@ -17,6 +17,9 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xdotool imagemagick x11-utils netpbm poppler-utils
   clang libclang-rt-14-dev clang-format
+  # The install checks: desktop entry and AppStream validators, the .deb's computed
+  # dependencies (dpkg-shlibdeps) and reading its contents.
+  desktop-file-utils appstream dpkg-dev file
 )
 case "${1:-test}" in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

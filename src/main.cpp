@@ -1,17 +1,103 @@
 // Pimbly Paint: one window, built from the window model and shown through Qt Widgets.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QRect>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
 
 #include "app/frm_paint.h"
+#include "ui/data_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/recovery.h"
+
+namespace {
+
+void DescribeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("A paint program for beginners and children."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A picture to open."),
+                               QStringLiteral("[file]"));
+}
+
+// --help and --version answer on the terminal; no window, so no display is needed for them.
+bool AsksForTerminalAnswer(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--") break;
+    if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
+        a == "--version")
+      return true;
+  }
+  return false;
+}
+
+// A file manager may hand over a file: URL; everything else is a path, made absolute so the
+// caption names the file as Open would.
+QString PicturePath(const QString& argument) {
+  if (argument.startsWith(QStringLiteral("file:"))) return QUrl(argument).toLocalFile();
+  return QFileInfo(argument).absoluteFilePath();
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  const QString folder = pimbly::ui::DataFolder() + QStringLiteral("/icons/app/");
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(folder + QStringLiteral("pimbly-paint-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+// The window's place and size between runs, in the window model's twips.
+QSettings WindowSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("pimbly-paint"),
+                   QStringLiteral("pimbly-paint"));
+}
+
+// The last place is taken back only where it fits this screen's largest window and is no
+// smaller than a usable window; otherwise the window starts as the layout makes it.
+void RestoreWindowPlace(pimbly::frmPaint& form) {
+  const QRect r = WindowSettings().value(QStringLiteral("window/geometry")).toRect();
+  constexpr int kTwips = 15, kSmallest = 400 * kTwips;
+  const int maxHeight = static_cast<int>(form.varMaxHeight);
+  if (!r.isValid() || r.width() < kSmallest || r.height() < kSmallest * 3 / 4 ||
+      r.width() > form.lngMaxWidth || r.height() > maxHeight)
+    return;
+  form.Left = std::clamp(r.x(), 0, form.lngMaxWidth - r.width());
+  form.Top = std::clamp(r.y(), 0, maxHeight - r.height());
+  form.Width = r.width();
+  form.Height = r.height();
+}
+
+void SaveWindowPlace(const pimbly::frmPaint& form) {
+  if (form.WindowState != pimbly::kNormal) return;
+  WindowSettings().setValue(QStringLiteral("window/geometry"),
+                            QRect(form.Left, form.Top, form.Width, form.Height));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PIMBLY_VERSION));
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  if (AsksForTerminalAnswer(argc, argv)) {
+    QCoreApplication terminal(argc, argv);
+    parser.process(terminal);  // prints the answer and exits
+    return 0;
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
+  parser.process(app);  // an unknown option is explained on the terminal, exit code 1
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
-  QApplication::setWindowIcon(
-      QIcon(QApplication::applicationDirPath() + QStringLiteral("/icons/toolbox/brush.png")));
+  QApplication::setWindowIcon(ProgramIcon());
 
   pimbly::ui::QtPlatform platform;
   pimbly::frmPaint form(platform);
@@ -20,6 +106,24 @@ int main(int argc, char* argv[]) {
 
   // Start-up lays the window out for the screen before anything is shown.
   form.Form_Load();
+  RestoreWindowPlace(form);
   window.Start();
-  return QApplication::exec();
+  // A picture left unsaved by a program that did not close normally is offered back first.
+  pimbly::ui::RecoveryKeeper recovery(form, &window);
+  recovery.OfferLeftCopies();
+  // Keys go back to the window once a question was answered, also without a window manager.
+  window.activateWindow();
+  // A picture named on the command line (the first, when several are) opens once the window
+  // is up, through Open's own rules.
+  if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+    const std::string path = PicturePath(files.first()).toStdString();
+    QTimer::singleShot(0, &window, [&form, &window, path] {
+      form.OpenNamedFile(path);
+      window.Sync();
+    });
+  }
+  const int code = QApplication::exec();
+  recovery.Discard();  // closed normally: whatever the answer to "save changes?" was
+  SaveWindowPlace(form);
+  return code;
 }

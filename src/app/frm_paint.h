@@ -172,6 +172,10 @@ class frmPaint {
   void mnuOpen_Click();
   void mnuSave_Click();
   void mnuSaveAs_Click();
+  // A picture named from outside (the command line, a drop on the window): Open's save
+  // prompt, loading and failure rules, without its dialog.
+  void OpenNamedFile(const std::string& path);
+  void LoadIntoCanvas(const std::string& path);
 
   // ---- Viewport (document/viewport.cpp) ----
   ScrollBar hscPaint{ControlKind::HScrollBar};

@@ -69,6 +69,22 @@ void frmPaint::mnuNew_Click() {
   });
 }
 
+// Open's third step: New, then the picture at `path` with its name in the caption. A failure
+// throws, after New has run.
+void frmPaint::LoadIntoCanvas(const std::string& path) {
+  blnModified = false;
+  mnuNew_Click();
+  Surface picture;
+  if (!LoadPicture(path, picture))
+    throw std::runtime_error("not a picture that can be read: " + path);
+  picPaint.AssignPicture(picture);
+  picPaint_Resize();
+  strCurrentFile = path;
+  UpdateCaption();
+  ResetImageBuffer();
+  SelectTool(ToolIndex(ToolId::Magnifier));
+}
+
 void frmPaint::mnuOpen_Click() {
   // Every failure of Open, the file's or not, gives the one message about the file.
   Guarded(
@@ -76,21 +92,19 @@ void frmPaint::mnuOpen_Click() {
         if (SavePrompt(*this)) {
           cdlOpen.Filter = kOpenFilter;
           cdlOpen.FilterIndex = 1;
-          if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty()) {
-            const std::string path = cdlOpen.FileName;
-            blnModified = false;
-            mnuNew_Click();
-            Surface picture;
-            if (!LoadPicture(path, picture))
-              throw std::runtime_error("not a picture that can be read: " + path);
-            picPaint.AssignPicture(picture);
-            picPaint_Resize();
-            strCurrentFile = path;
-            UpdateCaption();
-            ResetImageBuffer();
-            SelectTool(ToolIndex(ToolId::Magnifier));
-          }
+          if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty())
+            LoadIntoCanvas(cdlOpen.FileName);
         }
+        Form_Resize();
+        AdjustPaintResizeBox();
+      },
+      3);
+}
+
+void frmPaint::OpenNamedFile(const std::string& path) {
+  Guarded(
+      [this, &path] {
+        if (SavePrompt(*this) && !path.empty()) LoadIntoCanvas(path);
         Form_Resize();
         AdjustPaintResizeBox();
       },

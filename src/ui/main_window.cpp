@@ -2,10 +2,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <cstdio>
 #include <exception>
@@ -49,6 +54,7 @@ void Run(frmPaint& form, F&& body) {
 }  // namespace
 
 MainWindow::MainWindow(frmPaint& form) : form_(form), routes_(FormRoutes(form)) {
+  setAcceptDrops(true);
   dumpPath_ = qEnvironmentVariable("PIMBLY_DUMP_STATE").toStdString();
   client_ = new FormSurface(this);
   setCentralWidget(client_);
@@ -82,6 +88,50 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     event->accept();
+}
+
+QString MainWindow::DroppedPicture(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return {};
+  // Only the name and the kind are looked at here: reading starts once the drop is accepted,
+  // with Open's limits, so a huge file or a FIFO cannot stall the drag.
+  const QFileInfo info(urls.first().toLocalFile());
+  static const QStringList pictures = {
+      QStringLiteral("bmp"),  QStringLiteral("dib"), QStringLiteral("gif"), QStringLiteral("jpg"),
+      QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("png"), QStringLiteral("wmf"),
+      QStringLiteral("emf"),  QStringLiteral("ico"), QStringLiteral("cur")};
+  if (!info.isFile() || !pictures.contains(info.suffix().toLower())) return {};
+  return info.absoluteFilePath();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedPicture(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedPicture(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedPicture(event->mimeData());
+  if (path.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // The save question is a dialog of its own: asked after the drop has finished, so the file
+  // manager that started the drag is not kept waiting.
+  QTimer::singleShot(0, this, [this, file = path.toStdString()] {
+    Run(form_, [&] { form_.OpenNamedFile(file); });
+    Sync();
+  });
 }
 
 void MainWindow::ReportGeometry() {
@@ -328,6 +378,7 @@ void MainWindow::WriteStateDump() {
   if (ControlView* zoom = ViewFor(form_.ZoomPic); zoom && form_.ZoomPic.Visible)
     place("zoom", zoom->widget(), zoom->ClientOrigin());
   text += "zoomlevel=" + std::to_string(form_.intZoomLevel) + "\n";
+  text += "datafolder=" + form_.platform().ProgramFolder() + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

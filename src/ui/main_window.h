@@ -15,6 +15,7 @@
 #include "ui/event_routes.h"
 
 class QAction;
+class QMimeData;
 
 namespace pimbly {
 class frmPaint;
@@ -47,6 +48,8 @@ class MainWindow : public QMainWindow, public ControlHost {
   int MenuBarHeight() const;
   // What the frame around the window takes, in pixels (0 before the window manager framed it).
   QMargins Decorations() const;
+  // The local picture file a drop carries, or empty when it carries anything else.
+  static QString DroppedPicture(const QMimeData* data);
 
   // ControlHost.
   void Raise(Control& control, ControlEvent event, const EventArgs& args = {}) override;
@@ -59,6 +62,10 @@ class MainWindow : public QMainWindow, public ControlHost {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A picture file dropped on the window opens as Open opens it; anything else is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Rebuild(const std::vector<Control*>& controls);

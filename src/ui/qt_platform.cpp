@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,8 +15,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 
 #include "app/controls/controls.h"
+#include "ui/data_folder.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/units.h"
@@ -118,11 +122,41 @@ int32_t QtPlatform::FrameExtraHeight() {
   return Twips(d.top() + d.bottom() + window_->MenuBarHeight());
 }
 
-std::string QtPlatform::ProgramFolder() {
-  return QCoreApplication::applicationDirPath().toStdString();
-}
+std::string QtPlatform::ProgramFolder() { return DataFolder().toStdString(); }
 
 namespace {
+
+// Qt's own dialog asks each entry's icon and type name from its icon provider, and the default
+// one guesses the type by reading the file: a device or a /proc entry that never answers
+// (/proc/kmsg) would freeze the dialog for good. This one looks at names and kinds only.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+ public:
+  NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+  QIcon icon(IconType type) const override {
+    QStyle* style = QApplication::style();
+    switch (type) {
+      case Computer: return style->standardIcon(QStyle::SP_ComputerIcon);
+      case Desktop: return style->standardIcon(QStyle::SP_DesktopIcon);
+      case Trashcan: return style->standardIcon(QStyle::SP_TrashIcon);
+      case Network: return style->standardIcon(QStyle::SP_DriveNetIcon);
+      case Drive: return style->standardIcon(QStyle::SP_DriveHDIcon);
+      case Folder: return style->standardIcon(QStyle::SP_DirIcon);
+      case File: break;
+    }
+    return style->standardIcon(QStyle::SP_FileIcon);
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Drive");
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("File")
+                            : QStringLiteral("%1 File").arg(suffix.toUpper());
+  }
+};
 
 // Both file dialogs start in the folder of the last name, with the filters of the dialog
 // control and its chosen filter selected; the user's choice of filter is kept for next time.
@@ -131,6 +165,11 @@ std::optional<QString> RunFileDialog(QWidget* parent, CommonDialog& dlg, bool sa
   QFileDialog dialog(parent,
                      dlg.DialogTitle.empty() ? fallback : QString::fromStdString(dlg.DialogTitle),
                      DialogFolder(dlg));
+  // A desktop portal's native dialog ignores both; Qt's own dialog, where there is none, needs
+  // them so that a folder such as /proc cannot hang it.
+  static NameOnlyIconProvider icons;
+  dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+  dialog.setIconProvider(&icons);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(dlg.Filter);
@@ -139,6 +178,9 @@ std::optional<QString> RunFileDialog(QWidget* parent, CommonDialog& dlg, bool sa
     dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
   if (save && !dlg.DefaultExt.empty())
     dialog.setDefaultSuffix(QString::fromStdString(dlg.DefaultExt));
+  // The name of the dialog's previous use in this run is offered again, not just its folder.
+  if (!dlg.FileName.empty())
+    dialog.selectFile(QFileInfo(QString::fromStdString(dlg.FileName)).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   dlg.FilterIndex = static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return dialog.selectedFiles().first();

@@ -28,6 +28,7 @@ class FakePlatform : public Platform {
   std::deque<std::optional<std::string>> openNames;  // nullopt: the user cancels
   std::deque<std::optional<std::string>> saveNames;
   std::vector<std::string> offeredSaveNames;  // the name each Save dialog opened with
+  std::vector<std::string> offeredOpenNames;  // the name each Open dialog opened with
   std::deque<std::optional<int32_t>> colors;
   // Font dialog answers: a font and a colour, or nullopt for Cancel (also when empty).
   struct FontChoice {
@@ -56,7 +57,10 @@ class FakePlatform : public Platform {
   int32_t FrameExtraWidth() override { return frameExtraWidth; }
   int32_t FrameExtraHeight() override { return frameExtraHeight; }
   std::string ProgramFolder() override { return programFolder; }
-  bool ShowOpen(CommonDialog& dlg) override { return Take(openNames, dlg.FileName); }
+  bool ShowOpen(CommonDialog& dlg) override {
+    offeredOpenNames.push_back(dlg.FileName);
+    return Take(openNames, dlg.FileName);
+  }
   SaveChoice ShowSave(CommonDialog& dlg) override {
     offeredSaveNames.push_back(dlg.FileName);
     if (saveDenied) return SaveChoice::Denied;

@@ -240,6 +240,30 @@ TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
   EXPECT_EQ(f().cdlSave.Filter, "Bitmap Files (*.bmp) |*.bmp");
 }
 
+// Each dialog offers the name of its own previous use in this run (even one that failed to
+// open), never the picture's current name: Open and Save As each keep their own.
+TEST_F(FileCommands, EachDialogOffersTheNameOfItsPreviousUse) {
+  const fs::path picture = dir / "picture.bmp", broken = dir / "broken.bmp",
+                 saved = dir / "saved.bmp";
+  fs::copy_file(kFormats + "quadrants.bmp", picture);
+  { std::ofstream(broken) << "not a picture"; }
+  platform.openNames = {picture.string(), broken.string(), std::nullopt};
+  f().mnuOpen_Click();
+  f().mnuOpen_Click();
+  f().mnuOpen_Click();
+  EXPECT_EQ(platform.offeredOpenNames,
+            (std::vector<std::string>{"", picture.string(), broken.string()}));
+
+  Scribble();
+  platform.saveNames = {saved.string(), std::nullopt};
+  f().mnuSaveAs_Click();
+  platform.openNames = {picture.string()};
+  f().mnuOpen_Click();
+  f().mnuSaveAs_Click();
+  EXPECT_EQ(platform.offeredSaveNames, (std::vector<std::string>{"", saved.string()}));
+  EXPECT_EQ(platform.offeredOpenNames.back(), broken.string());
+}
+
 TEST_F(FileCommands, SaveAsToAnotherNameLeavesTheOldFile) {
   const fs::path first = dir / "first.bmp", second = dir / "second.bmp";
   platform.saveNames = {first.string()};

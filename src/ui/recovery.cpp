@@ -1,0 +1,198 @@
+#include "ui/recovery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <chrono>
+
+#include "app/frm_paint.h"
+#include "surface/io/picture_io.h"
+#include "ui/main_window.h"
+
+namespace pimbly::ui {
+
+namespace {
+
+const char* const kOfferText =
+    "Pimbly Paint was closed before your picture was saved. Do you want to get it back?";
+
+qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The copy's original file name travels beside it; the picture is written after it, so a copy
+// never exists without its name.
+bool WriteName(const QString& path, const std::string& name) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(name.data(), static_cast<qint64>(name.size()));
+  return file.commit();
+}
+
+std::unique_ptr<QLockFile> Lock(const QString& base) {
+  auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+  // Only a lock whose program has ended is stale, however long its program has been running.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  return lock;
+}
+
+void RemoveFiles(const QString& base) {
+  QFile::remove(base + QStringLiteral(".bmp"));
+  QFile::remove(base + QStringLiteral(".name"));
+}
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(frmPaint& form, MainWindow* window, QString folder,
+                               std::function<bool(const QString&)> ask)
+    : form_(form), window_(window), folder_(std::move(folder)), ask_(std::move(ask)) {
+  base_ =
+      folder_ + QStringLiteral("/copy-%1-%2").arg(QCoreApplication::applicationPid()).arg(NowMs());
+  if (!ask_) {
+    ask_ = [this](const QString& text) {
+      return QMessageBox::question(window_, QString::fromLatin1(kAppTitle), text,
+                                   QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Yes) == QMessageBox::Yes;
+    };
+  }
+  timer_.setInterval(kPollMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+  timer_.start();
+}
+
+RecoveryKeeper::~RecoveryKeeper() { Wait(); }
+
+QString RecoveryKeeper::DefaultFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+         QStringLiteral("/recovery");
+}
+
+void RecoveryKeeper::Wait() {
+  if (writing_.valid()) writing_.wait();
+  Collect();
+}
+
+bool RecoveryKeeper::Collect() {
+  if (!writing_.valid()) return true;
+  if (writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (writing_.get())
+    haveCopy_ = true;
+  else
+    NoteFailure();
+  return true;
+}
+
+// Drawing goes on; the status bar says so once, rather than a message box every time.
+void RecoveryKeeper::NoteFailure() {
+  if (noted_) return;
+  noted_ = true;
+  form_.sta.Panels[0].Text = "Your picture cannot be kept safe until it is saved.";
+  if (window_) window_->Sync();
+}
+
+void RecoveryKeeper::Poll() {
+  if (!Collect()) return;  // one write at a time; the next poll looks again
+  if (!form_.blnModified) {
+    if (haveCopy_) RemoveOwnCopy();
+    return;
+  }
+  const uint64_t changes = form_.picPaint.Image.ChangeCount();
+  if (haveCopy_ && changes == copiedChanges_ && form_.strCurrentFile == copiedName_) return;
+  if (lastWriteMs_ >= 0 && NowMs() - lastWriteMs_ < kMinGapMs) return;
+  if (!lock_) {
+    if (!QDir().mkpath(folder_) || !(lock_ = Lock(base_))) {
+      NoteFailure();
+      lastWriteMs_ = NowMs();
+      return;
+    }
+  }
+  // The copy of the pixels is the only work on this thread; encoding and writing are not.
+  auto picture = std::make_shared<Surface>(form_.PictureAsShown());
+  copiedChanges_ = changes;
+  copiedName_ = form_.strCurrentFile;
+  lastWriteMs_ = NowMs();
+  const QString base = base_;
+  const std::string name = copiedName_;
+  writing_ = std::async(std::launch::async, [picture, base, name] {
+    return WriteName(base + QStringLiteral(".name"), name) &&
+           SavePicture(*picture, (base + QStringLiteral(".bmp")).toStdString());
+  });
+}
+
+void RecoveryKeeper::RemoveOwnCopy() {
+  Wait();
+  RemoveFiles(base_);
+  haveCopy_ = false;
+  copiedName_.clear();
+}
+
+void RecoveryKeeper::Discard() {
+  timer_.stop();
+  RemoveOwnCopy();
+  if (lock_) lock_->unlock();
+}
+
+bool RecoveryKeeper::OfferLeftCopies() {
+  // Newest first; a copy whose lock cannot be taken belongs to a program still running.
+  const QFileInfoList copies =
+      QDir(folder_).entryInfoList({QStringLiteral("copy-*.bmp")}, QDir::Files, QDir::Time);
+  std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> left;
+  for (const QFileInfo& copy : copies) {
+    const QString base = copy.absolutePath() + QLatin1Char('/') + copy.completeBaseName();
+    if (base == base_) continue;
+    if (auto lock = Lock(base)) left.emplace_back(base, std::move(lock));
+  }
+  if (left.empty()) return false;
+  if (!ask_(QString::fromLatin1(kOfferText))) {
+    for (auto& [base, lock] : left) {
+      RemoveFiles(base);
+      lock->unlock();
+    }
+    return false;
+  }
+  for (auto& [base, lock] : left) {
+    const bool restored = Restore(base);
+    if (restored) {
+      RemoveFiles(base);
+      lock->unlock();
+      return true;
+    }
+    // A copy that cannot be read is set aside under a name never offered, not deleted.
+    const QString aside = folder_ + QStringLiteral("/damaged-") + QFileInfo(base).fileName();
+    QFile::rename(base + QStringLiteral(".bmp"), aside + QStringLiteral(".bmp"));
+    QFile::rename(base + QStringLiteral(".name"), aside + QStringLiteral(".name"));
+    lock->unlock();
+  }
+  return false;
+}
+
+bool RecoveryKeeper::Restore(const QString& base) {
+  Surface picture;
+  if (!LoadPicture((base + QStringLiteral(".bmp")).toStdString(), picture)) return false;
+  std::string name;
+  QFile file(base + QStringLiteral(".name"));
+  if (file.open(QIODevice::ReadOnly)) name = file.read(4096).toStdString();
+  bool done = false;
+  form_.Guarded([&] {
+    form_.blnModified = false;
+    form_.mnuNew_Click();
+    form_.picPaint.AssignPicture(picture);
+    form_.picPaint_Resize();
+    form_.strCurrentFile = name;
+    form_.UpdateCaption();
+    form_.ResetImageBuffer();
+    form_.blnModified = true;
+    form_.Form_Resize();
+    form_.AdjustPaintResizeBox();
+    done = true;
+  });
+  if (window_) window_->Sync();
+  return done;
+}
+
+}  // namespace pimbly::ui

@@ -1,0 +1,67 @@
+#pragma once
+// Keeps a child's unsaved picture safe from a crash, a power cut or a killed program: while the
+// picture has unsaved changes, a copy is written to the user's state folder a few seconds after
+// each change (on a worker thread, atomically), and removed once the picture is saved or
+// discarded or the program closes normally. At the next start a copy left behind is offered
+// back. Each running program keeps its own copy, marked by a lock file it holds.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+class QLockFile;
+
+namespace pimbly {
+class frmPaint;
+}
+
+namespace pimbly::ui {
+
+class MainWindow;
+
+class RecoveryKeeper : public QObject {
+ public:
+  // `ask` puts the question of the start-up offer; true for Yes.
+  RecoveryKeeper(frmPaint& form, MainWindow* window, QString folder = DefaultFolder(),
+                 std::function<bool(const QString&)> ask = {});
+  ~RecoveryKeeper() override;
+
+  static QString DefaultFolder();  // <AppLocalDataLocation>/recovery
+  static constexpr int kPollMs = 1000, kMinGapMs = 3000;
+
+  // Asks once whether to get back the newest copy a program left without closing normally;
+  // Yes restores it as an unsaved picture with its original name. Returns true when restored.
+  bool OfferLeftCopies();
+  // Looks at the picture now: writes, or removes, the copy as its state asks.
+  void Poll();
+  // Waits for a copy being written.
+  void Wait();
+  // The program closes normally: the copy goes.
+  void Discard();
+
+  QString CopyPath() const { return base_ + QStringLiteral(".bmp"); }
+  bool WriteFailed() const { return noted_; }
+
+ private:
+  bool Collect();  // takes the result of a finished write; false while one is running
+  void RemoveOwnCopy();
+  void NoteFailure();
+  bool Restore(const QString& base);
+
+  frmPaint& form_;
+  MainWindow* window_;
+  QString folder_, base_;
+  std::function<bool(const QString&)> ask_;
+  std::unique_ptr<QLockFile> lock_;
+  QTimer timer_;
+  std::future<bool> writing_;
+  bool haveCopy_ = false, noted_ = false;
+  uint64_t copiedChanges_ = 0;
+  std::string copiedName_;
+  qint64 lastWriteMs_ = -1;
+};
+
+}  // namespace pimbly::ui

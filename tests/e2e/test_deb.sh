@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Debian package: `cpack -G DEB` builds it with dependencies computed by dpkg-shlibdeps,
+# apt-get installs it, and the command of its desktop entry starts the installed program under
+# Xvfb with its data from /usr/share/pimbly-paint. The package is removed again afterwards.
+# Needs root (or sudo) for apt-get; the test command runs it on the CI machine.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: test_deb.sh path-to-pimbly-paint}
+build=$(cd "$(dirname "$program")" && pwd)
+
+e2e_init
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo -n true 2>/dev/null || { echo "SKIP: installing a package needs root or sudo"; exit 77; }
+  SUDO="sudo -n"
+fi
+for tool in cpack dpkg-deb dpkg-shlibdeps apt-get; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if dpkg-query -W -f='${Status}' pimbly-paint 2>/dev/null | grep -q "install ok installed"; then
+  echo "SKIP: a pimbly-paint package is installed already; not replacing it"
+  exit 77
+fi
+
+(cd "$E2E_TMP" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_TMP/pkg") \
+  >"$E2E_TMP/cpack.log" 2>&1 || { cat "$E2E_TMP/cpack.log"; e2e_fail "cpack"; exit 1; }
+deb=$(ls "$E2E_TMP"/pkg/pimbly-paint_*.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || { e2e_fail "no .deb made"; exit 1; }
+echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "Depends lacks the Qt Widgets library"
+grep -q "libc6" <<<"$depends" || e2e_fail "Depends was not computed (no libc6)"
+dpkg-deb -c "$deb" >"$E2E_TMP/contents.txt"
+for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/Cursors/ \
+  ./usr/share/applications/pimbly-paint.desktop ./usr/share/icons/hicolor/256x256/apps/pimbly-paint.png; do
+  grep -q " $f\$" "$E2E_TMP/contents.txt" || e2e_fail "the package lacks $f"
+done
+dpkg-deb -x "$deb" "$E2E_TMP/contents"
+file -b "$E2E_TMP/contents/usr/bin/pimbly-paint" | grep -q "^ELF .*, stripped" ||
+  e2e_fail "the packaged program is not a stripped ELF executable"
+
+remove() { $SUDO apt-get remove -y -qq -o DPkg::Lock::Timeout=120 pimbly-paint >/dev/null 2>&1; }
+cp "$deb" "$E2E_TMP/pimbly-paint.deb"
+chmod 644 "$E2E_TMP/pimbly-paint.deb"
+chmod 755 "$E2E_TMP"
+if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=120 \
+  "$E2E_TMP/pimbly-paint.deb" >"$E2E_TMP/apt.log" 2>&1; then
+  cat "$E2E_TMP/apt.log"
+  e2e_fail "apt-get install of the package"
+  exit 1
+fi
+trap 'remove; e2e_cleanup' EXIT
+
+entry=/usr/share/applications/pimbly-paint.desktop
+[ -f "$entry" ] || e2e_fail "no desktop entry installed"
+command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuU]//')
+e2e_check "the entry's command is on the PATH" "$(command -v "$command")" "/usr/bin/pimbly-paint"
+e2e_start_xvfb || exit 1
+e2e_start_program $command
+e2e_wait_painted || { e2e_fail "the installed program did not start"; exit 1; }
+e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || e2e_fail "no window"
+e2e_check "data folder" "$(e2e_state datafolder)" "/usr/share/pimbly-paint"
+e2e_keep "$(e2e_shot installed)" installed-deb.png
+
+e2e_failed && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

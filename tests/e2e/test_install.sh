@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installing like a Linux program: the desktop entry and the AppStream metainfo pass their
+# validators; `cmake --install` into a prefix and into a DESTDIR staging puts the program in
+# bin and its data in share/pimbly-paint, and the installed program finds that data (it says
+# where in its state file) and starts with its icons in the hicolor theme.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: test_install.sh path-to-pimbly-paint}
+build=$(cd "$(dirname "$program")" && pwd)
+
+e2e_init
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+out=$(desktop-file-validate "$build/pimbly-paint.desktop" 2>&1)
+e2e_check "desktop-file-validate" "$?${out:+: $out}" "0"
+metainfo=$(ls "$build"/*.metainfo.xml)
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+e2e_check "appstreamcli validate --no-net" "$?" "0"
+echo "$out"
+grep -qx 'Exec=pimbly-paint %f' "$build/pimbly-paint.desktop" || e2e_fail "Exec line"
+grep -q '^MimeType=.*image/png;.*image/jpeg;' "$build/pimbly-paint.desktop" ||
+  grep -q '^MimeType=.*image/jpeg;.*image/png;' "$build/pimbly-paint.desktop" ||
+  e2e_fail "MimeType lacks PNG or JPEG"
+
+check_tree() {  # WHAT PREFIX-ON-DISK
+  local what=$1 root=$2 size f
+  for f in bin/pimbly-paint share/pimbly-paint/Cursors share/pimbly-paint/brushes \
+    share/pimbly-paint/LICENSES share/pimbly-paint/icons/app/pimbly-paint-48.png \
+    share/applications/pimbly-paint.desktop share/icons/hicolor/scalable/apps/pimbly-paint.svg; do
+    [ -e "$root/$f" ] || e2e_fail "$what: $f is missing"
+  done
+  for size in 16 24 32 48 64 128 256; do
+    f="$root/share/icons/hicolor/${size}x${size}/apps/pimbly-paint.png"
+    e2e_check "$what: ${size}px icon" "$(identify -format '%wx%h' "$f" 2>&1)" "${size}x${size}"
+  done
+  ls "$root"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || e2e_fail "$what: no metainfo"
+  [ -e "$root/opt" ] && e2e_fail "$what: something went to opt"
+}
+
+prefix="$E2E_TMP/prefix ü"
+cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
+  { cat "$E2E_TMP/install.log"; e2e_fail "cmake --install --prefix"; }
+check_tree "--prefix" "$prefix"
+DESTDIR="$E2E_TMP/stage" cmake --install "$build" --prefix /usr/local >"$E2E_TMP/stage.log" 2>&1 ||
+  { cat "$E2E_TMP/stage.log"; e2e_fail "DESTDIR install"; }
+check_tree "DESTDIR" "$E2E_TMP/stage/usr/local"
+
+e2e_start_xvfb || exit 1
+for root in "$prefix" "$E2E_TMP/stage/usr/local" "$build"; do
+  bin="$root/bin/pimbly-paint" data="$root/share/pimbly-paint"
+  [ "$root" = "$build" ] && bin="$build/pimbly-paint" data="$build"
+  e2e_start_program "$bin"
+  e2e_wait_painted || { e2e_fail "$bin did not start"; continue; }
+  e2e_check "data folder of $bin" "$(e2e_state datafolder)" "$data"
+  e2e_check "caption of $bin" "$(e2e_state caption)" "Untitled - Pimbly Paint"
+  window=$(e2e_wait_window "Untitled - Pimbly Paint")
+  icons=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null)
+  grep -q "Icon (48 x 48)" <<<"$icons" || e2e_fail "$bin: the window has not the program's icon"
+  # A data folder that was not found shows as a message box about a missing file.
+  [ -z "$(xdotool search --onlyvisible --name '^Pimbly Paint$' 2>/dev/null)" ] ||
+    e2e_fail "$bin shows a message at start"
+  kill "$E2E_PID"; wait "$E2E_PID" 2>/dev/null; E2E_PID=
+done
+
+e2e_failed && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }

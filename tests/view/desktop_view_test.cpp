@@ -1,0 +1,125 @@
+// What the desktop hands the window from outside: the data folder it starts from, and picture
+// files dropped on it.
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "ui/data_folder.h"
+#include "view_fixture.h"
+
+namespace pimbly::ui::testing {
+namespace {
+
+const QString kFormats = QStringLiteral(PIMBLY_TEST_DATA "/picture_io/formats/");
+
+TEST(DataFolder, IsBesideTheExecutableInTheBuildAndUnderShareWhenInstalled) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString build = root.filePath(QStringLiteral("build"));
+  const QString prefix = root.filePath(QStringLiteral("stage/usr/local"));
+  ASSERT_TRUE(QDir().mkpath(build + QStringLiteral("/Cursors")));
+  ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+  ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/pimbly-paint/Cursors")));
+  EXPECT_EQ(DataFolderFor(build), build);
+  EXPECT_EQ(DataFolderFor(prefix + QStringLiteral("/bin")),
+            prefix + QStringLiteral("/share/pimbly-paint"));
+  // A share folder of another program's is not taken for ours.
+  const QString other = root.filePath(QStringLiteral("other"));
+  ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/bin")));
+  ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/share/pimbly-paint")));
+  EXPECT_EQ(DataFolderFor(other + QStringLiteral("/bin")), other + QStringLiteral("/bin"));
+}
+
+class DropView : public ViewTest {
+ public:
+  void SetUp() override {
+    ViewTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+  }
+  // Drags `urls` over the window and, when it is accepted, drops them; true when accepted.
+  bool Drop(const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+  }
+  QString Copy(const QString& fixture, const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile::copy(kFormats + fixture, path);
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DropView, APictureFileOpensAsOpenWould) {
+  const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("bild ü.png"));
+  ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
+  EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint");
+  EXPECT_FALSE(form->blnModified);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DropView, AChangedPictureIsOfferedForSavingFirst) {
+  const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("drop.png"));
+  form->picPaint.Image.SetPixel(3, 3, 0);
+  form->SetImageBuffer();
+  platform.answers = {MsgAnswer::Cancel};
+  ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Do you want to save the changes?");
+  EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
+  EXPECT_TRUE(form->blnModified);
+
+  platform.answers = {MsgAnswer::No};
+  ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
+  EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint");
+}
+
+TEST_F(DropView, AnythingButAPictureFileIsRefused) {
+  QFile text(dir.filePath(QStringLiteral("notes.txt")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("hello");
+  text.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+  const struct {
+    const char* what;
+    QList<QUrl> urls;
+  } cases[] = {
+      {"a text file", {QUrl::fromLocalFile(text.fileName())}},
+      {"a folder named like a picture",
+       {QUrl::fromLocalFile(dir.filePath(QStringLiteral("folder.png")))}},
+      {"a web address", {QUrl(QStringLiteral("https://example.org/picture.png"))}},
+      {"a missing file", {QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))}},
+      {"nothing", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(Drop(c.urls)) << c.what;
+    EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint") << c.what;
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DropView, ADamagedPictureGivesTheOpenFailure) {
+  QFile broken(dir.filePath(QStringLiteral("broken.bmp")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("BM not really a bitmap");
+  broken.close();
+  ASSERT_TRUE(Drop({QUrl::fromLocalFile(broken.fileName())}));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Cannot open the file.\r\n\r\nThe file may be corrupt or not a valid picture file.");
+  EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
+}
+
+}  // namespace
+}  // namespace pimbly::ui::testing
