@@ -90,7 +90,13 @@ void frmPaint::RedrawZoom() {
                       canvas.Height());
     return;
   }
-  const RectL d = canvas.TakeCopyDirty();
+  // The changed area may have been recorded while the canvas was larger (an effect undone
+  // back to this size): only what lies on the canvas now is copied.
+  RectL d = canvas.TakeCopyDirty();
+  d.left = std::max(d.left, 0);
+  d.top = std::max(d.top, 0);
+  d.right = std::min(d.right, canvas.Width());
+  d.bottom = std::min(d.bottom, canvas.Height());
   if (d.Empty() || view.IsEmpty() || canvas.IsEmpty()) return;
   const Stretch across{view.Width(), canvas.Width()}, down{view.Height(), canvas.Height()};
   const RectL v{across.FirstShowing(d.left), down.FirstShowing(d.top),
