@@ -16,6 +16,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xdotool imagemagick x11-utils netpbm poppler-utils
+  # The wallpaper test writes GNOME's background setting into a keyfile.
+  libglib2.0-bin gsettings-desktop-schemas
   clang libclang-rt-14-dev clang-format
 )
 case "${1:-test}" in

@@ -40,7 +40,8 @@ void frmPaint::BuildMenus() {
                    &Item(mnuSave, "mnuSave", "&Save", [this] { mnuSave_Click(); }, "Ctrl+S"),
                    &Item(mnuSaveAs, "mnuSaveAs", "Save &As...", [this] { mnuSaveAs_Click(); }),
                    sep(),
-                   &Item(mnuPrint, "mnuPrint", "&Print", nullptr, "Ctrl+P"),
+                   &Item(
+                       mnuPrint, "mnuPrint", "&Print", [this] { mnuPrint_Click(); }, "Ctrl+P"),
                    sep(),
                    &Item(mnuExit, "mnuExit", "&Exit", [this] { mnuExit_Click(); })};
 
@@ -124,9 +125,12 @@ void frmPaint::BuildMenus() {
                      &Item(mnuWave, "mnuWave", "&Wave", nullptr)};
 
   Item(mnuHelp, "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
-  mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", nullptr)};
+  mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", [this] { mnuAbout_Click(); })};
 
   menuBar = {&mnuFile, &mnuEdit, &mnuFormat, &mnuEffect, &mnuFilter, &mnuHelp};
+
+  // The hidden button behind the toolbar's "Set Desktop".
+  Command1.Action = [this] { Command1_Click(); };
 }
 
 }  // namespace pimbly
