@@ -124,6 +124,14 @@ bool PortalWallpaper(const QUrl& url) {
   return answer.response == 0;
 }
 
+// A string as gsettings prints it: in single quotes, or double quotes when it holds one.
+QByteArray Unquoted(QByteArray s) {
+  s = s.trimmed();
+  if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
+    return s.mid(1, s.size() - 2);
+  return s;
+}
+
 bool GnomeWallpaper(const QUrl& url) {
   if (!DesktopMayBe({QStringLiteral("GNOME"), QStringLiteral("UNITY"), QStringLiteral("BUDGIE"),
                      QStringLiteral("CINNAMON")}))
@@ -132,6 +140,13 @@ bool GnomeWallpaper(const QUrl& url) {
   const QString schema = QStringLiteral("org.gnome.desktop.background");
   if (!Run(QStringLiteral("gsettings"),
            {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}))
+    return false;
+  // Without a session bus GSettings takes the value and quietly loses it: only a value that
+  // reads back counts.
+  QByteArray now;
+  if (!Run(QStringLiteral("gsettings"),
+           {QStringLiteral("get"), schema, QStringLiteral("picture-uri")}, &now) ||
+      Unquoted(now) != uri.toUtf8())
     return false;
   // Only newer GNOME has the dark-style key.
   Run(QStringLiteral("gsettings"),

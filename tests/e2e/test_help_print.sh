@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help button opens the help panel with its topics, a topic chosen from the list shows its
 # text, and "X" closes the panel. Ctrl+P prints the picture to a PDF file through the print
-# dialog (no printer is installed here, so the dialog offers only a PDF file).
+# dialog (no printer is installed here, so the dialog offers only a PDF file). "Set Desktop"
+# with no desktop service on the display writes the bitmap and shows "Error".
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_help_print.sh path-to-pimbly-paint}
@@ -84,5 +85,21 @@ else
     fi
   fi
 fi
+
+# "Set Desktop" (button 9) with no desktop service at all on this display: the picture is
+# written beside the program and the "Error" box says it could not be shown.
+rm -f "$(dirname "$program")/MyFile.jpg"
+e2e_click $((cx + (120 + 840 * 9) / 15 + 24)) $((cy + 8 + 24))
+box=$(timeout 20 xdotool search --sync --onlyvisible --name "^Pimbly Paint\$" 2>/dev/null | head -n1)
+if [ -z "$box" ]; then
+  e2e_fail "Set Desktop without a desktop showed no message"
+else
+  sleep 0.3
+  shot=$(e2e_shot wallpaper-error)
+  e2e_keep "$shot" wallpaper-error.png
+  e2e_key Return
+fi
+[ "$(head -c 2 "$(dirname "$program")/MyFile.jpg" 2>/dev/null)" = "BM" ] ||
+  e2e_fail "Set Desktop wrote no bitmap beside the program"
 
 e2e_failed && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
