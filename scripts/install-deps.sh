@@ -16,6 +16,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xdotool imagemagick x11-utils netpbm poppler-utils
+  # The wallpaper test writes GNOME's background setting into a keyfile.
+  libglib2.0-bin gsettings-desktop-schemas
   clang libclang-rt-14-dev clang-format
   # The install checks: desktop entry and AppStream validators, the .deb's computed
   # dependencies (dpkg-shlibdeps) and reading its contents.

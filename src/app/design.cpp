@@ -35,6 +35,8 @@ constexpr Color kOrange = 0x0080FF;
 constexpr Color kBlue = 0xFF0000;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGrey = 0x808080;
+constexpr Color kDarkOlive = 0x2F6B55;
+constexpr Color kYellow = 0x00FFFF;
 
 }  // namespace
 
@@ -315,6 +317,11 @@ void frmPaint::BuildDesign() {
   Picture19.BackColor = kSystemFace;
   Setup(Label3, "Label3", &Picture19, 120, 60, 4200, 300);
   Setup(Text1, "Text1", &Picture19, 120, 420, 4200, 4120);
+  List1.Font = {"MS Sans Serif", 12, true};
+  Label3.BackColor = kDarkOlive;
+  Label3.ForeColor = kYellow;
+  Label3.Font.Bold = true;
+  Text1.Font = {"Monospace", 12, true};
 
   // Hidden container of the catalogue.
   PlacePicture(Picture7, "Picture7", nullptr, 0, 0, 1000, 1000);

@@ -445,11 +445,19 @@ class frmPaint {
   PictureBox Picture19;                     // the text area's frame
   Control Label3{ControlKind::Label};       // topic title
   TextBox Text1;                            // topic text
-  void LoadHelpTopics();
+  void OpenHelp();  // the topic names of the help file, read once at start-up
+  void List1_Click();
+  void mnuAbout_Click();
+  void Picture21_Click();
+  void Label2_Click();
+  std::string HelpFilePath();
 
   // ======== Output (output/) ========
   Control Command1{ControlKind::CommandButton};  // hidden "Set as Background"
   CommonDialog cdlPrint;
+  void mnuPrint_Click();
+  void Command1_Click();
+  std::string WallpaperPath();  // where Command1 writes the picture
 
   std::vector<std::unique_ptr<PictureBox>> runtimeControls;  // controls created at run time
 

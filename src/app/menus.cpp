@@ -43,7 +43,8 @@ void frmPaint::BuildMenus() {
                        mnuSave, "mnuSave", "&Save", [this] { mnuSave_Click(); }, "Ctrl+S"),
                    &Item(mnuSaveAs, "mnuSaveAs", "Save &As...", [this] { mnuSaveAs_Click(); }),
                    sep(),
-                   &Item(mnuPrint, "mnuPrint", "&Print", nullptr, "Ctrl+P"),
+                   &Item(
+                       mnuPrint, "mnuPrint", "&Print", [this] { mnuPrint_Click(); }, "Ctrl+P"),
                    sep(),
                    &Item(mnuExit, "mnuExit", "&Exit", [this] { mnuExit_Click(); })};
 
@@ -154,9 +155,12 @@ void frmPaint::BuildMenus() {
       &Item(mnuWave, "mnuWave", "&Wave", nullptr)};
 
   Item(mnuHelp, "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
-  mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", nullptr)};
+  mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", [this] { mnuAbout_Click(); })};
 
   menuBar = {&mnuFile, &mnuEdit, &mnuFormat, &mnuEffect, &mnuFilter, &mnuHelp};
+
+  // The hidden button behind the toolbar's "Set Desktop".
+  Command1.Action = [this] { Command1_Click(); };
 }
 
 }  // namespace pimbly

@@ -8,6 +8,7 @@ namespace pimbly {
 
 struct Control;
 struct CommonDialog;
+class Surface;
 
 enum class MsgStyle { OkError, OkPlain, YesNoCancelWarning };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
@@ -15,6 +16,15 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 // How a Save dialog ended: a name chosen, cancelled, or a name the user may not write (the
 // dialog has already said so).
 enum class SaveChoice { Chosen, Cancelled, Denied };
+
+// One printed page: the picture stretched into a rectangle measured in inches from the
+// paper's top-left edge. Without a picture the page is ended empty.
+struct PrintJob {
+  int32_t copies = 1;
+  int32_t orientation = 1;  // 1 portrait, 2 landscape
+  const Surface* picture = nullptr;
+  double left = 0, top = 0, width = 0, height = 0;
+};
 
 struct ScreenMetrics {
   int32_t widthPx = 0, heightPx = 0;
@@ -51,6 +61,22 @@ class Platform {
   // Closes the main window (its unload prompt runs first).
   virtual void CloseWindow() {}
   virtual uint32_t ClockSeed() { return 0; }
+
+  // ---- Output: printing and the desktop background ----
+  // The printer dialog: Copies and Orientation in and out; false when the user cancels. On
+  // success `pageBottom` is the height of the chosen paper as it lies, in inches: the line
+  // below which a picture would run off the page.
+  virtual bool ShowPrinter(CommonDialog&, double& pageBottom) {
+    pageBottom = 0;
+    return false;
+  }
+  // Sends one page to the printer chosen last; throws when it cannot.
+  virtual void PrintPage(const PrintJob&);
+  // The folder for files the program writes for its user, created if need be; "" if none.
+  virtual std::string UserDataFolder() { return {}; }
+  // Makes the picture file the current user's desktop wallpaper, keeping its placement;
+  // false when no desktop service took it.
+  virtual bool SetWallpaper(const std::string&) { return false; }
 };
 
 }  // namespace pimbly

@@ -84,8 +84,11 @@ void frmPaint::Form_Load() {
     hscPaint.Visible = vscPaint.Visible = true;
     hscPaint.Enabled = vscPaint.Enabled = false;
 
-    LoadHelpTopics();
-    if (!List1.List.empty()) List1.ListIndex = 0;
+    OpenHelp();
+    if (!List1.List.empty()) {
+      List1.ListIndex = 0;
+      List1_Click();
+    }
 
     Image5_Click(lngBrush);
     sta.Panels[0].Width = sta.Width / 4;

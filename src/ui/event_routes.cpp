@@ -151,6 +151,12 @@ void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
   }
 }
 
+void AddHelpRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.List1, E::Click, Plain([&f] { f.List1_Click(); }));
+  r.On(f.Picture21, E::Click, Plain([&f] { f.Picture21_Click(); }));
+  r.On(f.Label2, E::Click, Plain([&f] { f.Label2_Click(); }));
+}
+
 void AddMagnifierRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.ZoomPic, E::MouseDown,
        [&f](const EventArgs& a) { f.ZoomPic_MouseDown(a.button, a.shift, a.x, a.y); });
@@ -174,6 +180,7 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddTextRoutes(f, r);
   AddViewportRoutes(f, r);
   AddMagnifierRoutes(f, r);
+  AddHelpRoutes(f, r);
   return r;
 }
 

@@ -97,6 +97,12 @@ void SliderView::SyncKind() { ApplyRange(slider_.Min, slider_.Max, slider_.Value
 ListBoxView::ListBoxView(ListControl& list, ControlHost& host, ControlView* parent,
                          QWidget* parentWidget)
     : QListWidget(parentWidget), ControlView(list, host, parent), list_(list) {
+  setFont(ToQFont(list.Font));
+  // Long names wrap onto a second line rather than hide behind a sideways scroll bar.
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setResizeMode(QListView::Adjust);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
     if (applying_) return;
     list_.ListIndex = row;
@@ -210,6 +216,8 @@ TextAreaView::TextAreaView(TextBox& box, ControlHost& host, ControlView* parent,
                            QWidget* parentWidget)
     : QPlainTextEdit(parentWidget), ControlView(box, host, parent), box_(box) {
   setReadOnly(true);
+  setFont(ToQFont(box.Font));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TextAreaView::SyncKind() {

@@ -379,6 +379,14 @@ void MainWindow::WriteStateDump() {
     place("zoom", zoom->widget(), zoom->ClientOrigin());
   text += "zoomlevel=" + std::to_string(form_.intZoomLevel) + "\n";
   text += "datafolder=" + form_.platform().ProgramFolder() + "\n";
+  // The help panel with its topic list and close box while it is shown, and the topic chosen.
+  if (ControlView* help = ViewFor(form_.Picture18); help && form_.Picture18.Visible) {
+    place("help", help->widget(), QPoint());
+    if (ControlView* list = ViewFor(form_.List1)) place("helplist", list->widget(), QPoint());
+    if (ControlView* close = ViewFor(form_.Picture21))
+      place("helpclose", close->widget(), QPoint());
+  }
+  text += "topic=" + form_.Label3.Caption + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,6 +24,7 @@
 #include "ui/data_folder.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
+#include "ui/qt_output.h"
 #include "ui/units.h"
 
 namespace pimbly::ui {
@@ -249,6 +253,41 @@ void QtPlatform::CloseWindow() {
 
 uint32_t QtPlatform::ClockSeed() {
   return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Printer, copies and orientation only: no page range, no selection.
+bool QtPlatform::ShowPrinter(CommonDialog& dlg, double& pageBottom) {
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  printer->setFullPage(true);
+  printer->setCopyCount(dlg.Copies > 0 ? dlg.Copies : 1);
+  printer->setPageOrientation(dlg.Orientation == 2 ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+  QPrintDialog dialog(printer.get(), Parent(window_));
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dlg.Copies = printer->copyCount();
+  dlg.Orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  pageBottom = PageBottom(*printer);
+  printer_ = std::move(printer);
+  return true;
+}
+
+void QtPlatform::PrintPage(const PrintJob& job) {
+  if (!printer_) throw std::runtime_error("No printer has been chosen.");
+  PaintPage(*printer_, job);
+}
+
+std::string QtPlatform::UserDataFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return folder.toStdString();
+}
+
+bool QtPlatform::SetWallpaper(const std::string& path) {
+  return SetDesktopWallpaper(QString::fromStdString(path));
 }
 
 }  // namespace pimbly::ui

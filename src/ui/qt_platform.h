@@ -2,11 +2,14 @@
 // The window's outside services on Qt: message boxes, the file and colour dialogs, the
 // screen, the program folder, repainting on demand.
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/platform.h"
+
+class QPrinter;
 
 namespace pimbly::ui {
 
@@ -31,8 +34,15 @@ class QtPlatform : public Platform {
   void CloseWindow() override;
   uint32_t ClockSeed() override;
 
+  // Printing and the desktop background (ui/qt_output.cpp does the work).
+  bool ShowPrinter(CommonDialog& dlg, double& pageBottom) override;
+  void PrintPage(const PrintJob& job) override;
+  std::string UserDataFolder() override;
+  bool SetWallpaper(const std::string& path) override;
+
  private:
   MainWindow* window_ = nullptr;
+  std::shared_ptr<QPrinter> printer_;  // the printer chosen in the last print dialog
 };
 
 // "label|*.a;*.b|label|*.c" as Qt's name filters: "label (*.a *.A *.b *.B)". Patterns match

@@ -5,10 +5,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/controls/controls.h"
 #include "app/platform.h"
+#include "surface/surface.h"
 
 namespace pimbly::testing {
 
@@ -85,6 +87,45 @@ class FakePlatform : public Platform {
     if (!fonts.empty()) fonts.pop_front();
     return chosen;
   }
+  // ---- Output ----
+  // Printer dialog answers: copies and orientation chosen, or nullopt for Cancel (also when
+  // empty); the paper's height in inches.
+  struct PrinterChoice {
+    int32_t copies = 1;
+    int32_t orientation = 1;
+  };
+  std::deque<std::optional<PrinterChoice>> printers;
+  double pageBottom = 11.0;
+  std::vector<PrintJob> printed;  // every page sent, with the picture's size at the time
+  std::vector<std::pair<int32_t, int32_t>> printedSizes;
+  std::string printFailure;  // when set, PrintPage throws this
+  std::string userDataFolder;
+  std::vector<std::string> wallpapers;  // every file handed to SetWallpaper
+  bool wallpaperTaken = true;
+
+  bool ShowPrinter(CommonDialog& dlg, double& bottom) override {
+    const bool chosen = !printers.empty() && printers.front();
+    if (chosen) {
+      dlg.Copies = printers.front()->copies;
+      dlg.Orientation = printers.front()->orientation;
+      bottom = pageBottom;
+    }
+    if (!printers.empty()) printers.pop_front();
+    return chosen;
+  }
+  void PrintPage(const PrintJob& job) override {
+    if (!printFailure.empty()) throw std::runtime_error(printFailure);
+    printed.push_back(job);
+    printed.back().picture = nullptr;  // the picture lives only during the call
+    printedSizes.emplace_back(job.picture ? job.picture->Width() : 0,
+                              job.picture ? job.picture->Height() : 0);
+  }
+  std::string UserDataFolder() override { return userDataFolder; }
+  bool SetWallpaper(const std::string& path) override {
+    wallpapers.push_back(path);
+    return wallpaperTaken;
+  }
+
   void Refresh(const Control&) override {}
   void SetFocus(const Control& c) override { focused.push_back(c.Name); }
   void CloseWindow() override { ++closeRequests; }

@@ -13,6 +13,7 @@
 
 #include "app/frm_paint.h"
 #include "support/started_form.h"
+#include "support/temp_folder.h"
 
 namespace pimbly {
 namespace {
@@ -67,6 +68,10 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
               static_cast<unsigned long long>(events));
   testing::StartedForm s;
   frmPaint& f = s.f();
+  // The desktop button writes its picture into the program's folder: not the source tree.
+  testing::TempFolder programFolder;
+  programFolder.LinkAssets();
+  s.platform.programFolder = programFolder.str();
   // A small picture keeps tens of thousands of events, effects included, within minutes.
   f.SetPictureSize(f.picPaint, 120, 90);
   f.ResetImageBuffer();

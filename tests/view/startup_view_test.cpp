@@ -194,7 +194,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                            {"&Save", "Ctrl+S", true},
                            {"Save &As...", "", true},
                            {"-", "", true},
-                           {"&Print", "Ctrl+P", false},  // no printing yet
+                           {"&Print", "Ctrl+P", true},
                            {"-", "", true},
                            {"&Exit", "", true}});
   ExpectEntries(menus[1], {{"&Undo", "Ctrl+Z", false},
@@ -228,7 +228,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
   EXPECT_EQ(SubMenu(menus[3], "&Rotate")->actions().size(), 10);
   EXPECT_EQ(menus[4]->actions().size(), 14);
   EXPECT_EQ(menus[4]->actions().first()->text(), "&Black && White");
-  ExpectEntries(menus[5], {{"&About...", "", false}});
+  ExpectEntries(menus[5], {{"&About...", "", true}});
 }
 
 TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {

@@ -164,6 +164,7 @@ TEST_F(SyncView, TimerTicksWhileEnabled) {
 }
 
 TEST_F(SyncView, ListBoxShowsItemsAndReportsTheChoice) {
+  form->List1.Clear();  // start-up filled it with the help topics
   form->List1.AddItem("Drawing");
   form->List1.AddItem("Colours");
   form->Picture18.Visible = true;

@@ -1,0 +1,80 @@
+#include "help/help_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace pimbly::help {
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Folded(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), Lower);
+  return out;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string ReadHelpFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("The help file " + path + " cannot be opened.");
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw std::runtime_error("The help file " + path + " cannot be read.");
+  if (static_cast<size_t>(size) > kMaxHelpFileBytes)
+    throw std::runtime_error("The help file " + path + " is too large.");
+  in.seekg(0, std::ios::beg);
+  std::string s(static_cast<size_t>(size), '\0');
+  if (size > 0 && !in.read(s.data(), size))
+    throw std::runtime_error("The help file " + path + " cannot be read.");
+  return s;
+}
+
+std::vector<std::string> TopicNames(std::string_view s) {
+  std::vector<std::string> names;
+  // The ">" that closes a name also closes every "<" before it that follows the previous
+  // ">": it is looked up once, not again for each "<".
+  size_t close = 0;
+  bool searched = false;
+  for (size_t i = 0; i < s.size() && names.size() < kMaxTopics; ++i) {
+    if (s[i] != '<') continue;
+    if (!searched || close < i) {
+      close = s.find('>', i);
+      searched = true;
+    }
+    if (close == std::string_view::npos) break;  // no ">" after this "<" nor any later one
+    const size_t length = close - i - 1;
+    if (length <= kMaxTopicNameBytes) names.emplace_back(s.substr(i + 1, length));
+  }
+  return names;
+}
+
+void SortTopicNames(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+    });
+  });
+}
+
+std::string TopicText(std::string_view s, std::string_view name) {
+  const std::string marker = "<" + Folded(Trimmed(name)) + ">";
+  const size_t p = Folded(s).find(marker);
+  if (p == std::string::npos) return {};
+  const size_t start = p + marker.size() + 1;
+  if (start >= s.size()) return {};
+  const size_t end = s.find('<', start);
+  return std::string(s.substr(start, end == std::string_view::npos ? s.npos : end - start));
+}
+
+}  // namespace pimbly::help

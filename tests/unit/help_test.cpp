@@ -1,0 +1,239 @@
+// The help viewer: topic names and texts from the help file, the panel, bad help files, and
+// the help file the program ships.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/frm_paint.h"
+#include "help/help_file.h"
+#include "support/fake_platform.h"
+#include "support/temp_folder.h"
+
+namespace pimbly {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempFolder;
+using Names = std::vector<std::string>;
+
+Names Sorted(const std::string& s) {
+  Names names = help::TopicNames(s);
+  help::SortTopicNames(names);
+  return names;
+}
+
+TEST(HelpFile, TopicNames) {
+  struct Case {
+    const char* file;
+    Names names;
+  };
+  const Case cases[] = {
+      {"<Zoo>\nz<apple>\na<Brush>\nb", {"apple", "Brush", "Zoo"}},
+      {"<b>\n1<B>\n2<b>\n3", {"b", "B", "b"}},  // duplicates kept, in file order
+      {"no markers at all", {}},
+      {"", {}},
+      {"<a>\ntext < and no close", {"a"}},  // a lone "<" adds nothing
+      {"<a<b>\nx", {"a<b", "b"}},           // a "<" inside a name starts one too
+      {"<>\nempty name", {""}},
+      {"< spaced >\nx", {" spaced "}},  // blanks inside the brackets stay
+  };
+  for (const Case& c : cases) EXPECT_EQ(Sorted(c.file), c.names) << c.file;
+}
+
+TEST(HelpFile, TopicText) {
+  const std::string s = "<Zoo>\nLions\nand tigers\n<apple>\nRed<Brush>Paints<END>";
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Zoo", "Lions\nand tigers\n"},
+      {"zOO", "Lions\nand tigers\n"},  // the marker is found whatever the letter case
+      {"  apple ", "Red"},             // the listed name is trimmed
+      {"Brush", "aints"},              // the one character after ">" is skipped
+      {"END", ""},                     // a marker at the very end has no text
+      {"missing", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(help::TopicText(s, c.name), c.text) << c.name;
+  EXPECT_EQ(help::TopicText("<a>\nfirst\n<b>\nb<a>\nsecond", "a"), "first\n")
+      << "a name found twice shows the text after its first marker";
+  EXPECT_EQ(help::TopicText("<last>\nruns to\nthe end", "last"), "runs to\nthe end");
+}
+
+// A form started with its own help file beside it.
+struct HelpForm {
+  TempFolder folder;
+  FakePlatform platform;
+  std::unique_ptr<frmPaint> form;
+  explicit HelpForm(const std::string* help) {
+    // The pointers and pictures come from the assets; only the help file is the test's.
+    platform.programFolder = PIMBLY_ASSETS;
+    form = std::make_unique<frmPaint>(platform);
+    platform.programFolder = folder.str();
+    if (help) folder.Write("Help.txt", *help);
+    CopyAssets();
+    form->Form_Load();
+  }
+  void CopyAssets() {
+    for (const char* d : {"Cursors", "brushes", "palette", "icons"})
+      std::filesystem::create_directory_symlink(std::filesystem::path(PIMBLY_ASSETS) / d,
+                                                folder / d);
+  }
+  frmPaint& f() { return *form; }
+};
+
+TEST(HelpPanel, StartUpListsTheTopicsSortedAndShowsTheFirst) {
+  const std::string help = "<Zoo>\nLions\n<apple>\nRed and round\n<Brush>\nPaints\n<apple>\nagain";
+  HelpForm h(&help);
+  frmPaint& f = h.f();
+  EXPECT_TRUE(h.platform.messages.empty());
+  EXPECT_EQ(f.List1.List, (Names{"apple", "apple", "Brush", "Zoo"}));
+  EXPECT_EQ(f.List1.ListIndex, 0);
+  EXPECT_EQ(f.Label3.Caption, "apple");
+  EXPECT_EQ(f.Text1.Text, "Red and round\n");
+  EXPECT_FALSE(f.Picture18.Visible);
+
+  f.List1.ListIndex = 1;
+  f.List1_Click();
+  EXPECT_EQ(f.Text1.Text, "Red and round\n") << "both entries show the first marker's text";
+  f.List1.ListIndex = 3;
+  f.List1_Click();
+  EXPECT_EQ(f.Label3.Caption, "Zoo");
+  EXPECT_EQ(f.Text1.Text, "Lions\n");
+
+  // Each choice reads the file afresh; the list stays as start-up read it.
+  h.folder.Write("Help.txt", "<Zoo>\nElephants\n<New topic>\nx");
+  f.List1_Click();
+  EXPECT_EQ(f.Text1.Text, "Elephants\n");
+  EXPECT_EQ(f.List1.List.size(), 4u);
+  // A file gone by the time a topic is chosen leaves the list and says so in the text.
+  std::filesystem::remove(h.folder / "Help.txt");
+  f.List1_Click();
+  EXPECT_FALSE(f.Text1.Text.empty());
+  EXPECT_TRUE(h.platform.messages.empty());
+}
+
+TEST(HelpPanel, OpensFromTheMenuAndTheButtonAndClosesWithX) {
+  const std::string help = "<a>\nx";
+  HelpForm h(&help);
+  frmPaint& f = h.f();
+  f.mnuAbout.Action();
+  EXPECT_TRUE(f.Picture18.Visible);
+  f.Picture21_Click();
+  EXPECT_FALSE(f.Picture18.Visible);
+  f.Picture13_Click(17);
+  EXPECT_TRUE(f.Picture18.Visible);
+  f.Label2_Click();
+  EXPECT_FALSE(f.Picture18.Visible);
+}
+
+TEST(HelpPanel, AMissingFileIsReportedAndStartUpStillOpensTheWindow) {
+  HelpForm h(nullptr);
+  frmPaint& f = h.f();
+  ASSERT_EQ(h.platform.messages.size(), 1u);
+  EXPECT_NE(h.platform.messages[0].text.find("Help.txt"), std::string::npos);
+  EXPECT_TRUE(f.List1.List.empty());
+  EXPECT_GT(f.picPaint.Image.Width(), 0);
+  f.Picture13_Click(17);
+  EXPECT_TRUE(f.Picture18.Visible);
+}
+
+TEST(HelpPanel, BadHelpFilesStartQuietlyWithWhatCanBeShown) {
+  std::string big(10u << 20, 'x');
+  big.replace(0, 7, "<Big>\nA");
+  big.replace(big.size() - 8, 8, "<Tail>\nZ");
+  std::string brackets(10u << 20, '<');  // every "<" before the one ">" would be a name
+  brackets.back() = '>';
+  struct Case {
+    const char* what;
+    std::string file;
+    Names names;
+  };
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"no markers", "just some words\nand more", {}},
+      {"a lone <", "<a>\ntext <oops", {"a"}},
+      {"invalid UTF-8", std::string("<b\xff\xfe>\n\xc3(\xa0\xa1"), {"b\xff\xfe"}},
+      {"10 MB", big, {"Big", "Tail"}},
+  };
+  for (const Case& c : cases) {
+    HelpForm h(&c.file);
+    EXPECT_TRUE(h.platform.messages.empty()) << c.what;
+    EXPECT_EQ(h.f().List1.List, c.names) << c.what;
+  }
+  HelpForm h(&brackets);
+  EXPECT_TRUE(h.platform.messages.empty());
+  EXPECT_LE(h.f().List1.List.size(), help::kMaxTopics);
+  for (const std::string& name : h.f().List1.List) EXPECT_LE(name.size(), help::kMaxTopicNameBytes);
+}
+
+// The help the program ships: valid UTF-8, "Getting started", a topic for every tool, every
+// menu command and every toolbar button, each with something to read.
+bool ValidUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string Plain(std::string caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += '&';
+      ++i;
+    } else if (caption[i] != '&') {
+      out += caption[i];
+    }
+  }
+  if (out.ends_with("...")) out.resize(out.size() - 3);
+  return out;
+}
+
+TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
+  std::ifstream in(std::string(PIMBLY_ASSETS) + "/Help.txt", std::ios::binary);
+  const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(s.empty());
+  EXPECT_TRUE(ValidUtf8(s));
+  const Names names = help::TopicNames(s);
+  const std::set<std::string> topics(names.begin(), names.end());
+  EXPECT_EQ(topics.size(), names.size()) << "every topic once";
+  for (const std::string& name : names) EXPECT_GT(help::TopicText(s, name).size(), 20u) << name;
+
+  std::vector<std::string> wanted = {"Getting started"};
+  for (const char* tool : {"Select", "Colour picker", "Pencil", "Airbrush", "Line", "Rectangle",
+                           "Ellipse", "Text", "Brush", "Magnifier", "Fill", "Eraser", "Stamp",
+                           "Arrow", "Rounded rectangle", "Polygon", "Curve", "Background"})
+    wanted.push_back(tool);
+
+  FakePlatform platform;
+  frmPaint f(platform);
+  for (const MenuItem* menu : f.menuBar) {
+    const std::string title = Plain(menu->Caption);
+    for (const MenuItem* item : menu->Items) {
+      if (item->Separator()) continue;
+      if (item == &f.mnuFlip) {
+        for (const MenuItem* sub : item->Items)
+          wanted.push_back(title + " - " + Plain(item->Caption) + " - " + Plain(sub->Caption));
+      } else {
+        wanted.push_back(title + " - " + Plain(item->Caption));
+      }
+    }
+  }
+  for (const auto& button : f.toolbar) wanted.push_back(std::string("Button - ") + button.tooltip);
+  for (const std::string& name : wanted) EXPECT_TRUE(topics.count(name)) << name;
+  EXPECT_EQ(topics.size(), wanted.size()) << "no topic for something the program lacks";
+}
+
+}  // namespace
+}  // namespace pimbly

@@ -1,0 +1,161 @@
+// Printing and the desktop background, through the scripted platform.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/frm_paint.h"
+#include "output/output.h"
+#include "support/started_form.h"
+#include "support/temp_folder.h"
+#include "surface/io/picture_io.h"
+
+namespace pimbly {
+namespace {
+
+using Started = testing::StartedForm;
+using testing::TempFolder;
+using Choice = testing::FakePlatform::PrinterChoice;
+
+TEST(Printing, PlacesThePictureByTheOrientation) {
+  struct Case {
+    int32_t orientation, w, h;
+    double bottom;
+    double left, top, width, height;
+  };
+  const Case cases[] = {
+      {2, 400, 300, 8.3, 1.0, 1.0, 9.69, 7.2675},
+      {1, 400, 300, 10.5, 0.5, 0.5, 7.27, 5.4525},
+      {1, 300, 600, 20.0, 0.5, 0.5, 7.27, 14.54},  // fits on a long enough paper
+      // Taller than the paper: made smaller, keeping its proportions and its corner.
+      {1, 300, 600, 11.0, 0.5, 0.5, 5.25, 10.5},
+      {3, 400, 300, 10.5, 0, 0, 0, 0},  // no orientation it knows: an empty page
+  };
+  for (const Case& c : cases) {
+    const PrintJob job = output::PlaceOnPage(c.orientation, c.w, c.h, c.bottom);
+    EXPECT_DOUBLE_EQ(job.left, c.left) << c.orientation << " " << c.h;
+    EXPECT_DOUBLE_EQ(job.top, c.top) << c.orientation << " " << c.h;
+    EXPECT_NEAR(job.width, c.width, 1e-9) << c.orientation << " " << c.h;
+    EXPECT_NEAR(job.height, c.height, 1e-9) << c.orientation << " " << c.h;
+  }
+}
+
+TEST(Printing, MenuAndButtonPrintTheWholePicture) {
+  Started s;
+  frmPaint& f = s.f();
+  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
+  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
+  ASSERT_TRUE(f.blnModified);
+  ASSERT_TRUE(f.mnuPrint.Enabled);
+  ASSERT_TRUE(f.Picture13[8]->Enabled);
+
+  s.platform.printers = {Choice{2, 2}, Choice{1, 1}};
+  f.mnuPrint.Action();
+  f.Picture13_Click(8);
+  ASSERT_EQ(s.platform.printed.size(), 2u);
+  const int32_t w = f.picPaint.Image.Width(), h = f.picPaint.Image.Height();
+  const PrintJob& landscape = s.platform.printed[0];
+  EXPECT_EQ(landscape.copies, 2);
+  EXPECT_EQ(landscape.orientation, 2);
+  EXPECT_DOUBLE_EQ(landscape.left, 1.0);
+  EXPECT_DOUBLE_EQ(landscape.width, 9.69);
+  EXPECT_NEAR(landscape.height, 9.69 * h / w, 1e-9);
+  EXPECT_EQ(s.platform.printedSizes[0], std::make_pair(w, h));
+  EXPECT_EQ(s.platform.printed[1].orientation, 1);
+  EXPECT_DOUBLE_EQ(s.platform.printed[1].left, 0.5);
+  EXPECT_TRUE(s.platform.messages.empty());
+  EXPECT_TRUE(f.blnModified) << "printing is not saving";
+}
+
+TEST(Printing, CancelPrintsNothingAndAFailureShowsCodeTwo) {
+  Started s;
+  frmPaint& f = s.f();
+  s.platform.printers = {std::nullopt};
+  f.mnuPrint_Click();
+  EXPECT_TRUE(s.platform.printed.empty());
+  EXPECT_TRUE(s.platform.messages.empty());
+
+  s.platform.printers = {Choice{1, 1}};
+  s.platform.printFailure = "no printer";
+  f.mnuPrint_Click();
+  ASSERT_EQ(s.platform.messages.size(), 1u);
+  EXPECT_NE(s.platform.messages[0].text.find("Cannot print the file."), std::string::npos);
+  EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkError);
+  EXPECT_FALSE(f.blnModified);
+}
+
+std::string Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Wallpaper, TheButtonWritesOneBitmapAndHandsItToTheDesktop) {
+  Started s;
+  frmPaint& f = s.f();
+  TempFolder folder;
+  s.platform.programFolder = folder.str();
+  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
+  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
+  ASSERT_TRUE(f.Picture13[9]->Enabled);
+
+  f.Picture13_Click(9);
+  f.Command1.Action();
+  const std::string path = (folder / "MyFile.jpg").string();
+  EXPECT_EQ(s.platform.wallpapers, (std::vector<std::string>{path, path}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.str()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "the second use overwrites the first file";
+  EXPECT_EQ(Bytes(path).substr(0, 2), "BM") << "a bitmap, whatever its name says";
+  Surface back;
+  ASSERT_TRUE(LoadPicture(path, back));
+  EXPECT_EQ(back.Width(), f.picPaint.Image.Width());
+  EXPECT_EQ(back.GetPixel(10, 10), f.picPaint.Image.GetPixel(10, 10));
+  EXPECT_TRUE(f.blnModified) << "the picture stays unsaved";
+  EXPECT_TRUE(s.platform.messages.empty());
+}
+
+TEST(Wallpaper, AProgramFolderThatCannotBeWrittenGivesWayToTheUsersFolder) {
+  Started s;
+  frmPaint& f = s.f();
+  TempFolder data;
+  s.platform.programFolder = (data / "not-there").string();
+  s.platform.userDataFolder = data.str();
+  f.Command1_Click();
+  EXPECT_EQ(s.platform.wallpapers, (std::vector<std::string>{(data / "MyFile.jpg").string()}));
+  EXPECT_TRUE(std::filesystem::exists(data / "MyFile.jpg"));
+  EXPECT_TRUE(s.platform.messages.empty());
+}
+
+TEST(Wallpaper, EveryFailureShowsError) {
+  struct Case {
+    const char* what;
+    bool folderThere, taken;
+  };
+  const Case cases[] = {
+      {"no desktop service", true, false},
+      {"nowhere to write", false, true},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    frmPaint& f = s.f();
+    TempFolder folder;
+    s.platform.programFolder = c.folderThere ? folder.str() : (folder / "gone").string();
+    s.platform.wallpaperTaken = c.taken;
+    f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
+    f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
+    const Color before = f.picPaint.Image.GetPixel(15, 15);
+    f.Picture13_Click(9);
+    ASSERT_EQ(s.platform.messages.size(), 1u) << c.what;
+    EXPECT_EQ(s.platform.messages[0].text, "Error") << c.what;
+    EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkPlain) << c.what;
+    EXPECT_EQ(s.platform.messages[0].title, kAppTitle) << c.what;
+    EXPECT_TRUE(f.blnModified) << c.what;
+    EXPECT_EQ(f.picPaint.Image.GetPixel(15, 15), before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pimbly
