@@ -17,6 +17,8 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xdotool imagemagick x11-utils netpbm poppler-utils
   clang libclang-rt-14-dev clang-format
+  # The start-up measurement (time to the first paint against a bare Qt window).
+  libx11-dev libxext-dev libxdamage-dev
 )
 case "${1:-test}" in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

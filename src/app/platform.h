@@ -3,6 +3,7 @@
 // folder, the clock. The Qt view implements it; tests use a scripted fake.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pimbly {
 
@@ -51,6 +52,10 @@ class Platform {
   // Closes the main window (its unload prompt runs first).
   virtual void CloseWindow() {}
   virtual uint32_t ClockSeed() { return 0; }
+
+  // Clip-art library: the folders that may hold "Zorvane/", in the order they are tried, each
+  // ending in "/". None: the program runs without a library.
+  virtual std::vector<std::string> LibraryBases() { return {}; }
 };
 
 }  // namespace pimbly

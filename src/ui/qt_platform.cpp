@@ -209,4 +209,7 @@ uint32_t QtPlatform::ClockSeed() {
   return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
 }
 
+// Where a clip-art library is installed on Linux: a system-wide package, then a local one.
+std::vector<std::string> QtPlatform::LibraryBases() { return {"/opt/", "/usr/local/share/"}; }
+
 }  // namespace pimbly::ui

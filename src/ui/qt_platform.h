@@ -30,6 +30,7 @@ class QtPlatform : public Platform {
   void SetFocus(const Control& control) override;
   void CloseWindow() override;
   uint32_t ClockSeed() override;
+  std::vector<std::string> LibraryBases() override;
 
  private:
   MainWindow* window_ = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// Composing a sticker onto a picture: what the sticker's file marks as transparent leaves the
+// picture as it is; every other pixel, white ones included, replaces it.
+#include <cstdint>
+
+#include "surface/io/masked_picture.h"
+
+namespace pimbly {
+
+// `sticker` at its own size, with its top-left corner at (dx, dy) of `target`; what falls
+// outside the target is clipped.
+void ComposeSticker(Surface& target, int32_t dx, int32_t dy, const MaskedPicture& sticker);
+
+}  // namespace pimbly
