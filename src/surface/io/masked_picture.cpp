@@ -120,6 +120,7 @@ MaskedPicture StretchSmooth(const MaskedPicture& src, int32_t w, int32_t h) {
   // per source pixel when shrinking, the four neighbours when growing) is averaged.
   const int32_t nx = std::max(1, static_cast<int32_t>(std::ceil(fx)));
   const int32_t ny = std::max(1, static_cast<int32_t>(std::ceil(fy)));
+  const bool shrinking = fx >= 1 && fy >= 1;
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       double r = 0, g = 0, b = 0, weight = 0, covered = 0, total = 0;
@@ -133,16 +134,21 @@ MaskedPicture StretchSmooth(const MaskedPicture& src, int32_t w, int32_t h) {
           const double tx = sx - x0;
           const int32_t xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
           const double ws[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-          for (int k = 0; k < 4; ++k) {
-            if (ws[k] <= 0) continue;
-            total += ws[k];
-            if (!src.Covers(xs[k], ys[k])) continue;
-            const uint32_t c = s[static_cast<size_t>(ys[k]) * sw + xs[k]];
-            r += ws[k] * (c & 0xFF);
-            g += ws[k] * (c >> 8 & 0xFF);
-            b += ws[k] * (c >> 16 & 0xFF);
-            weight += ws[k];
-            covered += ws[k];
+          // Shrinking, the grid already has a sample per source pixel: one tap each will do.
+          for (int k = 0; k < (shrinking ? 1 : 4); ++k) {
+            const double wk = shrinking ? 1.0 : ws[k];
+            if (wk <= 0) continue;
+            // Shrinking takes the nearest pixel of each sample.
+            const int32_t px = shrinking ? (tx < 0.5 ? x0 : x1) : xs[k];
+            const int32_t py = shrinking ? (ty < 0.5 ? y0 : y1) : ys[k];
+            total += wk;
+            if (!src.Covers(px, py)) continue;
+            const uint32_t c = s[static_cast<size_t>(py) * sw + px];
+            r += wk * (c & 0xFF);
+            g += wk * (c >> 8 & 0xFF);
+            b += wk * (c >> 16 & 0xFF);
+            weight += wk;
+            covered += wk;
           }
         }
       }
