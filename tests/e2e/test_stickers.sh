@@ -41,10 +41,16 @@ e2e_expect_pixel "canvas beside the figure" "$shot" $((x1 - 120)) $((y1 - 127)) 
 [ "$(e2e_pixel "$shot" "$x1" "$y1")" != "255,255,255" ] || e2e_fail "no sticker at $x1,$y1"
 read -r w1 h1 <<<"$(ink_size "$shot" $((x1 - 140)) $((y1 - 140)) 280 280)"
 
-# Three "+" and a second stamp further right: larger.
+# Three "+" and a second stamp further right: larger. Before the press the shadow already
+# shows the sticker there, on the picture.
 x2=$((px + 520)); y2=$((py + 180))
+xdotool mousemove $((x2 - 5)) "$y2"
 xdotool mousemove "$x2" "$y2"
-sleep 0.2
+sleep 0.3
+shot=$(e2e_shot shadow)
+e2e_keep "$shot" stickers-shadow.png
+[ "$(e2e_pixel "$shot" "$x2" "$y2")" != "255,255,255" ] || e2e_fail "no shadow at $x2,$y2"
+e2e_expect_pixel "canvas around the shadow's figure" "$shot" $((x2 - 120)) $((y2 - 127)) 255,255,255
 e2e_key plus plus plus
 e2e_wait_state stamp 252x266 || e2e_fail "three + keys did not make the stamp 252x266"
 e2e_click "$x2" "$y2"
