@@ -258,6 +258,24 @@ TEST(Catalogue, LibraryEntriesLoadTheirFolderInFileOrderLeavingOutWhatIsNoPictur
   EXPECT_TRUE(f.Image2[0]->Tag.empty());
 }
 
+TEST(Catalogue, AFolderOfManyBadFilesStillGivesWhatCanBeRead) {
+  TempLibrary lib;
+  const std::string zoo = kSource + "Stickers/Zoo/";
+  for (int i = 0; i < 500; ++i) lib.File(zoo + "junk" + std::to_string(1000 + i) + ".jpg");
+  // A GIF whose header claims 10000 x 10000: refused before anything is decoded.
+  std::string huge = "GIF89a";
+  huge += std::string("\x10\x27\x10\x27\x00\x00\x00", 7);
+  lib.File(zoo + "huge.gif", huge);
+  lib.Png(zoo + "ok.png", 12, 12);
+  Started s({lib.Base()});
+  frmPaint& f = s.f();
+  f.optTools_Click(ToolIndex(ToolId::Stamp));
+  s.Choose("Zoo-Sticker");
+  ASSERT_EQ(f.Picture11.size(), 1u);
+  EXPECT_EQ(f.Image2[0]->Tag, lib.Path(zoo + "ok.png"));
+  EXPECT_TRUE(s.platform.messages.empty());
+}
+
 TEST(Catalogue, TextThatNamesNoCategoryKeepsTheStrip) {
   Started s;
   frmPaint& f = s.f();
