@@ -452,6 +452,8 @@ class frmPaint {
   // ---- Sticker strip (library/sticker_strip.cpp) ----
   MaskedPicture StickerPicture;  // Picture2's picture with what its file leaves transparent
   MaskedPicture StampAtSize;     // the sticker stretched to the shadow's size, made when needed
+  PictureBox zoomStamp;          // the stamp's shadow in the magnified view
+  MaskedPicture ZoomStampAtSize;  // the sticker at zoomStamp's size
   void Image2_Click(int32_t Index);
   void VScroll1_Change();
   void fraStamp_Click();

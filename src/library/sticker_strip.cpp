@@ -25,6 +25,7 @@ void frmPaint::Image2_Click(int32_t Index) {
     } else if (tool == ToolId::Stamp) {
       StickerPicture = std::move(picture);
       StampAtSize = MaskedPicture{};
+      ZoomStampAtSize = MaskedPicture{};
       Picture2.AssignPicture(StickerPicture.Image);
       // The shadow lives on the canvas, in canvas pixels.
       Picture1.Width = StickerPicture.Image.Width();
@@ -58,7 +59,9 @@ void frmPaint::fraStamp_Click() { platform_.SetFocus(picPaint); }
 
 void frmPaint::fraStamp_MouseMove() {
   // The pointer has left the canvas for the strip: the shadow that follows it there goes.
-  if (CurrentTool() == ToolId::Stamp && Picture1.Visible) Picture1.Visible = false;
+  if (CurrentTool() != ToolId::Stamp) return;
+  Picture1.Visible = false;
+  zoomStamp.Visible = false;
 }
 
 }  // namespace pimbly

@@ -5,6 +5,7 @@
 
 #include "app/frm_paint.h"
 #include "surface/numbers.h"
+#include "tools/stamp.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -127,6 +128,7 @@ void frmPaint::ZoomPic_MouseDown(int32_t Button, int32_t Shift, float X, float Y
 void frmPaint::ZoomPic_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
   const PointF p = ZoomToCanvas(X, Y);
   picPaint_MouseMove(Button, Shift, p.X, p.Y);
+  if (Button == 0 && CurrentTool() == ToolId::Stamp) MoveZoomStampShadow(*this, X, Y);
 }
 
 void frmPaint::ZoomPic_MouseUp(int32_t Button, int32_t Shift, float X, float Y) {

@@ -66,6 +66,37 @@ void MoveShadow(frmPaint& f, float X, float Y) {
   if (!shadow.Visible) shadow.Visible = true;
 }
 
+}  // namespace
+
+void MoveZoomStampShadow(frmPaint& f, float X, float Y) {
+  const Surface& view = f.ZoomPic.Image;
+  const Surface& canvas = f.picPaint.Image;
+  if (!f.ZoomPic.Visible || view.IsEmpty() || canvas.IsEmpty()) return;
+  PictureBox& shadow = f.zoomStamp;
+  // It follows the stamp's size, also after "+" and "-".
+  const int32_t w = CLng(f.Picture1.Width * static_cast<double>(view.Width()) / canvas.Width());
+  const int32_t h = CLng(f.Picture1.Height * static_cast<double>(view.Height()) / canvas.Height());
+  if (w <= 0 || h <= 0) return;
+  shadow.Width = w;
+  shadow.Height = h;
+  shadow.Left = CLng(X - w / 2.0);
+  shadow.Top = CLng(Y - h / 2.0);
+  Surface& image = shadow.Image;
+  if (image.Width() != w || image.Height() != h) image.Resize(w, h);
+  image.BackColor = kWhite;
+  image.Cls();
+  image.PaintPicture(view, 0, 0, w, h, shadow.Left, shadow.Top, w, h);
+  if (HasSticker(f)) {
+    if (f.ZoomStampAtSize.Image.Width() != w || f.ZoomStampAtSize.Image.Height() != h)
+      f.ZoomStampAtSize = StretchSmooth(f.StickerPicture, w, h);
+    ComposeSticker(image, 0, 0, f.ZoomStampAtSize);
+  }
+  shadow.HasPicture = true;
+  if (!shadow.Visible) shadow.Visible = true;
+}
+
+namespace {
+
 // "+" and "-": the longer side changes by 2 pixels, the shorter follows in proportion.
 void ResizeStamp(frmPaint& f, int32_t KeyAscii) {
   const double width = f.StickerPicture.Image.Width(), height = f.StickerPicture.Image.Height();
@@ -107,7 +138,10 @@ class StampTool : public ToolSteps {
     // With no sticker there is no size to change (and nothing to divide by).
     if ((KeyAscii == '+' || KeyAscii == '-') && HasSticker(f)) ResizeStamp(f, KeyAscii);
   }
-  void PointerLeft(frmPaint& f) override { f.Picture1.Visible = false; }
+  void PointerLeft(frmPaint& f) override {
+    f.Picture1.Visible = false;
+    f.zoomStamp.Visible = false;
+  }
 };
 
 }  // namespace

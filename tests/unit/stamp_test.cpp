@@ -137,6 +137,36 @@ TEST_F(StampFixture, TheShadowShowsTheStickerOnThePictureAndLeavesWithThePointer
   EXPECT_FALSE(shadow.Visible);
 }
 
+TEST_F(StampFixture, TheMagnifiedViewShowsASecondShadowAsLargeAsTheStampThere) {
+  Png("a.png", 10, 4, [](int x, int) { return x < 5 ? kClear : kOpaqueWhite; });
+  Start();
+  Pick(0);
+  f().SetPictureSize(f().picPaint, 400, 300);
+  f().ResetImageBuffer();
+  Fill(kRed);
+  f().SetImageBuffer();
+  f().optTools_Click(ToolIndex(ToolId::Magnifier));
+  f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
+  f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
+  for (int i = 1; i < 5; ++i) {
+    f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
+    f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
+  }
+  ASSERT_TRUE(f().ZoomPic.Visible);
+  ASSERT_EQ(f().ZoomPic.Image.Width(), 2 * f().picPaint.Image.Width());
+  f().optTools_Click(ToolIndex(ToolId::Stamp));
+  f().ZoomPic_MouseMove(0, 0, 200, 100);
+  const PictureBox& shadow = f().zoomStamp;
+  EXPECT_TRUE(shadow.Visible);
+  EXPECT_EQ(shadow.Width, 20);
+  EXPECT_EQ(shadow.Height, 8);
+  EXPECT_EQ(shadow.Left, 190);
+  EXPECT_EQ(shadow.Image.Point(0, 0), kRed);
+  EXPECT_EQ(shadow.Image.Point(19, 7), kWhite);
+  f().fraTools_MouseMove();
+  EXPECT_FALSE(shadow.Visible);
+}
+
 TEST_F(StampFixture, StickersStretchSmoothlyAndClipAtTheCanvasEdges) {
   Png("a.png", 20, 20, [](int, int) { return kOpaqueGreen; });
   Png("b.png", 4000, 2, [](int, int) { return kOpaqueGreen; });  // wider than the canvas
