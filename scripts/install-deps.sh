@@ -22,6 +22,8 @@ TEST_PACKAGES=(
   # The install checks: desktop entry and AppStream validators, the .deb's computed
   # dependencies (dpkg-shlibdeps) and reading its contents.
   desktop-file-utils appstream dpkg-dev file
+  # The start-up measurement (time to the first paint against a bare Qt window).
+  libx11-dev libxext-dev libxdamage-dev
 )
 case "${1:-test}" in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

@@ -110,6 +110,10 @@ void frmPaint::BuildDesign() {
   Picture33.Visible = false;
   Picture33.ScalePixels = true;
   Picture33.MousePointer = kPointerSizeAll;
+  // Like the canvas's stamp shadow, it lets the pointer through to the view.
+  Setup(zoomStamp, "zoomStamp", &ZoomPic, 0, 0, 0, 0);
+  zoomStamp.Visible = false;
+  zoomStamp.Enabled = false;
   Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
   hscPaint.SmallChange = 15;
   hscPaint.LargeChange = 100;

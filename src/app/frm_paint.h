@@ -15,6 +15,7 @@
 #include "app/platform.h"
 #include "app/random.h"
 #include "document/snapshot.h"
+#include "surface/io/masked_picture.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -433,6 +434,34 @@ class frmPaint {
   Timer Timer1;          // loads a chosen category a moment later
   ListControl StampList{ControlKind::ListBox};
   ListControl BackgroundList{ControlKind::ListBox};
+
+  // ---- Library folders (library/library_folders.cpp) ----
+  ListControl StampAddress{ControlKind::ListBox};       // parent folder of each StampList entry
+  ListControl BackgroundAddress{ControlKind::ListBox};  // the same for BackgroundList
+  void LoadingBackgroundAndStamp();
+  bool FolderExists(const std::string& SFullPath);
+  // The folder of library entry j: its parent folder and the display text without its suffix.
+  std::string LibraryEntryFolder(const ListControl& address, int32_t j,
+                                 const std::string& display) const;
+
+  // ---- Catalogue (library/catalogue.cpp) ----
+  void LoadingStickerNames();
+  void LoadingBackgroundNames();
+  void Combo1_Click();
+  void Timer1_Timer();
+  void LoadingClipart(const std::string& TempSt);
+  void ResizeStrip(int32_t n);  // Picture11 and Image2 grow or shrink to n cells
+  void RecomputeStripLength();
+
+  // ---- Sticker strip (library/sticker_strip.cpp) ----
+  MaskedPicture StickerPicture;   // Picture2's picture with what its file leaves transparent
+  MaskedPicture StampAtSize;      // the sticker stretched to the shadow's size, made when needed
+  PictureBox zoomStamp;           // the stamp's shadow in the magnified view
+  MaskedPicture ZoomStampAtSize;  // the sticker at zoomStamp's size
+  void Image2_Click(int32_t Index);
+  void VScroll1_Change();
+  void fraStamp_Click();
+  void fraStamp_MouseMove();
 
   // ======== Help (help/) ========
   PictureBox Picture18;                     // the help panel

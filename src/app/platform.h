@@ -3,6 +3,7 @@
 // folder, the clock. The Qt view implements it; tests use a scripted fake.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pimbly {
 
@@ -77,6 +78,9 @@ class Platform {
   // Makes the picture file the current user's desktop wallpaper, keeping its placement;
   // false when no desktop service took it.
   virtual bool SetWallpaper(const std::string&) { return false; }
+  // Clip-art library: the folders that may hold "Zorvane/", in the order they are tried, each
+  // ending in "/". None: the program runs without a library.
+  virtual std::vector<std::string> LibraryBases() { return {}; }
 };
 
 }  // namespace pimbly

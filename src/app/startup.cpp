@@ -44,8 +44,9 @@ void frmPaint::Form_Load() {
 
     ApplyLayout();
 
-    // The library lists are filled by the library loader; at start-up they may be empty, and
-    // then there is no entry to select.
+    // Only the library's folder names are read here; no picture is decoded until a category
+    // is chosen. Without a library there is no entry to select.
+    LoadingBackgroundAndStamp();
     for (const auto& entry : StampList.List) Combo1.AddItem(entry);
     if (!Combo1.List.empty()) {
       Combo1.Text = Combo1.List[0];

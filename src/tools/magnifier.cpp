@@ -5,6 +5,7 @@
 
 #include "app/frm_paint.h"
 #include "surface/numbers.h"
+#include "tools/stamp.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -44,9 +45,10 @@ struct Stretch {
   int32_t Sample(int64_t j) const {
     return static_cast<int32_t>((2 * j + 1) * source / (2 * view));
   }
-  // The first view pixel whose sample is `s` or beyond.
+  // The first view pixel whose sample is `s` or beyond; the view's width when none is. An area
+  // changed before the canvas shrank (Undo) may reach past the canvas's edge.
   int32_t FirstShowing(int32_t s) const {
-    int64_t j = std::max<int64_t>(0, s * view / source - 1);
+    int64_t j = std::clamp<int64_t>(s * view / source - 1, 0, view);
     while (j < view && Sample(j) < s) ++j;
     return static_cast<int32_t>(std::min(j, view));
   }
@@ -126,6 +128,7 @@ void frmPaint::ZoomPic_MouseDown(int32_t Button, int32_t Shift, float X, float Y
 void frmPaint::ZoomPic_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
   const PointF p = ZoomToCanvas(X, Y);
   picPaint_MouseMove(Button, Shift, p.X, p.Y);
+  if (Button == 0 && CurrentTool() == ToolId::Stamp) MoveZoomStampShadow(*this, X, Y);
 }
 
 void frmPaint::ZoomPic_MouseUp(int32_t Button, int32_t Shift, float X, float Y) {

@@ -18,13 +18,22 @@ void frmPaint::optTools_Click(int32_t Index) {
   PicAlbum.Visible = Index == ToolIndex(ToolId::Brush);
 
   // The sticker strip's category list is rebuilt only when its caption changes, so choosing
-  // the stamp twice keeps the chosen category.
-  // TODO(library): refill Combo1 from the catalogue and StampList/BackgroundList and select
-  // its first entry once the sticker catalogue can load categories.
+  // the stamp twice keeps the chosen category and the strip.
   const bool stamp = Index == ToolIndex(ToolId::Stamp);
   if (stamp || Index == ToolIndex(ToolId::Background)) {
     const char* caption = stamp ? "Sprites" : "Scenery";
-    if (Frame4.Caption != caption) Frame4.Caption = caption;
+    if (Frame4.Caption != caption) {
+      Frame4.Caption = caption;
+      if (stamp) {
+        LoadingStickerNames();
+      } else {
+        LoadingBackgroundNames();
+      }
+      for (const auto& entry : (stamp ? StampList : BackgroundList).List) Combo1.AddItem(entry);
+      Combo1.Text = Combo1.List[0];
+      Combo1.ListIndex = 0;
+      Combo1_Click();
+    }
     fraStamp.Visible = true;
     Picture1.Visible = false;
   } else {

@@ -15,6 +15,21 @@ const Handler* EventRoutes::Find(const Control& control, ControlEvent event) con
   return h ? &h : nullptr;
 }
 
+void EventRoutes::OnEach(const std::string& arrayName, ControlEvent event, ArrayHandler handler) {
+  arrays_[arrayName][static_cast<size_t>(event)] = std::move(handler);
+}
+
+Handler EventRoutes::Bound(const Control& control, ControlEvent event) const {
+  if (const Handler* own = Find(control, event)) return *own;
+  if (control.Index < 0) return {};
+  const auto it = arrays_.find(control.Name);
+  if (it == arrays_.end()) return {};
+  const ArrayHandler& h = it->second[static_cast<size_t>(event)];
+  if (!h) return {};
+  const int32_t index = control.Index;
+  return [h, index](const EventArgs& a) { h(index, a); };
+}
+
 namespace {
 
 using E = ControlEvent;
@@ -167,6 +182,18 @@ void AddMagnifierRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.ZoomPic, E::Click, Plain([&f] { f.ZoomPic_Click(); }));
   r.On(f.ZoomPic, E::DblClick, Plain([&f] { f.ZoomPic_DblClick(); }));
 }
+void AddStickerStripRoutes(frmPaint& f, EventRoutes& r) {
+  r.On(f.Combo1, E::Click, Plain([&f] { f.Combo1_Click(); }));
+  r.On(f.Timer1, E::Timer, Plain([&f] { f.Timer1_Timer(); }));
+  r.On(f.VScroll1, E::Change, Plain([&f] { f.VScroll1_Change(); }));
+  r.On(f.VScroll1, E::Scroll, Plain([&f] { f.VScroll1_Change(); }));
+  r.On(f.fraStamp, E::Click, Plain([&f] { f.fraStamp_Click(); }));
+  r.On(f.fraStamp, E::MouseMove, Plain([&f] { f.fraStamp_MouseMove(); }));
+  // The strip's cells come and go with the category, so they are routed by name.
+  r.OnEach("Image2", E::Click, [&f](int32_t i, const EventArgs&) { f.Image2_Click(i); });
+  r.OnEach("Image2", E::MouseMove, [&f](int32_t, const EventArgs&) { f.fraStamp_MouseMove(); });
+  r.OnEach("Picture11", E::MouseMove, [&f](int32_t, const EventArgs&) { f.fraStamp_MouseMove(); });
+}
 
 }  // namespace
 
@@ -179,6 +206,7 @@ EventRoutes FormRoutes(frmPaint& f) {
   AddCanvasRoutes(f, r);
   AddTextRoutes(f, r);
   AddViewportRoutes(f, r);
+  AddStickerStripRoutes(f, r);
   AddMagnifierRoutes(f, r);
   AddHelpRoutes(f, r);
   return r;

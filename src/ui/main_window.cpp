@@ -70,13 +70,13 @@ MainWindow::~MainWindow() = default;
 // ---- Events into the model ----
 
 bool MainWindow::Handles(const Control& control, ControlEvent event) const {
-  return routes_.Find(control, event) != nullptr;
+  return static_cast<bool>(routes_.Bound(control, event));
 }
 
 void MainWindow::Raise(Control& control, ControlEvent event, const EventArgs& args) {
-  const Handler* handler = routes_.Find(control, event);
+  const Handler handler = routes_.Bound(control, event);
   if (!handler) return;
-  Run(form_, [&] { (*handler)(args); });
+  Run(form_, [&] { handler(args); });
   Sync();
 }
 
@@ -387,6 +387,15 @@ void MainWindow::WriteStateDump() {
       place("helpclose", close->widget(), QPoint());
   }
   text += "topic=" + form_.Label3.Caption + "\n";
+  // The sticker strip: its box, its first cell, how many cells and the stamp's size.
+  if (ControlView* combo = ViewFor(form_.Combo1); combo && form_.fraStamp.Visible)
+    place("combo", combo->widget(), QPoint());
+  if (ControlView* cell = ViewFor(*form_.Image2[0]); cell && form_.fraStamp.Visible)
+    place("cell0", cell->widget(), QPoint());
+  text += "cells=" + std::to_string(form_.Picture11.size()) + "\n";
+  text += "category=" + form_.Combo1.Text + "\n";
+  text += "stamp=" + std::to_string(form_.Picture1.Width) + "x" +
+          std::to_string(form_.Picture1.Height) + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

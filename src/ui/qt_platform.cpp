@@ -289,5 +289,7 @@ std::string QtPlatform::UserDataFolder() {
 bool QtPlatform::SetWallpaper(const std::string& path) {
   return SetDesktopWallpaper(QString::fromStdString(path));
 }
+// Where a clip-art library is installed on Linux: a system-wide package, then a local one.
+std::vector<std::string> QtPlatform::LibraryBases() { return {"/opt/", "/usr/local/share/"}; }
 
 }  // namespace pimbly::ui

@@ -33,6 +33,7 @@ class QtPlatform : public Platform {
   void SetFocus(const Control& control) override;
   void CloseWindow() override;
   uint32_t ClockSeed() override;
+  std::vector<std::string> LibraryBases() override;
 
   // Printing and the desktop background (ui/qt_output.cpp does the work).
   bool ShowPrinter(CommonDialog& dlg, double& pageBottom) override;

@@ -130,6 +130,8 @@ class FakePlatform : public Platform {
   void SetFocus(const Control& c) override { focused.push_back(c.Name); }
   void CloseWindow() override { ++closeRequests; }
   uint32_t ClockSeed() override { return 12345; }
+  std::vector<std::string> libraryBases;  // none: no library, whatever the machine has
+  std::vector<std::string> LibraryBases() override { return libraryBases; }
 
  private:
   static bool Take(std::deque<std::optional<std::string>>& q, std::string& out) {

@@ -1,0 +1,149 @@
+// The clip-art library: filling the sticker strip with each built-in category and with a
+// library folder of large photos, and the stamp shadow and press. Goals: a built-in category
+// within 150 ms, 100 photos of 4000 x 3000 within 3 s and 60 MiB of extra memory, a shadow
+// move under 1 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/frm_paint.h"
+#include "quiet_platform.h"
+
+namespace pimbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A library in a temporary folder: 100 copies of one 4000 x 3000 photo and a 300 x 300
+// sticker, made once for the whole run.
+class BenchLibrary : public QuietPlatform {
+ public:
+  static BenchLibrary& Get() {
+    static BenchLibrary lib;
+    return lib;
+  }
+  std::vector<std::string> LibraryBases() override { return {base_}; }
+  ~BenchLibrary() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+ private:
+  BenchLibrary() {
+    root_ = fs::temp_directory_path() / ("pimbly-bench-library-" + std::to_string(::getpid()));
+    base_ = root_.string() + "/";
+    const fs::path photos = root_ / "Zorvane/Source/Backgrounds/Photos";
+    const fs::path stickers = root_ / "Zorvane/Source/Stickers/Big";
+    fs::create_directories(photos);
+    fs::create_directories(stickers);
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    QPainter p(&photo);
+    for (int i = 0; i < 40; ++i)
+      p.fillRect(i * 100, 0, 100, 3000, QColor::fromHsv((i * 37) % 360, 200, 220));
+    p.end();
+    const std::string first = (photos / "photo000.jpg").string();
+    photo.save(QString::fromStdString(first), "JPEG", 85);
+    for (int i = 1; i < 100; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "photo%03d.jpg", i);
+      fs::copy_file(first, photos / name, fs::copy_options::overwrite_existing);
+    }
+    QImage sticker(300, 300, QImage::Format_ARGB32);
+    sticker.fill(Qt::transparent);
+    QPainter s(&sticker);
+    s.setBrush(Qt::red);
+    s.drawEllipse(10, 10, 280, 280);
+    s.end();
+    sticker.save(QString::fromStdString((stickers / "ball.png").string()), "PNG");
+  }
+  fs::path root_;
+  std::string base_;
+};
+
+struct Window {
+  std::unique_ptr<frmPaint> form = std::make_unique<frmPaint>(BenchLibrary::Get());
+  Window() { form->Form_Load(); }
+  frmPaint& f() { return *form; }
+  void Choose(ToolId tool, int32_t entry) {
+    f().optTools_Click(ToolIndex(tool));
+    f().Combo1.ListIndex = entry;
+    f().Combo1.Text = f().Combo1.List.at(entry);
+  }
+};
+
+int64_t ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Argument: the entry of the category box; 0..6 the sticker categories, 7 Scenery.
+void BM_FillStripBuiltIn(benchmark::State& state) {
+  Window w;
+  const bool scenery = state.range(0) == 7;
+  w.Choose(scenery ? ToolId::Background : ToolId::Stamp, scenery ? 0 : state.range(0));
+  for (auto _ : state) {
+    w.f().Timer1_Timer();
+    state.PauseTiming();
+    w.f().LoadingClipart("nothing");  // keeps the cells: each round refills them
+    state.ResumeTiming();
+  }
+  state.SetLabel(w.f().Combo1.Text + ", " + std::to_string(w.f().Picture11.size()) + " cells");
+}
+BENCHMARK(BM_FillStripBuiltIn)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+void BM_FillStripWith100Photos(benchmark::State& state) {
+  Window w;
+  w.Choose(ToolId::Background, 1);
+  const int64_t before = ResidentKiB();
+  for (auto _ : state) w.f().Timer1_Timer();
+  state.counters["extra_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
+  state.SetLabel(std::to_string(w.f().Picture11.size()) + " cells of 4000x3000 JPEG");
+}
+BENCHMARK(BM_FillStripWith100Photos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+Window& StampWindow() {
+  static Window w;
+  static bool chosen = false;
+  if (!chosen) {
+    w.Choose(ToolId::Stamp, 7);
+    w.f().Timer1_Timer();
+    w.f().Image2_Click(0);
+    chosen = true;
+  }
+  return w;
+}
+
+void BM_ShadowMove300(benchmark::State& state) {
+  frmPaint& f = StampWindow().f();
+  int32_t i = 0;
+  for (auto _ : state) {
+    f.picPaint_MouseMove(0, 0, static_cast<float>(200 + i % 400),
+                         static_cast<float>(200 + i % 300));
+    ++i;
+  }
+  state.SetLabel(std::to_string(f.Picture1.Width) + "x" + std::to_string(f.Picture1.Height) +
+                 " shadow");
+}
+BENCHMARK(BM_ShadowMove300)->Unit(benchmark::kMicrosecond);
+
+void BM_StampPress300(benchmark::State& state) {
+  frmPaint& f = StampWindow().f();
+  for (auto _ : state) {
+    f.picPaint_MouseDown(kLeftButton, 0, 400, 300);
+    state.PauseTiming();
+    f.blnDrawing = false;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StampPress300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pimbly
