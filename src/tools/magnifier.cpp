@@ -44,9 +44,10 @@ struct Stretch {
   int32_t Sample(int64_t j) const {
     return static_cast<int32_t>((2 * j + 1) * source / (2 * view));
   }
-  // The first view pixel whose sample is `s` or beyond.
+  // The first view pixel whose sample is `s` or beyond; the view's width when none is (the
+  // changed area may reach past a canvas that shrank since it was marked).
   int32_t FirstShowing(int32_t s) const {
-    int64_t j = std::max<int64_t>(0, s * view / source - 1);
+    int64_t j = std::clamp<int64_t>(s * view / source - 1, 0, view);
     while (j < view && Sample(j) < s) ++j;
     return static_cast<int32_t>(j);
   }
