@@ -13,9 +13,13 @@ namespace pimbly {
 namespace {
 
 // Columns are worked in groups, row after row inside a group, so that the pixel buffer is read
-// along its rows; the progress after each column of a group follows the group. Small enough
-// that a group takes far less than a screen refresh.
-constexpr int32_t kColumnGroup = 32;
+// along its rows; the progress after each column of a group follows the group. A group is
+// about 512K pixels: rows long enough for the memory to stream, and still less work than a
+// screen refresh.
+int32_t ColumnGroup(int32_t y1, int32_t Y2) {
+  const int64_t rows = std::max<int64_t>(1, static_cast<int64_t>(Y2) - y1 + 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(524288 / rows, 8, 8192));
+}
 
 int16_t Percentage(int32_t column, int32_t X2) {
   if (X2 == 0) return 0;
@@ -77,8 +81,9 @@ void frmPaint::ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int3
     const PassInput in{s,   {x1, y1, X2, Y2}, small, &colors, lngReplacedColor, lngReplaceWithColor,
                        &rng};
     const int32_t first = x1 + pass.firstOffset, last = X2 - pass.lastOffset;
+    const int32_t group = ColumnGroup(y1, Y2);
     for (int32_t xa = first; xa <= last;) {
-      const int32_t xb = std::min(last, xa + (kColumnGroup - 1));
+      const int32_t xb = std::min(last, xa + (group - 1));
       pass.run(in, xa, xb);
       for (int32_t x = xa; x <= xb; ++x) {
         if (small) continue;
@@ -103,8 +108,9 @@ void frmPaint::GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1
       Y2 = pic.Height();
     }
     colors.Dimension({x1, y1, X2, Y2}, blnWholeColor);
+    const int32_t group = ColumnGroup(y1, Y2);
     for (int32_t xa = x1; xa <= X2;) {
-      const int32_t xb = std::min(X2, xa + (kColumnGroup - 1));
+      const int32_t xb = std::min(X2, xa + (group - 1));
       colors.ReadColumns(pic, xa, xb);
       for (int32_t x = xa; x <= xb && blnShowProgress; ++x) {
         UpdateStatusBar(5, 0, 0, Percentage(x, X2), false);

@@ -4,6 +4,12 @@
 // integers, with the same results as the real-number formulas and their ties-to-even rounding.
 #include "filters/filter_passes.h"
 
+// The pixel loops are plain enough for the compiler to work several pixels at once, which it
+// does only at its highest level of optimisation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -101,7 +107,7 @@ std::array<uint8_t, 766> GrayTable() {
 // The channels of the snapshot as rows, for the passes that read neighbours.
 struct Planes {
   const int16_t* c[3];
-  Planes(const ColorArray& a) : c{a.red.data(), a.green.data(), a.blue.data()} {}
+  explicit Planes(const ColorArray& a) : c{a.red.get(), a.green.get(), a.blue.get()} {}
 };
 
 // Sharpen and Snow: value = |round(K (v - w) + v)|, w the pixel up and to the left, in
@@ -167,35 +173,49 @@ void ColorArray::Dimension(const FilterRect& rect, bool blnWholeColor) {
   stride = std::max(rect.X2 - rect.x1 + 1, 0);
   const size_t n =
       static_cast<size_t>(stride) * static_cast<size_t>(std::max(rect.Y2 - rect.y1 + 1, 0));
-  whole.clear();
-  red.clear();
-  green.clear();
-  blue.clear();
+  whole.reset();
+  red.reset();
+  green.reset();
+  blue.reset();
   if (wholeColor) {
-    whole.assign(n, kInvalidColor);
+    whole.reset(new int32_t[n]);
   } else {
-    red.assign(n, -1);
-    green.assign(n, 0);
-    blue.assign(n, 0);
+    red.reset(new int16_t[n]);
+    green.reset(new int16_t[n]);
+    blue.reset(new int16_t[n]);
   }
 }
 
 void ColorArray::ReadColumns(const Surface& s, int32_t xa, int32_t xb) {
-  // Outside the picture the elements keep the -1 (red -1, green 0, blue 0) they were made with.
-  const int32_t x0 = std::max(xa, 0), x1 = std::min(xb, s.Width() - 1);
-  const int32_t y0 = std::max(r.y1, 0), y1 = std::min(r.Y2, s.Height() - 1);
-  const size_t w = static_cast<size_t>(s.Width());
-  for (int32_t y = y0; y <= y1; ++y) {
-    const uint32_t* row = s.Bits() + static_cast<size_t>(y) * w;
-    const size_t at = At(x0, y);
-    if (wholeColor) {
-      for (int32_t x = x0; x <= x1; ++x)
-        whole[at + static_cast<size_t>(x - x0)] = static_cast<int32_t>(row[x] & 0xFFFFFF);
-    } else {
-      for (int32_t x = x0; x <= x1; ++x) {
-        const uint32_t p = row[x];
-        const size_t i = at + static_cast<size_t>(x - x0);
-        red[i] = static_cast<int16_t>(p & 0xFF);
+  const int32_t width = s.Width(), height = s.Height();
+  const size_t w = static_cast<size_t>(width);
+  for (int32_t y = r.y1; y <= r.Y2; ++y) {
+    const bool rowInside = y >= 0 && y < height;
+    const uint32_t* row = rowInside ? s.Bits() + static_cast<size_t>(y) * w : nullptr;
+    const size_t at = At(xa, y);
+    if (rowInside && xa >= 0 && xb < width) {
+      if (wholeColor) {
+        for (int32_t x = xa; x <= xb; ++x)
+          whole[at + static_cast<size_t>(x - xa)] = static_cast<int32_t>(row[x] & 0xFFFFFF);
+      } else {
+        for (int32_t x = xa; x <= xb; ++x) {
+          const uint32_t p = row[x];
+          const size_t i = at + static_cast<size_t>(x - xa);
+          red[i] = static_cast<int16_t>(p & 0xFF);
+          green[i] = static_cast<int16_t>((p >> 8) & 0xFF);
+          blue[i] = static_cast<int16_t>((p >> 16) & 0xFF);
+        }
+      }
+      continue;
+    }
+    for (int32_t x = xa; x <= xb; ++x) {
+      const size_t i = at + static_cast<size_t>(x - xa);
+      const bool inside = rowInside && x >= 0 && x < width;
+      const uint32_t p = inside ? row[x] : 0;
+      if (wholeColor) {
+        whole[i] = inside ? static_cast<int32_t>(p & 0xFFFFFF) : kInvalidColor;
+      } else {
+        red[i] = inside ? static_cast<int16_t>(p & 0xFF) : int16_t{-1};
         green[i] = static_cast<int16_t>((p >> 8) & 0xFF);
         blue[i] = static_cast<int16_t>((p >> 16) & 0xFF);
       }
@@ -208,8 +228,11 @@ void ColorArray::ReadColumns(const Surface& s, int32_t xa, int32_t xb) {
 void BlackAndWhitePass(const PassInput& in, int32_t xa, int32_t xb) {
   // A single channel of 192 or more makes the pixel white.
   EachPixel(in, xa, xb, [](uint32_t& p) {
-    const bool dark = (p & 0xFF) < 192 && ((p >> 8) & 0xFF) < 192 && ((p >> 16) & 0xFF) < 192;
-    p = dark ? static_cast<uint32_t>(kBlack) : static_cast<uint32_t>(kWhite);
+    // Without branches: a picture's colours are too varied for them to be guessed right.
+    const uint32_t light = static_cast<uint32_t>((p & 0xFF) >= 192) |
+                           static_cast<uint32_t>(((p >> 8) & 0xFF) >= 192) |
+                           static_cast<uint32_t>(((p >> 16) & 0xFF) >= 192);
+    p = (0u - light) & 0xFFFFFFu;
   });
 }
 
@@ -327,7 +350,7 @@ void DiffusePass(const PassInput& in, int32_t xa, int32_t xb) {
   const auto d = [](double u) { return IntFloor(5 * u - 2); };
   const auto stride = static_cast<ptrdiff_t>(a.stride);
   for (int32_t x = xa; x <= xb; ++x) {
-    const int32_t* column = a.whole.data() + a.At(x, ya);
+    const int32_t* column = a.whole.get() + a.At(x, ya);
     for (int32_t y = ya; y <= yb; ++y, column += stride) {
       const int32_t d1 = d(rng.Next()), d2 = d(rng.Next()), d3 = d(rng.Next()), d4 = d(rng.Next());
       const int32_t red = std::abs(column[d1 * stride] % 256);

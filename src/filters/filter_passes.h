@@ -5,7 +5,7 @@
 // are grouped, since every pixel is read once (live, or from the snapshot) and written once.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "app/random.h"
 #include "surface/surface.h"
@@ -30,13 +30,15 @@ struct ColorArray {
   FilterRect r;
   int32_t stride = 0;  // X2 - x1 + 1
   bool wholeColor = false;
-  std::vector<int32_t> whole;
-  std::vector<int16_t> red, green, blue;
+  // Left uninitialised when made: every element is written once, by ReadColumns.
+  std::unique_ptr<int32_t[]> whole;
+  std::unique_ptr<int16_t[]> red, green, blue;
   bool filled = false;  // every column was read: a pass may rely on the array
 
-  // Sized for `rect`, every element -1 (red) or 0 until read.
+  // Sized for `rect`; nothing is read yet.
   void Dimension(const FilterRect& rect, bool blnWholeColor);
-  // Reads columns xa..xb (inside the rectangle) of `s`, row after row.
+  // Reads columns xa..xb (inside the rectangle) of `s` on every row of the rectangle; outside
+  // the picture -1 (red -1, green 0, blue 0).
   void ReadColumns(const Surface& s, int32_t xa, int32_t xb);
   size_t At(int32_t x, int32_t y) const {
     return static_cast<size_t>(y - r.y1) * static_cast<size_t>(stride) +

@@ -314,14 +314,16 @@ TEST(Filters, TheSelectionIsFilteredWithoutAnUndoStepAndTheCanvasWithOne) {
 }
 
 TEST(Filters, AFailureMidwayKeepsThePixelsSoFarAndUndoGoesBack) {
-  Scene s(400, 300, Grey(100));
-  s.platform.failAt = 40;  // after a group of columns has been written
+  // A tall picture is worked in narrow groups of columns (about half a million pixels each);
+  // the failure comes after the first groups, long before the last column.
+  Scene s(100, 20000, Grey(100));
+  s.platform.failAt = 30;
   const int before = s.Steps();
   s.f().DoFilter(kBlackAndWhite);
   ASSERT_EQ(s.platform.messages.size(), 1u);
   EXPECT_EQ(s.platform.messages[0].text, "Out of memory");
   EXPECT_EQ(s.canvas().Point(0, 0), kBlack);
-  EXPECT_EQ(s.canvas().Point(399, 299), Grey(100));
+  EXPECT_EQ(s.canvas().Point(99, 19999), Grey(100));
   EXPECT_EQ(s.Steps(), before + 1);
   s.f().mnuUndo_Click();
   EXPECT_EQ(s.canvas().Point(0, 0), Grey(100));
