@@ -2,13 +2,14 @@
 // columns it is given, and writes only pixels inside the picture (a write outside is dropped).
 // Where the arithmetic is exact in integers (every pass but Crease and Wave) it is done in
 // integers, with the same results as the real-number formulas and their ties-to-even rounding.
-#include "filters/filter_passes.h"
-
 // The pixel loops are plain enough for the compiler to work several pixels at once, which it
-// does only at its highest level of optimisation.
+// does only at its highest level of optimisation. Set before every include, so that the
+// helpers from the headers are built alike and can be inlined into the loops.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
 #endif
+
+#include "filters/filter_passes.h"
 
 #include <algorithm>
 #include <array>
