@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "surface/numbers.h"
 
@@ -284,7 +285,14 @@ void ReplaceColorsPass(const PassInput& in, int32_t xa, int32_t xb) {
 
 void BlurPass(const PassInput& in, int32_t xa, int32_t xb) {
   // The nine pixels around and under each one, summed and divided by 10 (not 9): a flat area
-  // comes out at nine tenths of its brightness.
+  // comes out at nine tenths of its brightness. A sum's size is at most 9 x 255, so its
+  // rounded, capped tenth comes from a table.
+  static const std::array<uint8_t, 9 * 255 + 1> tenth = [] {
+    std::array<uint8_t, 9 * 255 + 1> t{};
+    for (int32_t n = 0; n < static_cast<int32_t>(t.size()); ++n)
+      t[n] = static_cast<uint8_t>(std::min(DivRoundEven(n, 10), 255));
+    return t;
+  }();
   const ColorArray& a = *in.colors;
   Surface& s = in.target;
   const Span sp = OnPicture(s, xa, xb, in.r.y1 + 1, in.r.Y2 - 1);
@@ -292,20 +300,26 @@ void BlurPass(const PassInput& in, int32_t xa, int32_t xb) {
   const Planes pl(a);
   const size_t w = static_cast<size_t>(s.Width());
   const auto stride = static_cast<size_t>(a.stride);
+  const auto n = static_cast<size_t>(sp.x1 - sp.x0 + 1);
+  // One channel of a row at a time, so that the sums run along the row.
+  std::vector<uint32_t> channel(3 * n);
   for (int32_t y = sp.y0; y <= sp.y1; ++y) {
-    uint32_t* row = s.Bits() + static_cast<size_t>(y) * w;
     const size_t mid = a.At(sp.x0, y);
-    for (int32_t i = 0; i <= sp.x1 - sp.x0; ++i) {
-      const size_t m = mid + static_cast<size_t>(i);
-      int32_t v[3];
-      for (int k = 0; k < 3; ++k) {
-        const int16_t* c = pl.c[k];
-        const int32_t sum = c[m - stride - 1] + c[m - stride] + c[m - stride + 1] + c[m - 1] +
-                            c[m] + c[m + 1] + c[m + stride - 1] + c[m + stride] + c[m + stride + 1];
-        v[k] = DivRoundEven(std::abs(sum), 10);
+    for (int k = 0; k < 3; ++k) {
+      const int16_t* up = pl.c[k] + mid - stride;
+      const int16_t* at = pl.c[k] + mid;
+      const int16_t* down = pl.c[k] + mid + stride;
+      uint32_t* out = channel.data() + k * n;
+      for (size_t i = 0; i < n; ++i) {
+        const int32_t sum = up[i - 1] + up[i] + up[i + 1] + at[i - 1] + at[i] + at[i + 1] +
+                            down[i - 1] + down[i] + down[i + 1];
+        out[i] = sum;
       }
-      row[sp.x0 + i] = Compose(v[0], v[1], v[2]);
+      for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<uint32_t>(tenth[std::abs(static_cast<int32_t>(out[i]))]) << (8 * k);
     }
+    uint32_t* row = s.Bits() + static_cast<size_t>(y) * w + sp.x0;
+    for (size_t i = 0; i < n; ++i) row[i] = channel[i] | channel[n + i] | channel[2 * n + i];
   }
   MarkColumns(s, sp);
 }
