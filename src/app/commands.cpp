@@ -1,6 +1,7 @@
 // The toolbar: each button runs exactly the action of its menu entry (or of the hidden
 // "Set as Background" button), and is enabled exactly when that entry is.
 #include "app/frm_paint.h"
+#include "filters/filter_table.h"
 
 namespace pimbly {
 
@@ -17,14 +18,17 @@ void frmPaint::BuildToolbar() {
       {"print", "Print", &mnuPrint},
       {"wallpaper", "Set Desktop", &Command1},
       {"clear", "Clear Screen", &mnuClear},
-      {"emboss", "Emboss", &mnuEmboss},
-      {"grayscale", "Gray Scale", &mnuGrayscale},
-      {"invert", "Invert", &mnuInvertColors},
-      {"wave", "Wave", &mnuWave},
+      {},  // 11 to 14: the filter buttons, from the filter table below
+      {},
+      {},
+      {},
       {"flip_horizontal", "Flip Horizontal", &mnuFlipHorizontal},
       {"flip_vertical", "Flip Vertical", &mnuFlipVertical},
       {"help", "Help", &mnuAbout},
   }};
+  for (const FilterRow& row : FilterTable())
+    if (row.toolbarButton >= 0)
+      toolbar[row.toolbarButton] = {row.picture, row.tooltip, &(this->*row.entry)};
 }
 
 void frmPaint::Picture13_Click(int32_t Index) {

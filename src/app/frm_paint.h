@@ -22,6 +22,8 @@ namespace pimbly {
 
 constexpr const char* kAppTitle = "Pimbly Paint";
 
+struct ColorArray;  // filters/filter_passes.h
+
 // Mouse buttons and shift state as the handlers receive them.
 enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
@@ -323,6 +325,10 @@ class frmPaint {
   void RotatePicture(PictureBox& picSource, PictureBox& picTarget, float& sngAngle,
                      bool blnClockwise);
   void SetPictureSize(PictureBox& target, int32_t width, int32_t height);  // in pixels
+  // Shared with the filters: the floating selection if shown, else the canvas (an open
+  // polygon or curve closed first); and the finish, one undo step on the canvas.
+  PictureBox& EffectTarget();
+  void FinishEffect();
   void mnuResizeBy_Click(int32_t Index);
   void mnuResizeMode_Click(MenuItem& chosen);  // Both, Width or Height
   void mnuFlipHorizontal_Click();
@@ -334,6 +340,13 @@ class frmPaint {
 
   // ======== Filters (filters/) ========
   Color lngReplacedColor = 0, lngReplaceWithColor = 0;
+  void DoFilter(int32_t intFilter);
+  // x1, y1, X2, Y2 all -1: the whole target, and they come back as its rectangle.
+  void ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int32_t& y1, int32_t& X2,
+                   int32_t& Y2);
+  void GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1, int32_t& X2,
+                     int32_t& Y2, bool blnWholeColor, bool blnShowProgress);
+  void mnuFilterEntry_Click(int32_t intFilter);  // any entry of the Filter menu
 
   // ======== Colours and styles (styles/) ========
 

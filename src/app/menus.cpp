@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/frm_paint.h"
+#include "filters/filter_table.h"
 
 namespace pimbly {
 
@@ -137,22 +138,13 @@ void frmPaint::BuildMenus() {
                      &Item(mnuClear, "mnuClear", "&Clear", [this] { mnuClear_Click(); })};
 
   Item(mnuFilter, "mnuFilter", "&Filte&r", [this] { mnuFilter_Click(); });
-  mnuFilter.Items = {
-      &Item(mnuBlacknWhite, "mnuBlacknWhite", "&Black && White", nullptr),
-      &Item(mnuBlur, "mnuBlur", "B&lur", nullptr),
-      &Item(mnuBrightness, "mnuBrightness", "B&rightness", nullptr),
-      &Item(mnuCrease, "mnuCrease", "&Crease", nullptr),
-      &Item(mnuDarkness, "mnuDarkness", "&Darkness", nullptr),
-      &Item(mnuDiffuse, "mnuDiffuse", "Di&ffuse", nullptr),
-      &Item(mnuEmboss, "mnuEmboss", "&Emboss", nullptr),
-      &Item(mnuGrayBlacknWhite, "mnuGrayBlacknWhite", "Gra&y Black && White", nullptr),
-      &Item(mnuGrayscale, "mnuGrayscale", "&Grayscale", nullptr),
-      &Item(mnuInvertColors, "mnuInvertColors", "&Invert Colors",
-            [this] { mnuInvertColors_Click(); }),
-      &Item(mnuReplaceColors, "mnuReplaceColors", "&Replace Colors", nullptr),
-      &Item(mnuSharpen, "mnuSharpen", "&Sharpen", nullptr),
-      &Item(mnuSnow, "mnuSnow", "S&now", nullptr),
-      &Item(mnuWave, "mnuWave", "&Wave", nullptr)};
+  // The entries, their captions and their numbers come from the filter table.
+  mnuFilter.Items.clear();
+  for (const FilterRow& row : FilterTable()) {
+    const int32_t n = row.number;
+    mnuFilter.Items.push_back(
+        &Item(this->*row.entry, row.name, row.caption, [this, n] { mnuFilterEntry_Click(n); }));
+  }
 
   Item(mnuHelp, "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
   mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", [this] { mnuAbout_Click(); })};

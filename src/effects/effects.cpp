@@ -29,13 +29,25 @@ void frmPaint::SetPictureSize(PictureBox& target, int32_t width, int32_t height)
   if (&target == &picPaint) picPaint_Resize();
 }
 
+PictureBox& frmPaint::EffectTarget() {
+  if (picSelect.Visible) return picSelect;
+  picPaint_DblClick();  // closes an open polygon or curve first
+  return picPaint;
+}
+
+void frmPaint::FinishEffect() {
+  if (picSelect.Visible) {
+    // The selection keeps its frame and is no longer an untouched copy of the canvas.
+    DrawSelectionRect();
+    DrawSelectionRect();
+  } else {
+    SetImageBuffer();
+  }
+}
+
 void frmPaint::DoEffect(int32_t intEffect, float sngAmount, float sngAngle) {
   Guarded([&] {
-    PictureBox* target = &picSelect;
-    if (!picSelect.Visible) {
-      picPaint_DblClick();  // closes an open polygon or curve first
-      target = &picPaint;
-    }
+    PictureBox* target = &EffectTarget();
     if (intEffect == kResize) {
       sngResizeWidth = mnuResizeHeight.Checked ? 1.0f : sngAmount;
       sngResizeHeight = mnuResizeWidth.Checked ? 1.0f : sngAmount;
@@ -52,13 +64,7 @@ void frmPaint::DoEffect(int32_t intEffect, float sngAmount, float sngAngle) {
       lngEffectAngle = CLng(sngAngle);
       ApplyEffect(intEffect, *target, picImageEffect);
     }
-    if (picSelect.Visible) {
-      // The selection keeps its frame and is no longer an untouched copy of the canvas.
-      DrawSelectionRect();
-      DrawSelectionRect();
-    } else {
-      SetImageBuffer();
-    }
+    FinishEffect();
   });
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The Filter menu in one table: each filter's number, menu entry, caption, toolbar button,
+// pass and whether its handler repaints the magnified view. The menu, the toolbar and DoFilter
+// all read it.
+#include <cstdint>
+#include <span>
+
+#include "app/frm_paint.h"
+#include "filters/filter_passes.h"
+
+namespace pimbly {
+
+struct FilterRow {
+  int32_t number;  // intFilter
+  MenuItem frmPaint::*entry;
+  const char* name;       // the entry's name
+  const char* caption;    // "&&" shows as one "&"
+  int32_t toolbarButton;  // -1: none
+  const char* picture;    // the button's icons/toolbar/<picture>.png
+  const char* tooltip;
+  FilterPass pass;  // no pass: Invert Colors, which is the invert effect
+  bool repaintsZoom;
+};
+
+// In the order of the menu.
+std::span<const FilterRow> FilterTable();
+// The row of filter `intFilter`, or null.
+const FilterRow* FindFilterRow(int32_t intFilter);
+
+constexpr int32_t kFilterEmboss = 6;
+constexpr int32_t kFilterReplaceColors = 10;
+
+}  // namespace pimbly
