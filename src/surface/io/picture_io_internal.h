@@ -95,9 +95,30 @@ constexpr int32_t kMaxMetafileSide = 4096;
 // False when the size is empty or not a number.
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight);
 
+// Whether a file's picture data is all there, walked before decoding (picture_integrity.cpp).
+// Each sets `error` and returns false when the data ends early or a budget is exceeded.
+bool BmpComplete(const unsigned char* data, size_t size, bool fileHeader, std::string* error);
+// `end` is where the first image's data ends: what follows (more frames) is never shown.
+bool GifFirstImageEnd(const unsigned char* data, size_t size, size_t& end, std::string* error);
+// `pixels`: the picture's width times height, which sets what a scan costs.
+bool JpegComplete(const unsigned char* data, size_t size, int64_t pixels, std::string* error);
+bool PngComplete(const unsigned char* data, size_t size, std::string* error);
+bool IconImageComplete(const unsigned char* data, size_t size, int index, std::string* error);
+
+// A progressive JPEG needs about ten scans; a few hundred is far past any encoder's choice.
+constexpr int64_t kMaxJpegScans = 300;
+// Every scan is a pass over the whole picture, so large pictures get fewer: at the pixel limit
+// this allows 100 scans, about 1.5 s of decoding on a small machine.
+constexpr int64_t kJpegScanPixelBudget = 100 * kMaxPicturePixels;
+// Text, colour profile and other side chunks of a PNG: real files hold a few dozen; each is
+// kept in memory by the decoder, so a flood of small ones costs far more than its bytes.
+constexpr int64_t kMaxPngOtherChunks = 4096;
+
 // Qt side.
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
                   std::string* error);
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error);
+// The converted SVG, re-written so that it refers to nothing outside itself (svg_render.cpp).
+bool ConfineSvg(const std::string& in, std::string& out);
 
 }  // namespace pimbly::picture_io
