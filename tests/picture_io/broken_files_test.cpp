@@ -331,6 +331,9 @@ TEST(GiantClaims, AreRefusedForTheirSize) {
       {"GIF 60000 x 60000", GifBomb()},
       {"JPEG 60000 x 60000", JpegClaimingGiant()},
       {"icon holding a 60000 x 60000 PNG", IconHoldingPng(pngBomb)},
+      // Each side near 2^32: their product overflows 64-bit arithmetic unless capped.
+      {"icon holding a 4294967295 x 4294967295 PNG",
+       IconHoldingPng(PngBomb(0xFFFFFFFFu, 0xFFFFFFFFu))},
   };
   for (const Variant& c : cases) {
     SCOPED_TRACE(c.what);

@@ -57,11 +57,9 @@ enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
 ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
   if (format == QImage::Format_Invalid) format = QImage::Format_RGB32;
-  // The limit Qt keeps for its own images holds for this one too (16-bit PNGs need 8 bytes a
-  // pixel).
-  const int64_t bytes =
-      int64_t{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
-  if (bytes > int64_t{kImageAllocationLimitMb} * 1024 * 1024) return ReadResult::kTooLarge;
+  // The limit is on pixels, whatever their depth: a 16-bit PNG within it (8 bytes a pixel
+  // while decoding) opens like any other picture of its size.
+  if (!FitsPictureLimits(size.width(), size.height())) return ReadResult::kTooLarge;
   image = QImage(size, format);
   if (image.isNull()) return ReadResult::kFailed;
   if (image.depth() <= 8) {
