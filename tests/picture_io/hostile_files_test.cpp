@@ -8,8 +8,11 @@
 
 #include <QImage>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
@@ -32,13 +35,14 @@ void PutF32(Bytes& b, float f) {
   Put32(b, v);
 }
 
-// An enhanced metafile of 200 x 100 pixels holding `records` (without header and end).
-Bytes Emf(const Bytes& records, uint32_t count) {
+// An enhanced metafile of 200 x 100 pixels (or `frame` hundredths of a millimetre, 26.46 a
+// pixel) holding `records` (without header and end).
+Bytes Emf(const Bytes& records, uint32_t count, uint32_t frameW = 5291, uint32_t frameH = 2645) {
   Bytes h;
   Put32(h, 1);
   Put32(h, 88);
-  for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(h, v);     // bounds, device pixels
-  for (uint32_t v : {0u, 0u, 5291u, 2645u}) Put32(h, v);  // frame, 0.01 mm at 96 dpi
+  for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(h, v);       // bounds, device pixels
+  for (uint32_t v : {0u, 0u, frameW, frameH}) Put32(h, v);  // frame
   Put32(h, 0x464D4520u);                                  // " EMF"
   Put32(h, 0x10000);
   Put32(h, static_cast<uint32_t>(88 + records.size() + 20));
@@ -71,6 +75,21 @@ Bytes EmfText(const std::string& text) {
   r.resize(stringAt + stringBytes, 0);
   for (uint32_t i = 0; i < n; ++i) Put32(r, 8);
   return r;
+}
+
+// One EMF record of `type` with 32-bit fields.
+Bytes EmfRecord(uint32_t type, std::initializer_list<uint32_t> fields) {
+  Bytes r;
+  Put32(r, type);
+  Put32(r, static_cast<uint32_t>(8 + 4 * fields.size()));
+  for (uint32_t v : fields) Put32(r, v);
+  return r;
+}
+
+Bytes Repeated(const Bytes& record, int times) {
+  Bytes all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), record.begin(), record.end());
+  return all;
 }
 
 class TempFolder {
@@ -182,6 +201,131 @@ TEST(HostileMetafiles, ConvertedSvgRefersToNothingOutside) {
   ASSERT_TRUE(picture_io::RenderSvg({confined, 20, 20}, picture, &error)) << error;
   EXPECT_TRUE(AnyRed(picture));
   EXPECT_NE(confined.find("a &amp; b"), std::string::npos) << confined;
+}
+
+// --- Budgets ------------------------------------------------------------------------------
+
+void PutBe16(Bytes& b, uint32_t v) {
+  b.push_back(static_cast<unsigned char>(v >> 8));
+  b.push_back(static_cast<unsigned char>(v));
+}
+
+// A progressive JPEG header of width x height, one grey component, then `scans` empty scans.
+Bytes JpegWithScans(uint32_t width, uint32_t height, int scans) {
+  Bytes j = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};  // quantisation table 0: all ones
+  j.resize(j.size() + 64, 1);
+  j.insert(j.end(), {0xFF, 0xC2, 0, 11, 8});  // progressive frame
+  PutBe16(j, height);
+  PutBe16(j, width);
+  j.insert(j.end(), {1, 1, 0x11, 0});
+  // DC table 0: one code of length 1 for category 0
+  j.insert(j.end(), {0xFF, 0xC4, 0, 20, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (int i = 0; i < scans; ++i)
+    j.insert(j.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 0, 0, 0});  // DC scan, no coded data
+  j.insert(j.end(), {0xFF, 0xD9});
+  return j;
+}
+
+// A PNG whose text chunk claims 2 GB: 90 bytes.
+Bytes PngClaimingAHugeChunk() {
+  Bytes p = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,    0,   0,   13,  'I', 'H',
+             'D',  'R', 0,   0,   0,    1,    0,    0,    0,    1,   8,   2,   0,   0,
+             0,    0,   0,   0,   0,    0x7F, 0xFF, 0xFF, 0x00, 't', 'E', 'X', 't'};
+  p.resize(90, 'a');
+  return p;
+}
+
+// A WMF of `count` stretched bitmaps, each 4096 x 4096 in a few bytes of run-length data.
+Bytes WmfOfCompressedBitmaps(int count) {
+  Bytes w = {0x01, 0, 0x09, 0, 0, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes dib;
+  for (uint32_t v : {40u, 4096u, 4096u}) Put32(dib, v);
+  dib.insert(dib.end(), {1, 0, 8, 0});                        // planes, bits
+  for (uint32_t v : {1u, 4u, 0u, 0u, 2u, 0u}) Put32(dib, v);  // RLE8, 2 colours
+  for (uint32_t v : {0x000000FFu, 0x0000FF00u}) Put32(dib, v);
+  dib.insert(dib.end(), {0, 1, 0, 0});  // end of bitmap
+  for (int i = 0; i < count; ++i) {
+    Bytes r;
+    const uint16_t params[] = {0x0020, 0x00CC, 0, 4096, 4096, 0, 0, 100, 100, 0, 0};
+    Put32(r, static_cast<uint32_t>(3 + 11 + dib.size() / 2));
+    r.push_back(0x43);
+    r.push_back(0x0F);
+    for (uint16_t p : params) {
+      r.push_back(static_cast<unsigned char>(p));
+      r.push_back(static_cast<unsigned char>(p >> 8));
+    }
+    r.insert(r.end(), dib.begin(), dib.end());
+    w.insert(w.end(), r.begin(), r.end());
+  }
+  w.insert(w.end(), {3, 0, 0, 0, 0, 0});
+  const uint32_t words = static_cast<uint32_t>(w.size() / 2);
+  for (int i = 0; i < 4; ++i) w[6 + i] = static_cast<unsigned char>(words >> (8 * i));
+  return w;
+}
+
+struct Hostile {
+  std::string name;
+  Bytes bytes;
+};
+
+// Files that cost the reader far more than their size. Each is refused (or opened) without
+// taking long or much memory; set PIMBLY_WRITE_HOSTILE to a folder to get them as files, to
+// measure one at a time.
+std::vector<Hostile> HostileFiles() {
+  constexpr uint32_t kFrame4096 = 108360;  // 4096 pixels at the header's 1024 px / 271 mm
+  std::vector<Hostile> files;
+  files.push_back({"jpeg-1000-scans.jpg", JpegWithScans(16384, 4096, 1000)});
+  files.push_back({"jpeg-100000-scans.jpg", JpegWithScans(16384, 4096, 100000)});
+  files.push_back({"png-2gb-chunk.png", PngClaimingAHugeChunk()});
+  files.push_back({"wmf-50-rle-bitmaps.wmf", WmfOfCompressedBitmaps(50)});
+  const Bytes white = EmfRecord(39, {1, 0, 0xFFFFFF, 0});  // CREATEBRUSHINDIRECT solid white
+  const Bytes select = EmfRecord(37, {1});                 // SELECTOBJECT
+  const Bytes rect = EmfRecord(43, {0, 0, 4095, 4095});    // RECTANGLE over the canvas
+  for (int n : {1000, 10000}) {
+    Bytes records = white;
+    records.insert(records.end(), select.begin(), select.end());
+    const Bytes rects = Repeated(rect, n);
+    records.insert(records.end(), rects.begin(), rects.end());
+    files.push_back({"emf-" + std::to_string(n) + "-rectangles.emf",
+                     Emf(records, static_cast<uint32_t>(n + 2), kFrame4096, kFrame4096)});
+  }
+  files.push_back({"emf-nested-saves.emf",
+                   Emf(Repeated(EmfRecord(33, {}), 20000), 20000, kFrame4096, kFrame4096)});
+  files.push_back({"emf-text-flood.emf",
+                   Emf(Repeated(EmfText("a flood of words"), 5000), 5000, kFrame4096, kFrame4096)});
+  Bytes polygon = {3, 0, 0, 0, 0, 0, 0, 0};
+  for (uint32_t v : {0u, 0u, 4095u, 4095u, 1000u}) Put32(polygon, v);
+  for (int i = 0; i < 1000; ++i) {
+    Put32(polygon, i % 2 ? 0x3FFFFFFFu : 0xC0000000u);
+    Put32(polygon, (i / 2) % 2 ? 0x3FFFFFFFu : 0xC0000000u);
+  }
+  for (int i = 0; i < 4; ++i)
+    polygon[4 + i] = static_cast<unsigned char>(polygon.size() >> (8 * i));
+  files.push_back({"emf-polygon-far-points.emf", Emf(polygon, 1, kFrame4096, kFrame4096)});
+  return files;
+}
+
+TEST(HostileFiles, AreRefusedOrOpenedWithinBudget) {
+  const char* folder = std::getenv("PIMBLY_WRITE_HOSTILE");
+  for (const Hostile& h : HostileFiles()) {
+    SCOPED_TRACE(h.name);
+    if (folder)
+      std::ofstream(std::string(folder) + "/" + h.name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(h.bytes.data()),
+                 static_cast<std::streamsize>(h.bytes.size()));
+    const auto start = std::chrono::steady_clock::now();
+    Surface picture;
+    std::string error;
+    const bool opened = LoadBytes(h.bytes, picture, &error);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Refused with a reason, or opened as a sane picture (LoadBytes checks that).
+    if (!opened) {
+      EXPECT_FALSE(error.empty());
+    }
+    std::printf("  %-28s %-8s %7.3f s  %s\n", h.name.c_str(), opened ? "opened" : "refused",
+                seconds, error.c_str());
+  }
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ bool BitmapsAreUsable(const unsigned char* record, uint64_t bytes, uint32_t type
   return true;
 }
 
+// The pixels of the bitmaps a usable record holds.
+int64_t BitmapPixels(const unsigned char* record, uint64_t bytes, uint32_t type) {
+  int64_t pixels = 0;
+  for (const BitmapFields& f : kBitmapRecords) {
+    if (f.type != type) continue;
+    for (size_t at : f.at) {
+      if (!at || at + 16 > bytes) continue;
+      const uint32_t offBmi = ReadU32(record + at), cbBmi = ReadU32(record + at + 4);
+      if (cbBmi && InRecord(offBmi, cbBmi, bytes))
+        pixels += EmbeddedBitmapPixels(record + offBmi, cbBmi);
+    }
+  }
+  return pixels;
+}
+
 // Stands in for a pattern brush whose bitmap cannot be used: CREATEBRUSHINDIRECT of a hollow
 // brush under the same handle, which later records select.
 void AppendHollowBrush(std::vector<unsigned char>& out, uint32_t handle) {
@@ -117,6 +132,7 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
 
   clean.clear();
   size_t pos = 0, records = 0;
+  int64_t bitmapPixels = 0;
   bool ended = false;
   while (pos + 8 <= size && !ended) {
     const uint32_t type = ReadU32(data + pos);
@@ -125,7 +141,11 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     if ((pos == 0) != (type == kHeaderType)) break;
     if (records + 1 > kMaxRecords)
       return SetError(error, "the enhanced metafile has too many records");
-    if (BitmapsAreUsable(data + pos, bytes, type)) {
+    const bool usable = BitmapsAreUsable(data + pos, bytes, type);
+    if (usable &&
+        (bitmapPixels += BitmapPixels(data + pos, bytes, type)) > kMaxMetafileBitmapPixels)
+      return SetError(error, "the enhanced metafile's bitmaps hold too many pixels");
+    if (usable) {
       const size_t at = clean.size();
       clean.insert(clean.end(), data + pos, data + pos + bytes);
       DefuseText(clean.data() + at, bytes, type);

@@ -119,6 +119,32 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
                   std::string* error);
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error);
 // The converted SVG, re-written so that it refers to nothing outside itself (svg_render.cpp).
-bool ConfineSvg(const std::string& in, std::string& out);
+bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels = 0,
+                std::string* error = nullptr);
+
+// What drawing a metafile may cost. Its converted SVG is counted before Qt draws it; the
+// renderer's time grows with shapes times area, so a budget on each keeps any metafile within
+// a few seconds on a small machine.
+// Shapes (SVG elements): clip art holds hundreds to a few thousand.
+constexpr int64_t kMaxMetafileShapes = 20000;
+// Shapes times the canvas's pixels, each shape taken as covering all of it (Qt fills about
+// 1.5 thousand million pixels a second here): 3 s of the worst case. A 640 x 480 drawing may
+// hold 14,000 shapes, one as large as the largest metafile canvas (4096 x 4096) 256.
+constexpr int64_t kMaxMetafileDrawnPixels = 4ll * 1024 * 1024 * 1024;
+// Saved states become nested groups, each a copy of the painter's state for everything in it.
+constexpr int64_t kMaxMetafileNesting = 64;
+// Coordinates of paths and polygons: ten times what a detailed drawing needs.
+constexpr int64_t kMaxMetafilePointNumbers = 2 * 1024 * 1024;
+// Coordinates of paths and polygons, in canvas pixels. Qt's rasteriser slows to seconds on
+// shapes whose points lie a thousand million pixels away; a real drawing keeps its points near
+// its canvas (at most 4096 pixels a side), so a thousand times that is plenty.
+constexpr double kMaxMetafileCoordinate = 4096.0 * 1000;
+// Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
+constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
+// Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are
+// held to the limit of one picture.
+constexpr int64_t kMaxMetafileBitmapPixels = kMaxPicturePixels;
+// Pixels of a bitmap embedded in a metafile (from its header), or 0 when it has none.
+int64_t EmbeddedBitmapPixels(const unsigned char* info, size_t infoBytes);
 
 }  // namespace pimbly::picture_io

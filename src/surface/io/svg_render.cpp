@@ -6,7 +6,11 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 #include "surface/io/picture_io_qt.h"
 
@@ -67,13 +71,20 @@ bool ReachesOutside(QStringView name, QStringView value) {
 // itself), no document type (so no entities, external or not), no comments or processing
 // instructions, only known elements, and no attribute that points outside the picture
 // (`xml:base` included). False when the SVG is not well-formed.
-bool ConfineSvg(const std::string& in, std::string& out) {
+//
+// It also counts what drawing the SVG will cost and refuses one over the budgets of
+// picture_io_internal.h: `canvasPixels` is the size it is to be drawn at.
+bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels, std::string* error) {
   QXmlStreamReader reader(QByteArray::fromRawData(in.data(), static_cast<qsizetype>(in.size())));
   QByteArray written;
   QXmlStreamWriter writer(&written);
   writer.writeStartDocument();
   int skipping = 0;  // depth inside an element being dropped
   bool root = false;
+  int64_t depth = 0, elements = 0, textChars = 0, numbers = 0;
+  auto over = [&](const char* what) {
+    return SetError(error, std::string("the metafile is too costly to draw (") + what + ")");
+  };
   while (!reader.atEnd()) {
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement: {
@@ -81,6 +92,27 @@ bool ConfineSvg(const std::string& in, std::string& out) {
           ++skipping;
           break;
         }
+        if (++depth > kMaxMetafileNesting) return over("nesting");
+        if (++elements > kMaxMetafileShapes ||
+            elements * std::max<int64_t>(canvasPixels, 1) > kMaxMetafileDrawnPixels)
+          return over("shapes");
+        for (const QXmlStreamAttribute& a : reader.attributes())
+          if (a.name() == u"d" || a.name() == u"points") {
+            const QByteArray text = a.value().toLatin1();
+            const char* p = text.constData();
+            const char* end = p + text.size();
+            while (p < end) {
+              if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '-' && *p != '.') {
+                ++p;
+                continue;
+              }
+              char* after = nullptr;
+              const double v = std::strtod(p, &after);
+              p = after > p ? after : p + 1;
+              if (++numbers > kMaxMetafilePointNumbers) return over("points");
+              if (!(std::fabs(v) <= kMaxMetafileCoordinate)) return over("points far outside");
+            }
+          }
         writer.writeStartElement(reader.name().toString());
         if (!root) {
           writer.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
@@ -99,13 +131,18 @@ bool ConfineSvg(const std::string& in, std::string& out) {
         break;
       }
       case QXmlStreamReader::EndElement:
-        if (skipping)
+        if (skipping) {
           --skipping;
-        else
+        } else {
+          --depth;
           writer.writeEndElement();
+        }
         break;
       case QXmlStreamReader::Characters:
-        if (!skipping) writer.writeCharacters(reader.text().toString());
+        if (skipping) break;
+        if (!reader.isWhitespace() && (textChars += reader.text().size()) > kMaxMetafileTextChars)
+          return over("text");
+        writer.writeCharacters(reader.text().toString());
         break;
       default: break;  // document type, entity references, comments, instructions
     }
@@ -126,7 +163,9 @@ bool HaveGuiApplication() {
 
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error) {
   std::string svg;
-  if (!ConfineSvg(picture.svg, svg)) return SetError(error, "the metafile could not be drawn");
+  std::string why = "the metafile could not be drawn";
+  if (!ConfineSvg(picture.svg, svg, int64_t{picture.width} * picture.height, &why))
+    return SetError(error, why);
   if (!HaveGuiApplication()) DropText(svg);
   QSvgRenderer renderer(QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())));
   if (!renderer.isValid()) return SetError(error, "the metafile could not be drawn");
