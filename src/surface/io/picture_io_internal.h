@@ -48,7 +48,10 @@ inline bool SetError(std::string* error, const std::string& why) {
   return false;
 }
 
-// True when a picture of w x h fits the limits of picture_io.h.
+// Lowers the picture limit and the metafile side for the whole process, so that each of the
+// fuzz target's runs stays small and fast (never raises them).
+void SetReadLimitsForFuzzing(int64_t maxPixels, int32_t maxMetafileSide);
+// True when a picture of w x h fits the limits of picture_io.h (or the lowered ones).
 bool FitsPictureLimits(int64_t width, int64_t height);
 std::string TooLargeMessage(int64_t width, int64_t height);
 
@@ -108,7 +111,7 @@ bool IconImageComplete(const unsigned char* data, size_t size, int index, std::s
 // A progressive JPEG needs about ten scans; a few hundred is far past any encoder's choice.
 constexpr int64_t kMaxJpegScans = 300;
 // Every scan is a pass over the whole picture, so large pictures get fewer: at the pixel limit
-// this allows 100 scans, about 1.5 s of decoding on a small machine.
+// this allows 100 scans, about 2 s of decoding here beyond the picture itself.
 constexpr int64_t kJpegScanPixelBudget = 100 * kMaxPicturePixels;
 // Text, colour profile and other side chunks of a PNG: real files hold a few dozen; each is
 // kept in memory by the decoder, so a flood of small ones costs far more than its bytes.
