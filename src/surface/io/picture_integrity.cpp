@@ -99,8 +99,10 @@ bool BmpComplete(const unsigned char* data, size_t size, bool fileHeader, std::s
   if (size < infoAt + 16 || !ParseBmpInfo(data + infoAt, size - infoAt, bmp))
     return true;  // no header to judge by: Qt refuses those
   size_t pixelsAt = infoAt + PixelsAfterHeader(data + infoAt, size - infoAt, bmp);
-  // Qt skips forward to the offset the file header gives, never back.
-  if (fileHeader) pixelsAt = std::max<size_t>(pixelsAt, ReadU32(data + 10));
+  // The file header says where the pixels are; a colour table shorter than its bit depth
+  // allows ends before where the computed start would be.
+  const uint32_t stated = fileHeader ? ReadU32(data + 10) : 0;
+  if (fileHeader && stated >= infoAt + ReadU32(data + infoAt)) pixelsAt = stated;
   if (pixelsAt >= size) return SetError(error, "the bitmap holds no pixels");
   return DibPixelsComplete(bmp, data + pixelsAt, size - pixelsAt, bmp.height, error);
 }
