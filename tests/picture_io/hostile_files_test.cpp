@@ -263,6 +263,29 @@ Bytes WmfOfCompressedBitmaps(int count) {
   return w;
 }
 
+// A placeable WMF of 4096 x 4096 pixels drawing `count` rectangles over all of it.
+Bytes WmfOfRectangles(int count) {
+  Bytes w;
+  auto put16 = [&](uint32_t v) {
+    w.push_back(static_cast<unsigned char>(v));
+    w.push_back(static_cast<unsigned char>(v >> 8));
+  };
+  Put32(w, 0x9AC6CDD7u);
+  for (uint32_t v : {0u, 0u, 0u, 4096u, 4096u, 96u, 0u, 0u}) put16(v);  // box, 96 units an inch
+  uint16_t checksum = 0;
+  for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<uint16_t>(w[i] | w[i + 1] << 8);
+  put16(checksum);
+  for (uint32_t v : {1u, 9u, 0x0300u, 0u, 0u, 1u, 7u, 0u, 0u}) put16(v);         // header
+  for (uint32_t v : {0x0007u, 0x0000u, 0x02FCu, 0u, 0x00FFu, 0u, 0u}) put16(v);  // solid red brush
+  for (uint32_t v : {0x0004u, 0x0000u, 0x012Du, 0u}) put16(v);                   // select it
+  for (int i = 0; i < count; ++i)
+    for (uint32_t v : {0x0007u, 0x0000u, 0x041Bu, 4096u, 4096u, 0u, 0u}) put16(v);
+  for (uint32_t v : {3u, 0u, 0u}) put16(v);  // end
+  const uint32_t words = static_cast<uint32_t>((w.size() - 22) / 2);
+  for (int i = 0; i < 4; ++i) w[22 + 6 + i] = static_cast<unsigned char>(words >> (8 * i));
+  return w;
+}
+
 struct Hostile {
   std::string name;
   Bytes bytes;
@@ -278,6 +301,8 @@ std::vector<Hostile> HostileFiles() {
   files.push_back({"jpeg-100000-scans.jpg", JpegWithScans(16384, 4096, 100000)});
   files.push_back({"png-2gb-chunk.png", PngClaimingAHugeChunk()});
   files.push_back({"wmf-50-rle-bitmaps.wmf", WmfOfCompressedBitmaps(50)});
+  files.push_back({"wmf-1000-rectangles.wmf", WmfOfRectangles(1000)});
+  files.push_back({"wmf-10000-rectangles.wmf", WmfOfRectangles(10000)});
   const Bytes white = EmfRecord(39, {1, 0, 0xFFFFFF, 0});  // CREATEBRUSHINDIRECT solid white
   const Bytes select = EmfRecord(37, {1});                 // SELECTOBJECT
   const Bytes rect = EmfRecord(43, {0, 0, 4095, 4095});    // RECTANGLE over the canvas
