@@ -43,7 +43,7 @@ Bytes Emf(const Bytes& records, uint32_t count, uint32_t frameW = 5291, uint32_t
   Put32(h, 88);
   for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(h, v);       // bounds, device pixels
   for (uint32_t v : {0u, 0u, frameW, frameH}) Put32(h, v);  // frame
-  Put32(h, 0x464D4520u);                                  // " EMF"
+  Put32(h, 0x464D4520u);                                    // " EMF"
   Put32(h, 0x10000);
   Put32(h, static_cast<uint32_t>(88 + records.size() + 20));
   Put32(h, count + 2);
