@@ -9,6 +9,16 @@
 #include <vector>
 
 #include "surface/io/picture_io.h"
+#include "surface/io/picture_io_internal.h"
+
+namespace {
+// Pictures are refused beyond a megapixel and metafiles drawn at most 512 pixels a side: the
+// readers' paths are the same at any size, and small pictures keep each run to milliseconds,
+// so an hour tries millions of inputs. The budgets (scans, chunks, shapes) still hold: a run
+// over 2 s or 512 MB (libFuzzer's -timeout and -rss_limit_mb) is a failure.
+constexpr int64_t kFuzzPixels = 1024 * 1024;
+constexpr int32_t kFuzzMetafileSide = 512;
+}  // namespace
 
 // Fontconfig keeps its configuration for the life of the process: not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
@@ -23,6 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static char* qtArgv[] = {(*argv)[0], nullptr};
   static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
   (void)app;
+  pimbly::picture_io::SetReadLimitsForFuzzing(kFuzzPixels, kFuzzMetafileSide);
   return 0;
 }
 
@@ -35,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int64_t w = picture.Width(), h = picture.Height();
   if (w <= 0 || h <= 0 || w > pimbly::kMaxPictureSide || h > pimbly::kMaxPictureSide ||
-      w * h > pimbly::kMaxPicturePixels)
+      w * h > kFuzzPixels)
     std::abort();
   // Read every pixel: a buffer smaller than the picture shows up under the address sanitizer.
   uint32_t any = 0;

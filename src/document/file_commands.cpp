@@ -75,8 +75,10 @@ void frmPaint::LoadIntoCanvas(const std::string& path) {
   blnModified = false;
   mnuNew_Click();
   Surface picture;
-  if (!LoadPicture(path, picture))
-    throw std::runtime_error("not a picture that can be read: " + path);
+  std::string why;
+  // The reason goes to the log; the child sees the one message about the file.
+  if (!LoadPicture(path, picture, &why))
+    throw std::runtime_error("cannot open " + path + ": " + why);
   picPaint.AssignPicture(picture);
   picPaint_Resize();
   strCurrentFile = path;

@@ -48,7 +48,14 @@ void Surface::SetPicture(const Surface& picture) {
   if (&picture == this) return;
   width_ = picture.width_;
   height_ = picture.height_;
-  pixels_ = picture.pixels_;
+  // A copy into the old buffer keeps its capacity: after a huge picture, a small one would go
+  // on holding hundreds of megabytes. A buffer more than twice the size needed is let go.
+  if (pixels_.capacity() / 2 > picture.pixels_.size()) {
+    std::vector<uint32_t> fitted(picture.pixels_);
+    pixels_.swap(fitted);
+  } else {
+    pixels_ = picture.pixels_;
+  }
   MarkResized();
 }
 

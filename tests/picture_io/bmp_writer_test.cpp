@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "picture_io/picture_test_support.h"
 
@@ -177,6 +180,65 @@ TEST_F(SaveFolder, FailedSavesLeaveTheOldFileUntouched) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"locked", "readonly.bmp"}));
   fs::permissions(Path("locked"), fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(fs::directory_iterator(Path("locked"))->path().filename(), "picture.bmp");
+}
+
+// A save killed half-way leaves neither a damaged picture nor a stray file beside it.
+TEST_F(SaveFolder, AKilledSaveLeavesNothing) {
+  const std::string content = "the old picture's bytes";
+  WriteFile(Path("picture.bmp"), content);
+  const Surface large = Pattern(4000, 4000);  // 48 MB to write
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ready[0]);
+    if (write(ready[1], "x", 1) != 1) _exit(2);
+    SavePicture(large, Path("picture.bmp"));
+    _exit(0);
+  }
+  close(ready[1]);
+  char x;
+  ASSERT_EQ(read(ready[0], &x, 1), 1);
+  close(ready[0]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(15));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFSIGNALED(status)) GTEST_SKIP() << "the save finished before it could be killed";
+  EXPECT_EQ(Names(), std::vector<std::string>{"picture.bmp"});
+  EXPECT_EQ(ReadBytes(Path("picture.bmp")),
+            std::vector<unsigned char>(content.begin(), content.end()));
+}
+
+TEST_F(SaveFolder, SetUserAndGroupBitsAreNotCarriedOver) {
+  const std::string path = Path("program.bmp");
+  WriteFile(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 06755), 0);
+  ASSERT_TRUE(SavePicture(Pattern(3, 3), path));
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+}
+
+// In a sticky folder open to all (like /tmp), a link another user planted is not followed: it
+// may point at any of the saving user's files. The user's own links still are.
+TEST_F(SaveFolder, PlantedLinksInASharedFolderAreNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a link owned by another user needs root";
+  fs::create_directory(Path("shared"));
+  ASSERT_EQ(chmod(Path("shared").c_str(), 01777), 0);
+  const std::string content = "the user's own file";
+  WriteFile(Path("precious.bmp"), content);
+  fs::create_symlink(Path("precious.bmp"), Path("shared/planted.bmp"));
+  ASSERT_EQ(lchown(Path("shared/planted.bmp").c_str(), 12345, 12345), 0);
+  std::string error;
+  EXPECT_FALSE(SavePicture(Pattern(3, 3), Path("shared/planted.bmp"), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadBytes(Path("precious.bmp")),
+            std::vector<unsigned char>(content.begin(), content.end()));
+  EXPECT_TRUE(fs::is_symlink(Path("shared/planted.bmp")));
+  // The folder's owner's link (root's here) is followed.
+  fs::create_symlink(Path("precious.bmp"), Path("shared/own.bmp"));
+  EXPECT_TRUE(SavePicture(Pattern(3, 3), Path("shared/own.bmp"), &error)) << error;
 }
 
 TEST_F(SaveFolder, ImpossibleTargetsAreRefusedWithAReason) {

@@ -3,7 +3,10 @@
 // watches the memory side).
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -106,17 +109,15 @@ Bytes Cut(Bytes b, size_t keep) {
   return b;
 }
 
-// What a cut file or a run-length bitmap that skips pixels does not cover must not show the
-// memory the decoder happened to get: the same picture every time, white where rows are lost.
+// What a run-length bitmap that skips pixels (or ends its pixels on purpose) does not cover
+// must not show the memory the decoder happened to get: the same picture every time.
 TEST(Gaps, ShowNothingOfMemory) {
-  const Bytes bmp = ReadBytes(PictureData("bmpsuite/g/rgb24.bmp"));
   struct Case {
     std::string what;
     Bytes bytes;
     std::vector<Sample> white;
   };
   const Case cases[] = {
-      {"bitmap without its top half", Cut(bmp, bmp.size() / 2), {{5, 5, {255, 255, 255}}}},
       {"RLE8 skipping pixels", ReadBytes(PictureData("bmpsuite/q/pal8rletrns.bmp")), {}},
       {"RLE4 skipping pixels", ReadBytes(PictureData("bmpsuite/q/pal4rletrns.bmp")), {}},
       {"RLE8 ending early", ReadBytes(PictureData("bmpsuite/q/pal8rlecut.bmp")), {}},
@@ -133,6 +134,109 @@ TEST(Gaps, ShowNothingOfMemory) {
     EXPECT_TRUE(
         std::equal(first.Bits(), first.Bits() + first.Width() * first.Height(), second.Bits()));
     for (const Sample& s : c.white) EXPECT_EQ(ToRgb(first.Point(s.x, s.y)), s.colour);
+  }
+}
+
+// --- Cut files ------------------------------------------------------------------------------
+
+// A picture with something different in every part, so a decoder cannot guess the lost half.
+QImage Busy(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5) & 0xFF, (x * y) & 0xFF));
+  return image;
+}
+
+Bytes Written(const QImage& image, const char* format, bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(image)) << format;
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+// A 64 x 64 GIF of 256 greys (Qt writes none). Its codes stay 9 bits wide: a clear code before
+// the table would grow, so every pixel is a code of its own.
+Bytes GreyGif() {
+  constexpr int kSide = 64;
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a', kSide, 0, kSide, 0, 0xF7, 0, 0};
+  for (int i = 0; i < 256; ++i) gif.insert(gif.end(), 3, static_cast<unsigned char>(i));
+  gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, kSide, 0, kSide, 0, 0, 8});
+  Bytes codes;
+  uint32_t acc = 0;
+  int bits = 0;
+  auto put = [&](uint32_t code) {
+    acc |= code << bits;
+    for (bits += 9; bits >= 8; bits -= 8, acc >>= 8) codes.push_back(acc & 0xFF);
+  };
+  for (int i = 0; i < kSide * kSide; ++i) {
+    if (i % 250 == 0) put(256);  // clear
+    put(static_cast<uint32_t>((i * 37 + i / kSide) & 0xFF));
+  }
+  put(257);  // end
+  if (bits > 0) codes.push_back(acc & 0xFF);
+  for (size_t at = 0; at < codes.size(); at += 255) {
+    const size_t n = std::min<size_t>(255, codes.size() - at);
+    gif.push_back(static_cast<unsigned char>(n));
+    gif.insert(gif.end(), codes.begin() + at, codes.begin() + at + n);
+  }
+  gif.insert(gif.end(), {0, 0x3B});
+  return gif;
+}
+
+// A file whose picture data ends early is refused: opened, its lost part would be white and a
+// save would write that over the original.
+TEST(CutFiles, AreRefused) {
+  const Bytes rgb24 = ReadBytes(PictureData("bmpsuite/g/rgb24.bmp"));
+  const Bytes rle8 = ReadBytes(PictureData("bmpsuite/g/pal8rle.bmp"));
+  const Bytes rle4 = ReadBytes(PictureData("bmpsuite/g/pal4rle.bmp"));
+  const Bytes dib = ReadBytes(PictureData("formats/packed.dib"));
+  const Bytes icon = ReadBytes(PictureData("formats/icons.ico"));
+  const Bytes cursor = ReadBytes(PictureData("formats/pointer.cur"));
+  const QImage busy = Busy(160, 120);
+  const Bytes jpeg = Written(busy, "jpeg"), progressive = Written(busy, "jpeg", true);
+  const Bytes png = Written(busy, "png"), gif = GreyGif();
+  const Variant whole[] = {{"bitmap", rgb24},     {"RLE8 bitmap", rle8},
+                           {"RLE4 bitmap", rle4}, {"packed bitmap", dib},
+                           {"icon", icon},        {"cursor", cursor},
+                           {"JPEG", jpeg},        {"progressive JPEG", progressive},
+                           {"PNG", png},          {"GIF", gif}};
+  for (const Variant& v : whole) {
+    SCOPED_TRACE(v.what);
+    Surface picture;
+    std::string error;
+    ASSERT_TRUE(LoadBytes(v.bytes, picture, &error)) << "the whole file must read: " << error;
+  }
+  const Variant cases[] = {
+      {"bitmap cut to 500 bytes", Cut(rgb24, 500)},
+      {"bitmap without its top half", Cut(rgb24, rgb24.size() / 2)},
+      {"bitmap without its last row", Cut(rgb24, rgb24.size() - 400)},
+      {"RLE8 bitmap cut in half", Cut(rle8, rle8.size() / 2)},
+      {"RLE4 bitmap cut in half", Cut(rle4, rle4.size() / 2)},
+      {"packed bitmap cut in half", Cut(dib, dib.size() / 2)},
+      {"icon cut in half", Cut(icon, icon.size() / 2)},
+      {"cursor cut in half", Cut(cursor, cursor.size() / 2)},
+      {"JPEG cut in half", Cut(jpeg, jpeg.size() / 2)},
+      {"JPEG without its end marker", Cut(jpeg, jpeg.size() - 2)},
+      {"progressive JPEG cut in half", Cut(progressive, progressive.size() / 2)},
+      {"PNG cut in half", Cut(png, png.size() / 2)},
+      {"PNG without its end chunk", Cut(png, png.size() - 12)},
+      {"GIF cut in half", Cut(gif, gif.size() / 2)},
+      {"GIF cut before its last piece ends", Cut(gif, gif.size() - 3)},
+  };
+  for (const Variant& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface picture(7, 3);
+    picture.SetPixel(1, 1, 0x123456);
+    std::string error;
+    EXPECT_FALSE(LoadBytes(c.bytes, picture, &error));
+    EXPECT_FALSE(error.empty());
+    // A refused file leaves the picture it was to replace alone.
+    EXPECT_EQ(picture.Width(), 7);
+    EXPECT_EQ(picture.Point(1, 1), 0x123456u);
   }
 }
 
@@ -227,6 +331,9 @@ TEST(GiantClaims, AreRefusedForTheirSize) {
       {"GIF 60000 x 60000", GifBomb()},
       {"JPEG 60000 x 60000", JpegClaimingGiant()},
       {"icon holding a 60000 x 60000 PNG", IconHoldingPng(pngBomb)},
+      // Each side near 2^32: their product overflows 64-bit arithmetic unless capped.
+      {"icon holding a 4294967295 x 4294967295 PNG",
+       IconHoldingPng(PngBomb(0xFFFFFFFFu, 0xFFFFFFFFu))},
   };
   for (const Variant& c : cases) {
     SCOPED_TRACE(c.what);

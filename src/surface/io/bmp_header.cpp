@@ -72,6 +72,12 @@ bool EmbeddedBitmapFits(const unsigned char* info, size_t infoBytes, uint64_t bi
   return bmp.bitCount > 0 && stride * bmp.height <= static_cast<int64_t>(bitsBytes);
 }
 
+int64_t EmbeddedBitmapPixels(const unsigned char* info, size_t infoBytes) {
+  BmpInfo bmp;
+  if (!ParseBmpInfo(info, infoBytes, bmp)) return 0;
+  return int64_t{bmp.width} * bmp.height;
+}
+
 std::vector<unsigned char> FirstBitmapOfArray(const unsigned char* data, size_t size) {
   // BITMAPARRAYFILEHEADER (14 bytes), then the entry's own file header whose offsets count
   // from the start of the whole array file.

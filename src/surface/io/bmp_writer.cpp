@@ -122,6 +122,57 @@ bool WriteBitmap(int fd, const Surface& picture) {
   return out.Flush();
 }
 
+// The rule the kernel's protected-symlinks setting applies when opening: in a sticky folder
+// anyone may write to (such as /tmp), a link is followed only when it belongs to the user or
+// to the folder's owner. Another user's link there may point at any of the user's files.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
+// Follows the links that name the file to save, refusing a planted one. Empty on refusal.
+std::string ResolveTarget(const std::string& path, std::string* error) {
+  std::string at = path;
+  for (int hops = 0;; ++hops) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    if (hops >= 40) {
+      SetError(error, path + ": too many links");
+      return {};
+    }
+    if (!MayFollow(at, info)) {
+      SetError(error, path + " is a link another user made in a shared folder");
+      return {};
+    }
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n <= 0) break;
+    to.resize(static_cast<size_t>(n));
+    at = to[0] == '/' ? to : FolderOf(at) + "/" + to;
+  }
+  // The folders on the way may be links too; the file's own name stays as found.
+  if (char* real = realpath(at.c_str(), nullptr)) {
+    at = real;
+    std::free(real);
+  }
+  return at;
+}
+
+// Gives the finished unnamed file a hidden name in `folder`, to be renamed over the target.
+bool LinkIn(int fd, const std::string& folder, std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    name = folder + "/.pimbly-save-" + std::to_string(::getpid()) + "-" +
+           std::to_string(std::rand() & 0xFFFFFF);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SavePicture(const Surface& picture, const std::string& path, std::string* error) {
@@ -132,11 +183,8 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
   if (path.empty()) return SetError(error, "no file name");
 
   // Saving through a symbolic link replaces the file it points to and keeps the link.
-  std::string target = path;
-  if (char* real = realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
+  const std::string target = ResolveTarget(path, error);
+  if (target.empty()) return false;
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) return SetError(error, path + " is a folder");
@@ -144,24 +192,39 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
   if (existed && ::access(target.c_str(), W_OK) != 0)
     return SetError(error, Reason("cannot replace " + path));
 
-  std::string temp = FolderOf(target) + "/.pimbly-save-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  // The new file is written unnamed, so a save killed half-way leaves nothing behind; it gets
+  // a name only once complete. A file system without unnamed files gets a hidden named one.
+  const std::string folder = FolderOf(target);
+  std::string temp;
+  bool unnamed = true;
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    unnamed = false;
+    temp = folder + "/.pimbly-save-XXXXXX";
+    fd = ::mkstemp(temp.data());
+  }
   if (fd < 0) return SetError(error, Reason("cannot write into the folder of " + path));
   auto fail = [&](const std::string& what) {
     const std::string why = Reason(what);
     ::close(fd);
-    ::unlink(temp.c_str());
+    if (!unnamed) ::unlink(temp.c_str());
     return SetError(error, why);
   };
 
-  const mode_t mode = existed ? (old.st_mode & 07777) : NewFileMode();
+  // Only the permission bits: a setuid or setgid bit on the old file is not carried over to
+  // pixels written by someone else.
+  const mode_t mode = existed ? (old.st_mode & 0777) : NewFileMode();
   if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + path);
   if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
     // Only an administrator may give a file away; anyone else saves a file of their own.
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
+    // Changing the owner may set the mode again; setuid and setgid stay off.
+    ::fchmod(fd, mode);
   }
   if (!WriteBitmap(fd, picture)) return fail("cannot write " + path);
   if (::fsync(fd) != 0) return fail("cannot write " + path);
+  if (unnamed && !LinkIn(fd, folder, temp)) return fail("cannot write into the folder of " + path);
+  unnamed = false;  // from here on it has a name to remove on failure
   if (::close(fd) != 0) {
     const std::string why = Reason("cannot write " + path);
     ::unlink(temp.c_str());
@@ -173,10 +236,10 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
     return SetError(error, why);
   }
   // Make the new name itself durable; the data already is, so a failure here changes nothing.
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
   }
   return true;
 }

@@ -57,6 +57,21 @@ bool BitmapsAreUsable(const unsigned char* record, uint64_t bytes, uint32_t type
   return true;
 }
 
+// The pixels of the bitmaps a usable record holds.
+int64_t BitmapPixels(const unsigned char* record, uint64_t bytes, uint32_t type) {
+  int64_t pixels = 0;
+  for (const BitmapFields& f : kBitmapRecords) {
+    if (f.type != type) continue;
+    for (size_t at : f.at) {
+      if (!at || at + 16 > bytes) continue;
+      const uint32_t offBmi = ReadU32(record + at), cbBmi = ReadU32(record + at + 4);
+      if (cbBmi && InRecord(offBmi, cbBmi, bytes))
+        pixels += EmbeddedBitmapPixels(record + offBmi, cbBmi);
+    }
+  }
+  return pixels;
+}
+
 // Stands in for a pattern brush whose bitmap cannot be used: CREATEBRUSHINDIRECT of a hollow
 // brush under the same handle, which later records select.
 void AppendHollowBrush(std::vector<unsigned char>& out, uint32_t handle) {
@@ -80,6 +95,31 @@ void ClearStrayHeaderOffsets(unsigned char* h, uint32_t headerBytes) {
   }
 }
 
+constexpr uint32_t kExtTextOutA = 83, kExtTextOutW = 84;
+
+// libemf2svg writes a string into its SVG as a CDATA section: "]]>" in the text would end the
+// section and let the rest of the string be markup, and control characters make the SVG
+// unreadable. Such characters become spaces; what the text shows otherwise stays.
+void DefuseText(unsigned char* record, uint64_t bytes, uint32_t type) {
+  if ((type != kExtTextOutA && type != kExtTextOutW) || bytes < 52) return;
+  const uint64_t count = ReadU32(record + 44), at = ReadU32(record + 48);
+  const uint64_t unit = type == kExtTextOutW ? 2 : 1;
+  if (at > bytes || count > (bytes - at) / unit) return;  // the library checks this too
+  uint32_t previous[2] = {0, 0};
+  for (uint64_t i = 0; i < count; ++i) {
+    unsigned char* p = record + at + i * unit;
+    uint32_t c = unit == 2 ? ReadU16(p) : *p;
+    const bool closesSection = c == '>' && previous[0] == ']' && previous[1] == ']';
+    if (closesSection || (c < 0x20 && c != '\t' && c != '\n') || c == 0xFFFE || c == 0xFFFF) {
+      c = ' ';
+      p[0] = ' ';
+      if (unit == 2) p[1] = 0;
+    }
+    previous[0] = previous[1];
+    previous[1] = c;
+  }
+}
+
 }  // namespace
 
 bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
@@ -92,6 +132,7 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
 
   clean.clear();
   size_t pos = 0, records = 0;
+  int64_t bitmapPixels = 0;
   bool ended = false;
   while (pos + 8 <= size && !ended) {
     const uint32_t type = ReadU32(data + pos);
@@ -100,8 +141,14 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     if ((pos == 0) != (type == kHeaderType)) break;
     if (records + 1 > kMaxRecords)
       return SetError(error, "the enhanced metafile has too many records");
-    if (BitmapsAreUsable(data + pos, bytes, type)) {
+    const bool usable = BitmapsAreUsable(data + pos, bytes, type);
+    if (usable &&
+        (bitmapPixels += BitmapPixels(data + pos, bytes, type)) > kMaxMetafileBitmapPixels)
+      return SetError(error, "the enhanced metafile's bitmaps hold too many pixels");
+    if (usable) {
+      const size_t at = clean.size();
       clean.insert(clean.end(), data + pos, data + pos + bytes);
+      DefuseText(clean.data() + at, bytes, type);
       ++records;
     } else if ((type == kMonoBrush || type == kPatternBrush) && bytes >= 12) {
       AppendHollowBrush(clean, ReadU32(data + pos + 8));

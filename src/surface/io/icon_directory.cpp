@@ -1,6 +1,7 @@
 // Choosing among the images of an icon or cursor file. The directory states sizes up to 256
 // only (0 means 256 or more), so the size comes from each image's own header.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "surface/io/picture_io_internal.h"
@@ -52,7 +53,11 @@ IconChoice ChooseLargestIcon(const unsigned char* data, size_t size) {
   int bestBits = 0;
   for (int i = 0; i < static_cast<int>(std::min<size_t>(present, kMaxEntriesExamined)); ++i) {
     const Entry e = ReadEntry(data, size, cursor, i);
-    const int64_t area = e.width * e.height, bestArea = best.width * best.height;
+    // Sizes from an image's own header reach 2^32 - 1 a side; the product of two such does
+    // not fit 64 bits, so each side is capped first (far past any size that is opened).
+    auto capped = [](int64_t side) { return std::min<int64_t>(side, INT32_MAX); };
+    const int64_t area = capped(e.width) * capped(e.height);
+    const int64_t bestArea = capped(best.width) * capped(best.height);
     if (best.index < 0 || area > bestArea || (area == bestArea && e.bits > bestBits)) {
       best = {i, e.width, e.height};
       bestBits = e.bits;

@@ -26,9 +26,11 @@ struct CursorImage {
 };
 bool LoadCursorFile(const std::string& path, CursorImage& out);
 
-// Writes an uncompressed 24-bit Windows bitmap. The bytes go to a temporary file in the same
-// folder, flushed and then renamed over `path`, so a failed save leaves any old file intact;
-// an existing file keeps its permissions.
+// Writes an uncompressed 24-bit Windows bitmap. The bytes go to an unnamed file in the same
+// folder (a hidden named one where the file system has none), flushed and then renamed over
+// `path`, so a failed or killed save leaves any old file intact and nothing beside it. An
+// existing file keeps its permission bits (never setuid or setgid); in a shared sticky folder
+// a link another user made is not followed.
 bool SavePicture(const Surface& picture, const std::string& path, std::string* error = nullptr);
 
 }  // namespace pimbly

@@ -48,7 +48,10 @@ inline bool SetError(std::string* error, const std::string& why) {
   return false;
 }
 
-// True when a picture of w x h fits the limits of picture_io.h.
+// Lowers the picture limit and the metafile side for the whole process, so that each of the
+// fuzz target's runs stays small and fast (never raises them).
+void SetReadLimitsForFuzzing(int64_t maxPixels, int32_t maxMetafileSide);
+// True when a picture of w x h fits the limits of picture_io.h (or the lowered ones).
 bool FitsPictureLimits(int64_t width, int64_t height);
 std::string TooLargeMessage(int64_t width, int64_t height);
 
@@ -95,9 +98,56 @@ constexpr int32_t kMaxMetafileSide = 4096;
 // False when the size is empty or not a number.
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight);
 
+// Whether a file's picture data is all there, walked before decoding (picture_integrity.cpp).
+// Each sets `error` and returns false when the data ends early or a budget is exceeded.
+bool BmpComplete(const unsigned char* data, size_t size, bool fileHeader, std::string* error);
+// `end` is where the first image's data ends: what follows (more frames) is never shown.
+bool GifFirstImageEnd(const unsigned char* data, size_t size, size_t& end, std::string* error);
+// `pixels`: the picture's width times height, which sets what a scan costs.
+bool JpegComplete(const unsigned char* data, size_t size, int64_t pixels, std::string* error);
+bool PngComplete(const unsigned char* data, size_t size, std::string* error);
+bool IconImageComplete(const unsigned char* data, size_t size, int index, std::string* error);
+
+// A progressive JPEG needs about ten scans; a few hundred is far past any encoder's choice.
+constexpr int64_t kMaxJpegScans = 300;
+// Every scan is a pass over the whole picture, so large pictures get fewer: at the pixel limit
+// this allows 100 scans, about 2 s of decoding here beyond the picture itself.
+constexpr int64_t kJpegScanPixelBudget = 100 * kMaxPicturePixels;
+// Text, colour profile and other side chunks of a PNG: real files hold a few dozen; each is
+// kept in memory by the decoder, so a flood of small ones costs far more than its bytes.
+constexpr int64_t kMaxPngOtherChunks = 4096;
+
 // Qt side.
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
                   std::string* error);
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error);
+// The converted SVG, re-written so that it refers to nothing outside itself (svg_render.cpp).
+bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels = 0,
+                std::string* error = nullptr);
+
+// What drawing a metafile may cost. Its converted SVG is counted before Qt draws it; the
+// renderer's time grows with shapes times area, so a budget on each keeps any metafile within
+// a few seconds on a small machine.
+// Shapes (SVG elements): clip art holds hundreds to a few thousand.
+constexpr int64_t kMaxMetafileShapes = 20000;
+// Shapes times the canvas's pixels, each shape taken as covering all of it (Qt fills about
+// 1.5 thousand million pixels a second here): 3 s of the worst case. A 640 x 480 drawing may
+// hold 14,000 shapes, one as large as the largest metafile canvas (4096 x 4096) 256.
+constexpr int64_t kMaxMetafileDrawnPixels = 4ll * 1024 * 1024 * 1024;
+// Saved states become nested groups, each a copy of the painter's state for everything in it.
+constexpr int64_t kMaxMetafileNesting = 64;
+// Coordinates of paths and polygons: ten times what a detailed drawing needs.
+constexpr int64_t kMaxMetafilePointNumbers = 2 * 1024 * 1024;
+// Coordinates of paths and polygons, in canvas pixels. Qt's rasteriser slows to seconds on
+// shapes whose points lie a thousand million pixels away; a real drawing keeps its points near
+// its canvas (at most 4096 pixels a side), so a thousand times that is plenty.
+constexpr double kMaxMetafileCoordinate = 4096.0 * 1000;
+// Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
+constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
+// Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are
+// held to the limit of one picture.
+constexpr int64_t kMaxMetafileBitmapPixels = kMaxPicturePixels;
+// Pixels of a bitmap embedded in a metafile (from its header), or 0 when it has none.
+int64_t EmbeddedBitmapPixels(const unsigned char* info, size_t infoBytes);
 
 }  // namespace pimbly::picture_io

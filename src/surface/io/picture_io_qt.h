@@ -7,8 +7,8 @@
 namespace pimbly::picture_io {
 
 // Decoded images may need this much memory (Qt's limit is in MiB): a picture at the pixel
-// limit in 32-bit pixels.
-constexpr int kImageAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024));
+// limit in 64-bit pixels, as 16-bit PNGs decode. The pixel limit itself is checked before.
+constexpr int kImageAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
 
 // Copies `image` into `out` as 0x00BBGGRR, composited over white where it is transparent.
 // `channelBits` (red, green, blue, alpha; may be null) names channels Qt widened from fewer

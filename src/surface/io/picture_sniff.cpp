@@ -76,9 +76,20 @@ const char* PictureKindName(PictureKind kind) {
   return "unknown";
 }
 
+namespace {
+// Lowered only by the fuzz target (SetReadLimitsForFuzzing).
+int64_t gPixelCap = kMaxPicturePixels;
+int32_t gMetafileSide = kMaxMetafileSide;
+}  // namespace
+
+void SetReadLimitsForFuzzing(int64_t maxPixels, int32_t maxMetafileSide) {
+  gPixelCap = std::min(maxPixels, kMaxPicturePixels);
+  gMetafileSide = std::min(maxMetafileSide, kMaxMetafileSide);
+}
+
 bool FitsPictureLimits(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-         width * height <= kMaxPicturePixels;
+         width * height <= gPixelCap;
 }
 
 std::string TooLargeMessage(int64_t width, int64_t height) {
@@ -89,11 +100,12 @@ std::string TooLargeMessage(int64_t width, int64_t height) {
 
 bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& outHeight) {
   if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5) return false;
-  const double scale = std::min({1.0, kMaxMetafileSide / width, kMaxMetafileSide / height});
+  const double side = gMetafileSide;
+  const double scale = std::min({1.0, side / width, side / height});
   outWidth =
-      std::clamp<int32_t>(static_cast<int32_t>(std::lround(width * scale)), 1, kMaxMetafileSide);
+      std::clamp<int32_t>(static_cast<int32_t>(std::lround(width * scale)), 1, gMetafileSide);
   outHeight =
-      std::clamp<int32_t>(static_cast<int32_t>(std::lround(height * scale)), 1, kMaxMetafileSide);
+      std::clamp<int32_t>(static_cast<int32_t>(std::lround(height * scale)), 1, gMetafileSide);
   return true;
 }
 

@@ -57,11 +57,9 @@ enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
 ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
   if (format == QImage::Format_Invalid) format = QImage::Format_RGB32;
-  // The limit Qt keeps for its own images holds for this one too (16-bit PNGs need 8 bytes a
-  // pixel).
-  const int64_t bytes =
-      int64_t{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
-  if (bytes > int64_t{kImageAllocationLimitMb} * 1024 * 1024) return ReadResult::kTooLarge;
+  // The limit is on pixels, whatever their depth: a 16-bit PNG within it (8 bytes a pixel
+  // while decoding) opens like any other picture of its size.
+  if (!FitsPictureLimits(size.width(), size.height())) return ReadResult::kTooLarge;
   image = QImage(size, format);
   if (image.isNull()) return ReadResult::kFailed;
   if (image.depth() <= 8) {
@@ -100,6 +98,17 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     data = unwrapped.data();
     size = unwrapped.size();
   }
+  // Only the first frame of a GIF is shown, so only it is handed to the decoder (which would
+  // otherwise walk every frame of an animation to count them), ended with a trailer.
+  std::vector<unsigned char> firstFrame;
+  if (kind == PictureKind::kGif) {
+    size_t end = 0;
+    if (!GifFirstImageEnd(data, size, end, error)) return false;
+    firstFrame.assign(data, data + end);
+    firstFrame.push_back(0x3B);
+    data = firstFrame.data();
+    size = firstFrame.size();
+  }
   const char* format = QtFormat(kind);
   if (!format)
     return SetError(error, std::string("no reader for ") + PictureKindName(kind) + " files");
@@ -112,6 +121,8 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     haveBmp = ParseBmpInfo(data, size, bmp);
   if (haveBmp && !FitsPictureLimits(bmp.width, bmp.height))
     return SetError(error, TooLargeMessage(bmp.width, bmp.height));
+  if (haveBmp && !BmpComplete(data, size, kind != PictureKind::kPackedDib, error)) return false;
+  if (kind == PictureKind::kPng && !PngComplete(data, size, error)) return false;
 
   int iconIndex = -1;
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
@@ -121,6 +132,7 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     if (!FitsPictureLimits(icon.width, icon.height))
       return SetError(error, TooLargeMessage(icon.width, icon.height));
     iconIndex = icon.index;
+    if (!IconImageComplete(data, size, iconIndex, error)) return false;
   }
   auto open = [&]() {
     auto r = std::make_unique<Reader>(data, size, format);
@@ -140,6 +152,9 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     if (!FitsPictureLimits(pixels.width(), pixels.height()))
       return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
   }
+  if (kind == PictureKind::kJpeg &&
+      !JpegComplete(data, size, int64_t{pixels.width()} * pixels.height(), error))
+    return false;
 
   QImage image;
   bool read;

@@ -77,6 +77,7 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
 
   clean.assign(data, data + header + kHeaderBytes);
   size_t pos = header + kHeaderBytes, records = 0;
+  int64_t bitmapPixels = 0;
   uint32_t largest = 3;
   while (pos + kRecordHead <= size) {
     const uint64_t bytes = uint64_t{ReadU32(data + pos)} * 2;
@@ -90,6 +91,13 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
             bytes <= r.bitmapAt ||
             !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt);
     if (++records > kMaxRecords) return SetError(error, "the metafile has too many records");
+    if (!unusableBitmap)
+      for (const BitmapRecord& r : kBitmapRecords)
+        if (function == r.function && bytes > r.bitmapAt &&
+            (bitmapPixels += EmbeddedBitmapPixels(data + pos + r.bitmapAt,
+                                                  static_cast<size_t>(bytes) - r.bitmapAt)) >
+                kMaxMetafileBitmapPixels)
+          return SetError(error, "the metafile's bitmaps hold too many pixels");
     const size_t before = clean.size();
     const bool text = IsTextRecord(data + pos);
     if (text && hadText) *hadText = true;

@@ -1,0 +1,357 @@
+// Files made to attack the reader rather than to be looked at: a metafile whose text tries to
+// make the SVG renderer read another file (or block on a named pipe), SVG that refers outside
+// itself.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <string>
+
+#include "picture_io/picture_test_support.h"
+#include "surface/io/picture_io_internal.h"
+
+namespace pimbly::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+void Put32(Bytes& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void PutF32(Bytes& b, float f) {
+  uint32_t v;
+  std::memcpy(&v, &f, 4);
+  Put32(b, v);
+}
+
+// An enhanced metafile of 200 x 100 pixels (or `frame` hundredths of a millimetre, 26.46 a
+// pixel) holding `records` (without header and end).
+Bytes Emf(const Bytes& records, uint32_t count, uint32_t frameW = 5291, uint32_t frameH = 2645) {
+  Bytes h;
+  Put32(h, 1);
+  Put32(h, 88);
+  for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(h, v);       // bounds, device pixels
+  for (uint32_t v : {0u, 0u, frameW, frameH}) Put32(h, v);  // frame
+  Put32(h, 0x464D4520u);                                    // " EMF"
+  Put32(h, 0x10000);
+  Put32(h, static_cast<uint32_t>(88 + records.size() + 20));
+  Put32(h, count + 2);
+  Put32(h, 1);                                               // handles (16 bits) and reserved
+  for (int i = 0; i < 3; ++i) Put32(h, 0);                   // description, palette
+  for (uint32_t v : {1024u, 768u, 271u, 203u}) Put32(h, v);  // device size, pixels and mm
+  h.insert(h.end(), records.begin(), records.end());
+  for (uint32_t v : {14u, 20u, 0u, 16u, 20u}) Put32(h, v);
+  return h;
+}
+
+// EMR_EXTTEXTOUTW writing `text` (ASCII) at 10, 50.
+Bytes EmfText(const std::string& text) {
+  const uint32_t n = static_cast<uint32_t>(text.size());
+  const uint32_t stringAt = 76, stringBytes = (2 * n + 3) / 4 * 4;
+  Bytes r;
+  Put32(r, 84);
+  Put32(r, stringAt + stringBytes + 4 * n);
+  for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(r, v);
+  Put32(r, 1);  // graphics mode
+  PutF32(r, 1);
+  PutF32(r, 1);
+  for (uint32_t v : {10u, 50u, n, stringAt, 0u, 0u, 0u, 0xFFFFFFFFu, 0xFFFFFFFFu}) Put32(r, v);
+  Put32(r, stringAt + stringBytes);  // spacing
+  for (char c : text) {
+    r.push_back(static_cast<unsigned char>(c));
+    r.push_back(0);
+  }
+  r.resize(stringAt + stringBytes, 0);
+  for (uint32_t i = 0; i < n; ++i) Put32(r, 8);
+  return r;
+}
+
+// One EMF record of `type` with 32-bit fields.
+Bytes EmfRecord(uint32_t type, std::initializer_list<uint32_t> fields) {
+  Bytes r;
+  Put32(r, type);
+  Put32(r, static_cast<uint32_t>(8 + 4 * fields.size()));
+  for (uint32_t v : fields) Put32(r, v);
+  return r;
+}
+
+Bytes Repeated(const Bytes& record, int times) {
+  Bytes all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), record.begin(), record.end());
+  return all;
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() / ("pimbly-hostile-" + std::to_string(::getpid()));
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+bool AnyRed(const Surface& s) {
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const Rgb c = ToRgb(s.Point(x, y));
+      if (c.r > 200 && c.g < 60 && c.b < 60) return true;
+    }
+  return false;
+}
+
+// Loads `bytes` on another thread; a load still running after a few seconds is a load
+// blocked on something outside the file, and `unblock` is run to free it.
+bool LoadWithin(const Bytes& bytes, Surface& out, const std::function<void()>& unblock) {
+  auto load = std::async(std::launch::async, [&] {
+    std::string error;
+    return LoadBytes(bytes, out, &error);
+  });
+  if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the load blocked";
+    unblock();
+  }
+  return load.get();
+}
+
+// Text that closes libemf2svg's CDATA section and adds an <image> naming a local file: the
+// canvas must show nothing of that file, and a named pipe in its place must not block Open.
+TEST(HostileMetafiles, TextCannotMakeTheRendererReadOtherFiles) {
+  TempFolder folder;
+  const std::string red = (folder / "red.png").string();
+  QImage redImage(200, 100, QImage::Format_RGB32);
+  redImage.fill(Qt::red);
+  ASSERT_TRUE(redImage.save(QString::fromStdString(red)));
+  const std::string fifo = (folder / "pipe.png").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto unblockFifo = [&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  };
+  for (const std::string& target : {red, fifo, "file://" + red})
+    for (const char* attribute : {"href", "xlink:href"}) {
+      const std::string text = std::string("]]></text><image x='0' y='0' width='200' ") +
+                               "height='100' " + attribute + "='" + target + "'/><text><![CDATA[";
+      SCOPED_TRACE(text);
+      Surface picture;
+      EXPECT_TRUE(LoadWithin(Emf(EmfText(text), 1), picture, unblockFifo));
+      EXPECT_FALSE(AnyRed(picture));
+    }
+}
+
+// SVG as the converters might be led to write it, each trying to reach a file outside: the
+// drawing is made without it (or refused), never with it.
+TEST(HostileMetafiles, ConvertedSvgRefersToNothingOutside) {
+  TempFolder folder;
+  const std::string red = (folder / "red.png").string();
+  QImage redImage(20, 20, QImage::Format_RGB32);
+  redImage.fill(Qt::red);
+  ASSERT_TRUE(redImage.save(QString::fromStdString(red)));
+  const std::string open =
+      "<svg xmlns='http://www.w3.org/2000/svg' "
+      "xmlns:xlink='http://www.w3.org/1999/xlink' width='20' height='20'>";
+  const std::string cases[] = {
+      open + "<image width='20' height='20' href='" + red + "'/></svg>",
+      open + "<image width='20' height='20' xlink:href='file://" + red + "'/></svg>",
+      open + "<g xml:base='file://" + red + "'><image width='20' height='20' href=''/></g></svg>",
+      open + "<style>@import url('" + red + "');</style><rect width='20' height='20'/></svg>",
+      open + "<rect width='20' height='20' fill='url(" + red + ")'/></svg>",
+      open + "<rect width='20' height='20' style='fill:url(file://" + red + ")'/></svg>",
+      open + "<use xlink:href='" + red + "#x'/></svg>",
+      "<!DOCTYPE svg [<!ENTITY red SYSTEM 'file://" + red + "'>]>" + open +
+          "<text>&red;</text></svg>",
+      open + "<foreignObject><image width='20' height='20' href='" + red +
+          "'/></foreignObject></svg>",
+  };
+  for (const std::string& svg : cases) {
+    SCOPED_TRACE(svg);
+    std::string confined;
+    if (!picture_io::ConfineSvg(svg, confined)) continue;  // refusing is fine too
+    EXPECT_EQ(confined.find(red), std::string::npos) << confined;
+    Surface picture;
+    std::string error;
+    if (picture_io::RenderSvg({svg, 20, 20}, picture, &error)) {
+      EXPECT_FALSE(AnyRed(picture));
+    }
+  }
+  // What the converters do write is kept: shapes, text, pictures carried inside.
+  std::string confined;
+  ASSERT_TRUE(picture_io::ConfineSvg(
+      open + "<g><rect width='20' height='20' fill='#ff0000'/><text>a &amp; b</text></g></svg>",
+      confined));
+  Surface picture;
+  std::string error;
+  ASSERT_TRUE(picture_io::RenderSvg({confined, 20, 20}, picture, &error)) << error;
+  EXPECT_TRUE(AnyRed(picture));
+  EXPECT_NE(confined.find("a &amp; b"), std::string::npos) << confined;
+}
+
+// --- Budgets ------------------------------------------------------------------------------
+
+void PutBe16(Bytes& b, uint32_t v) {
+  b.push_back(static_cast<unsigned char>(v >> 8));
+  b.push_back(static_cast<unsigned char>(v));
+}
+
+// A progressive JPEG header of width x height, one grey component, then `scans` empty scans.
+Bytes JpegWithScans(uint32_t width, uint32_t height, int scans) {
+  Bytes j = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};  // quantisation table 0: all ones
+  j.resize(j.size() + 64, 1);
+  j.insert(j.end(), {0xFF, 0xC2, 0, 11, 8});  // progressive frame
+  PutBe16(j, height);
+  PutBe16(j, width);
+  j.insert(j.end(), {1, 1, 0x11, 0});
+  // DC table 0: one code of length 1 for category 0
+  j.insert(j.end(), {0xFF, 0xC4, 0, 20, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (int i = 0; i < scans; ++i)
+    j.insert(j.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 0, 0, 0});  // DC scan, no coded data
+  j.insert(j.end(), {0xFF, 0xD9});
+  return j;
+}
+
+// A PNG whose text chunk claims 2 GB: 90 bytes.
+Bytes PngClaimingAHugeChunk() {
+  Bytes p = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,    0,   0,   13,  'I', 'H',
+             'D',  'R', 0,   0,   0,    1,    0,    0,    0,    1,   8,   2,   0,   0,
+             0,    0,   0,   0,   0,    0x7F, 0xFF, 0xFF, 0x00, 't', 'E', 'X', 't'};
+  p.resize(90, 'a');
+  return p;
+}
+
+// A WMF of `count` stretched bitmaps, each 4096 x 4096 in a few bytes of run-length data.
+Bytes WmfOfCompressedBitmaps(int count) {
+  Bytes w = {0x01, 0, 0x09, 0, 0, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes dib;
+  for (uint32_t v : {40u, 4096u, 4096u}) Put32(dib, v);
+  dib.insert(dib.end(), {1, 0, 8, 0});                        // planes, bits
+  for (uint32_t v : {1u, 4u, 0u, 0u, 2u, 0u}) Put32(dib, v);  // RLE8, 2 colours
+  for (uint32_t v : {0x000000FFu, 0x0000FF00u}) Put32(dib, v);
+  dib.insert(dib.end(), {0, 1, 0, 0});  // end of bitmap
+  for (int i = 0; i < count; ++i) {
+    Bytes r;
+    const uint16_t params[] = {0x0020, 0x00CC, 0, 4096, 4096, 0, 0, 100, 100, 0, 0};
+    Put32(r, static_cast<uint32_t>(3 + 11 + dib.size() / 2));
+    r.push_back(0x43);
+    r.push_back(0x0F);
+    for (uint16_t p : params) {
+      r.push_back(static_cast<unsigned char>(p));
+      r.push_back(static_cast<unsigned char>(p >> 8));
+    }
+    r.insert(r.end(), dib.begin(), dib.end());
+    w.insert(w.end(), r.begin(), r.end());
+  }
+  w.insert(w.end(), {3, 0, 0, 0, 0, 0});
+  const uint32_t words = static_cast<uint32_t>(w.size() / 2);
+  for (int i = 0; i < 4; ++i) w[6 + i] = static_cast<unsigned char>(words >> (8 * i));
+  return w;
+}
+
+// A placeable WMF of 4096 x 4096 pixels drawing `count` rectangles over all of it.
+Bytes WmfOfRectangles(int count) {
+  Bytes w;
+  auto put16 = [&](uint32_t v) {
+    w.push_back(static_cast<unsigned char>(v));
+    w.push_back(static_cast<unsigned char>(v >> 8));
+  };
+  Put32(w, 0x9AC6CDD7u);
+  for (uint32_t v : {0u, 0u, 0u, 4096u, 4096u, 96u, 0u, 0u}) put16(v);  // box, 96 units an inch
+  uint16_t checksum = 0;
+  for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<uint16_t>(w[i] | w[i + 1] << 8);
+  put16(checksum);
+  for (uint32_t v : {1u, 9u, 0x0300u, 0u, 0u, 1u, 7u, 0u, 0u}) put16(v);         // header
+  for (uint32_t v : {0x0007u, 0x0000u, 0x02FCu, 0u, 0x00FFu, 0u, 0u}) put16(v);  // solid red brush
+  for (uint32_t v : {0x0004u, 0x0000u, 0x012Du, 0u}) put16(v);                   // select it
+  for (int i = 0; i < count; ++i)
+    for (uint32_t v : {0x0007u, 0x0000u, 0x041Bu, 4096u, 4096u, 0u, 0u}) put16(v);
+  for (uint32_t v : {3u, 0u, 0u}) put16(v);  // end
+  const uint32_t words = static_cast<uint32_t>((w.size() - 22) / 2);
+  for (int i = 0; i < 4; ++i) w[22 + 6 + i] = static_cast<unsigned char>(words >> (8 * i));
+  return w;
+}
+
+struct Hostile {
+  std::string name;
+  Bytes bytes;
+};
+
+// Files that cost the reader far more than their size. Each is refused (or opened) without
+// taking long or much memory; set PIMBLY_WRITE_HOSTILE to a folder to get them as files, to
+// measure one at a time.
+std::vector<Hostile> HostileFiles() {
+  constexpr uint32_t kFrame4096 = 108360;  // 4096 pixels at the header's 1024 px / 271 mm
+  std::vector<Hostile> files;
+  files.push_back({"jpeg-1000-scans.jpg", JpegWithScans(16384, 4096, 1000)});
+  files.push_back({"jpeg-100000-scans.jpg", JpegWithScans(16384, 4096, 100000)});
+  files.push_back({"png-2gb-chunk.png", PngClaimingAHugeChunk()});
+  files.push_back({"wmf-50-rle-bitmaps.wmf", WmfOfCompressedBitmaps(50)});
+  files.push_back({"wmf-1000-rectangles.wmf", WmfOfRectangles(1000)});
+  files.push_back({"wmf-10000-rectangles.wmf", WmfOfRectangles(10000)});
+  const Bytes white = EmfRecord(39, {1, 0, 0xFFFFFF, 0});  // CREATEBRUSHINDIRECT solid white
+  const Bytes select = EmfRecord(37, {1});                 // SELECTOBJECT
+  const Bytes rect = EmfRecord(43, {0, 0, 4095, 4095});    // RECTANGLE over the canvas
+  for (int n : {1000, 10000}) {
+    Bytes records = white;
+    records.insert(records.end(), select.begin(), select.end());
+    const Bytes rects = Repeated(rect, n);
+    records.insert(records.end(), rects.begin(), rects.end());
+    files.push_back({"emf-" + std::to_string(n) + "-rectangles.emf",
+                     Emf(records, static_cast<uint32_t>(n + 2), kFrame4096, kFrame4096)});
+  }
+  files.push_back({"emf-nested-saves.emf",
+                   Emf(Repeated(EmfRecord(33, {}), 20000), 20000, kFrame4096, kFrame4096)});
+  files.push_back({"emf-text-flood.emf",
+                   Emf(Repeated(EmfText("a flood of words"), 5000), 5000, kFrame4096, kFrame4096)});
+  Bytes polygon = {3, 0, 0, 0, 0, 0, 0, 0};
+  for (uint32_t v : {0u, 0u, 4095u, 4095u, 1000u}) Put32(polygon, v);
+  for (int i = 0; i < 1000; ++i) {
+    Put32(polygon, i % 2 ? 0x3FFFFFFFu : 0xC0000000u);
+    Put32(polygon, (i / 2) % 2 ? 0x3FFFFFFFu : 0xC0000000u);
+  }
+  for (int i = 0; i < 4; ++i)
+    polygon[4 + i] = static_cast<unsigned char>(polygon.size() >> (8 * i));
+  files.push_back({"emf-polygon-far-points.emf", Emf(polygon, 1, kFrame4096, kFrame4096)});
+  return files;
+}
+
+TEST(HostileFiles, AreRefusedOrOpenedWithinBudget) {
+  const char* folder = std::getenv("PIMBLY_WRITE_HOSTILE");
+  for (const Hostile& h : HostileFiles()) {
+    SCOPED_TRACE(h.name);
+    if (folder)
+      std::ofstream(std::string(folder) + "/" + h.name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(h.bytes.data()),
+                 static_cast<std::streamsize>(h.bytes.size()));
+    const auto start = std::chrono::steady_clock::now();
+    Surface picture;
+    std::string error;
+    const bool opened = LoadBytes(h.bytes, picture, &error);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Refused with a reason, or opened as a sane picture (LoadBytes checks that).
+    if (!opened) {
+      EXPECT_FALSE(error.empty());
+    }
+    std::printf("  %-28s %-8s %7.3f s  %s\n", h.name.c_str(), opened ? "opened" : "refused",
+                seconds, error.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace pimbly::test
