@@ -211,6 +211,10 @@ void frmPaint::BuildDesign() {
   SetupPicture(Picture12, "Picture12", &Frame5, 127, 240, 1695, 855);
   Setup(Shape6, "Shape6", &Picture12, 240, 120, 1215, 615);
   Shape6.FillStyle = kFillSolid;
+  Setup(vscColorBox, "vscColorBox", &colorBox, 0, 0, 255, 0);
+  vscColorBox.Visible = false;
+  vscColorBox.SmallChange = 1;
+  vscColorBox.LargeChange = 20;
 
   Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
 
@@ -264,7 +268,8 @@ void frmPaint::BuildDesign() {
   }
 
   // Brush album.
-  SetupPicture(PicAlbum, "PicAlbum", nullptr, 0, 0, 2190, 4200);
+  // In the colour panel, over its lower frames, so it scrolls with them on a short screen.
+  SetupPicture(PicAlbum, "PicAlbum", &colorBox, 0, 0, 2190, 4200);
   PicAlbum.BackColor = kLightGreen;
   PicAlbum.Visible = false;
   Setup(Frame7, "Frame7", &PicAlbum, 0, 0, 1950, 3840).Caption = "Brushes";

@@ -367,6 +367,12 @@ class frmPaint {
   PictureBox Picture12;                // fill style button
   Shape Shape6;                        // its sample
   CommonDialog cdlColor;
+  // On a screen too short for the whole panel (a small laptop), the panel is made wider by
+  // this bar, which slides its contents up so the style frames stay reachable.
+  ScrollBar vscColorBox{ControlKind::VScrollBar};
+  int32_t lngColorBoxScroll = 0;  // twips the contents are slid up by now
+  void FitColorBox();
+  void vscColorBox_Change();
 
   // ---- Line style pop-up ----
   PictureBox Picture3;

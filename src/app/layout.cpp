@@ -38,7 +38,10 @@ void frmPaint::ApplyLayout() {
   Move(Picture5, 0, 0, sta.Width, sta.Top);
   Move(fraStandardToolBar, 0, 0, Picture5.Width, fraStandardToolBar.Height);
   Move(fraTools, 0, fraStandardToolBar.Height, fraTools.Width, sta.Top - fraStandardToolBar.Height);
-  Move(colorBox, sta.Width - colorBox.Width, fraTools.Top, colorBox.Width, fraTools.Height);
+  // The album covers the width and style frames, never the palette: a child painting with
+  // the brush still picks colours.
+  Move(PicAlbum, 0, Frame1.Top, PicAlbum.Width, PicAlbum.Height);
+  FitColorBox();
   Move(fraStyle, colorBox.Left - fraStyle.Width,
        fraStandardToolBar.Height + Frame5.Top + Frame5.Height - fraStyle.Height);
   const PictureBox& cell1 = *Picture4[1];
@@ -54,10 +57,6 @@ void frmPaint::ApplyLayout() {
   Line2.Y1 = Line2.Y2 = CLng(Picture9.Height / 2.0);
   Move(Picture3, colorBox.Left - Picture3.Width,
        fraStandardToolBar.Height + Frame2.Top + Frame2.Height - Picture3.Height);
-  // The album covers the width and style frames, never the palette: a child painting with
-  // the brush still picks colours. On a short panel it ends with the panel.
-  Move(PicAlbum, colorBox.Left, colorBox.Top + Frame1.Top, PicAlbum.Width,
-       std::min(PicAlbum.Height, std::max(0, colorBox.Height - Frame1.Top)));
   Move(Frame7, CLng(PicAlbum.Width / 2.0 - Frame7.Width / 2.0),
        CLng(PicAlbum.Height / 2.0 - Frame7.Height / 2.0));
   const int32_t cellW = Picture24[0]->Width;
@@ -72,6 +71,8 @@ void frmPaint::ApplyLayout() {
   Move(fraStamp, colorBox.Left, colorBox.Top, colorBox.Width, colorBox.Height);
   Move(Frame4, CLng(fraStamp.Width / 2.0 - Frame4.Width / 2.0), 120);
   Move(Frame6, CLng(fraStamp.Width / 2.0 - Frame6.Width / 2.0), Frame4.Top + Frame4.Height + 240);
+  // On a short screen the strip ends above the panel's bottom, so its scroll arrows show.
+  Frame6.Height = std::min(Frame6.Height, std::max(1500, fraStamp.Height - Frame6.Top - 120));
   Move(Picture14, 120, 240, Frame6.Width - VScroll1.Width - 360, Frame6.Height - 360);
   Move(Picture15, 0, 0, Picture14.Width, Picture15.Height);
   Move(*Picture11[0], 0, 100, Picture15.Width, CLng((Picture14.Height - 700) / 6.0));
@@ -81,6 +82,36 @@ void frmPaint::ApplyLayout() {
     Move(*Picture11[i], Picture11[0]->Left, Picture11[i - 1]->Top + Picture11[i - 1]->Height + 60);
   for (size_t i = 0; i < Image2.size() && i < Picture11.size(); ++i)
     Move(*Image2[i], 0, 0, Picture11[i]->Width, Picture11[i]->Height);
+}
+
+// The panel keeps its designed width where its contents fit the height the window leaves it;
+// otherwise it grows by a scroll bar on its right edge, so nothing is cut off at the bottom
+// and every panel to its left is laid out from its new edge.
+void frmPaint::FitColorBox() {
+  constexpr int32_t kMargin = 120;
+  const int32_t height = fraTools.Height;
+  const int32_t contents = std::max(Frame5.Top + Frame5.Height, PicAlbum.Top + PicAlbum.Height) +
+                           lngColorBoxScroll + kMargin;
+  const bool scrolls = contents > height;
+  const int32_t width = Picture16.Width + (scrolls ? vscColorBox.Width : 0);
+  Move(colorBox, sta.Width - width, fraTools.Top, width, height);
+  vscColorBox.Visible = scrolls;
+  Move(vscColorBox, width - vscColorBox.Width, 0, vscColorBox.Width, height);
+  vscColorBox.Max = scrolls ? (contents - height + kTwipsPerPixel - 1) / kTwipsPerPixel : 0;
+  vscColorBox.Value = std::min(vscColorBox.Value, vscColorBox.Max);
+  vscColorBox_Change();
+}
+
+void frmPaint::vscColorBox_Change() {
+  const int32_t want = vscColorBox.Value * kTwipsPerPixel;
+  const int32_t delta = want - lngColorBoxScroll;
+  if (delta == 0) return;
+  for (Control* c : controls)
+    if (c->Container == &colorBox && c != &vscColorBox) c->Top -= delta;
+  // The style pop-ups open level with the frames they belong to.
+  Picture3.Top -= delta;
+  fraStyle.Top -= delta;
+  lngColorBoxScroll = want;
 }
 
 void frmPaint::PlaceLineStyleSamples() {

@@ -67,6 +67,8 @@ void AddPanelRoutes(frmPaint& f, EventRoutes& r) {
 
 void AddColourPanelRoutes(frmPaint& f, EventRoutes& r) {
   r.On(f.colorBox, E::MouseMove, Plain([&f] { f.colorBox_MouseMove(); }));
+  r.On(f.vscColorBox, E::Change, Plain([&f] { f.vscColorBox_Change(); }));
+  r.On(f.vscColorBox, E::Scroll, Plain([&f] { f.vscColorBox_Change(); }));
   for (int i = 0; i < static_cast<int>(f.lblColor.size()); ++i) {
     r.On(*f.lblColor[i], E::MouseDown,
          [&f, i](const EventArgs& a) { f.lblColor_MouseDown(i, a.button, a.shift, a.x, a.y); });

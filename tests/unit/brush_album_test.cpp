@@ -111,9 +111,10 @@ TEST(BrushAlbum, TheAlbumLeavesEverySwatchClickable) {
   frmPaint& f = s.f();
   f.optTools_Click(ToolIndex(ToolId::Brush));
   ASSERT_TRUE(f.PicAlbum.Visible);
-  const int32_t top = f.PicAlbum.Top, bottom = f.PicAlbum.Top + f.PicAlbum.Height;
-  EXPECT_GE(top, f.colorBox.Top);
-  EXPECT_LE(bottom, f.colorBox.Top + f.colorBox.Height);
+  ASSERT_EQ(f.PicAlbum.Container, &f.colorBox);
+  const int32_t top = f.colorBox.Top + f.PicAlbum.Top;
+  EXPECT_GE(f.PicAlbum.Top, 0);
+  EXPECT_LE(f.PicAlbum.Top + f.PicAlbum.Height, f.colorBox.Height);
   for (int i = 0; i < 16; ++i) {
     const PictureBox& swatch = *f.lblColor[i];
     const int32_t swatchTop = f.colorBox.Top + f.Picture16.Top + swatch.Top;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "app/frm_paint.h"
 #include "support/fake_platform.h"
@@ -112,6 +113,39 @@ TEST(Startup, LaysThePanelsAroundTheWorkArea) {
   // Resize handles lie just outside the canvas's right and bottom edges.
   EXPECT_EQ(f.picPaintResize[0]->Left, f.picPaint.Left + f.picPaint.Width);
   EXPECT_EQ(f.picPaintResize[1]->Top, f.picPaint.Top + f.picPaint.Height);
+}
+
+// A small laptop screen leaves the colour column too short for its last frames: the column
+// grows by a scroll bar that brings the Fill Style frame and its pop-up into reach.
+TEST(Startup, OnAShortScreenTheColourPanelScrollsToItsLastFrame) {
+  struct Case {
+    ScreenMetrics screen;
+    bool scrolls;
+  } cases[] = {{{1280, 800, 800}, false}, {{1024, 600, 600}, true}, {{1024, 600, 560}, true}};
+  for (const Case& c : cases) {
+    Started s(c.screen);
+    frmPaint& f = s.f();
+    const std::string what = std::to_string(c.screen.workAreaHeightPx);
+    EXPECT_EQ(f.vscColorBox.Visible, c.scrolls) << what;
+    EXPECT_EQ(f.colorBox.Width, f.Picture16.Width + (c.scrolls ? f.vscColorBox.Width : 0)) << what;
+    EXPECT_EQ(f.colorBox.Left + f.colorBox.Width, f.sta.Width) << what;
+    EXPECT_EQ(f.vscPaint.Left + f.vscPaint.Width, f.colorBox.Left) << what;
+    if (!c.scrolls) continue;
+    EXPECT_GT(f.Frame5.Top + f.Frame5.Height, f.colorBox.Height) << what;
+    f.vscColorBox.Value = f.vscColorBox.Max;
+    f.vscColorBox_Change();
+    EXPECT_LE(f.Frame5.Top + f.Frame5.Height, f.colorBox.Height) << what;
+    // The brush album reaches lowest: the bar stops where it ends.
+    EXPECT_LE(f.PicAlbum.Top + f.PicAlbum.Height, f.colorBox.Height) << what;
+    EXPECT_GE(f.PicAlbum.Top + f.PicAlbum.Height + 2 * kTwipsPerPixel, f.colorBox.Height - 120)
+        << what;
+    EXPECT_EQ(f.fraStyle.Top + f.fraStyle.Height,
+              f.fraStandardToolBar.Height + f.Frame5.Top + f.Frame5.Height)
+        << what;
+    f.vscColorBox.Value = 0;
+    f.vscColorBox_Change();
+    EXPECT_EQ(f.Picture16.Top, 0) << what;
+  }
 }
 
 TEST(Startup, AFailingStepIsReportedAndSkipsTheRest) {

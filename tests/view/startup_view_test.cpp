@@ -104,7 +104,10 @@ TEST_F(StartupView, StackingPutsPopUpsOverPanelsAndPanelsOverTheCanvas) {
   EXPECT_LT(rank(form->picPaint), rank(*form->picPaintResize[0]));
   EXPECT_LT(rank(*form->picPaintResize[0]), rank(form->fraTools));
   EXPECT_LT(rank(form->picPaint), rank(form->colorBox));
-  EXPECT_LT(rank(form->colorBox), rank(form->PicAlbum));
+  // The brush album lies in the colour panel, over its frames.
+  ASSERT_EQ(W(form->PicAlbum)->parentWidget(), W(form->colorBox));
+  const QObjectList inPanel = W(form->colorBox)->children();
+  EXPECT_LT(inPanel.indexOf(W(form->Frame5)), inPanel.indexOf(W(form->PicAlbum)));
   EXPECT_LT(rank(form->sta), rank(form->Picture3));
   for (const Control* popup :
        {&form->Picture3, &form->fraStyle, &form->PicAlbum, &form->fraStamp, &form->Picture18})
