@@ -21,25 +21,21 @@ uint16_t ReadU16Big(const unsigned char* p) { return static_cast<uint16_t>(p[0] 
 
 // Walks a run-length stream until its end-of-bitmap code or its last row; false when the data
 // runs out first.
-bool RleComplete(const unsigned char* p, size_t size, int64_t width, int64_t height, bool rle4) {
+bool RleComplete(const unsigned char* p, size_t size, int64_t height, bool rle4) {
+  // Only the rows matter: where a row ends early the decoder leaves the rest of it blank.
   size_t at = 0;
-  int64_t x = 0, y = 0;
+  int64_t y = 0;
   while (y < height) {
     if (size - at < 2) return false;
     const unsigned count = p[at], code = p[at + 1];
     at += 2;
-    if (count > 0) {  // a run of one value
-      x += count;
-      continue;
-    }
-    if (code == 0) {  // end of line
-      x = 0;
+    if (count > 0) continue;  // a run of one value
+    if (code == 0) {          // end of line
       ++y;
     } else if (code == 1) {  // end of bitmap
       return true;
     } else if (code == 2) {  // move right and down
       if (size - at < 2) return false;
-      x += p[at];
       y += p[at + 1];
       at += 2;
     } else {  // `code` pixels stored as they are, padded to a whole 16-bit word
@@ -47,9 +43,7 @@ bool RleComplete(const unsigned char* p, size_t size, int64_t width, int64_t hei
       bytes += bytes & 1;
       if (size - at < bytes) return false;
       at += bytes;
-      x += code;
     }
-    (void)width;
   }
   return true;
 }
@@ -60,7 +54,7 @@ bool DibPixelsComplete(const BmpInfo& bmp, const unsigned char* pixels, size_t p
   const int64_t width = bmp.width;
   if (rows <= 0) return true;
   if (bmp.compression == kBiRle8 || bmp.compression == kBiRle4) {
-    if (RleComplete(pixels, pixelBytes, width, rows, bmp.compression == kBiRle4)) return true;
+    if (RleComplete(pixels, pixelBytes, rows, bmp.compression == kBiRle4)) return true;
     return SetError(error, "the bitmap's compressed pixels end early");
   }
   if (bmp.compression != kBiRgb && bmp.compression != kBiBitfields &&
