@@ -49,21 +49,27 @@ const MaskedPicture& StampPicture(frmPaint& f) {
   return f.StampAtSize;
 }
 
-// Centres the shadow on (X, Y) and shows there what a press would leave on the picture.
-void MoveShadow(frmPaint& f, float X, float Y) {
-  PictureBox& shadow = f.Picture1;
-  const int32_t w = shadow.Width, h = shadow.Height;
+// Centres a w x h shadow on (X, Y) over `under` and copies what lies there one to one;
+// outside `under` the shadow stays white. The sticker goes on top of that.
+Surface& CopyUnderShadow(PictureBox& shadow, const Surface& under, int32_t w, int32_t h, float X,
+                         float Y) {
   shadow.Left = CLng(X - w / 2.0);
   shadow.Top = CLng(Y - h / 2.0);
   Surface& image = shadow.Image;
   if (image.Width() != w || image.Height() != h) image.Resize(w, h);
-  // A one-to-one copy of the canvas under it; outside the canvas the shadow stays white.
   image.BackColor = kWhite;
   image.Cls();
-  image.PaintPicture(f.picPaint.Image, 0, 0, w, h, shadow.Left, shadow.Top, w, h);
-  if (HasSticker(f)) ComposeSticker(image, 0, 0, StampPicture(f));
+  image.PaintPicture(under, 0, 0, w, h, shadow.Left, shadow.Top, w, h);
   shadow.HasPicture = true;
   if (!shadow.Visible) shadow.Visible = true;
+  return image;
+}
+
+// Centres the shadow on (X, Y) and shows there what a press would leave on the picture.
+void MoveShadow(frmPaint& f, float X, float Y) {
+  PictureBox& shadow = f.Picture1;
+  Surface& image = CopyUnderShadow(shadow, f.picPaint.Image, shadow.Width, shadow.Height, X, Y);
+  if (HasSticker(f)) ComposeSticker(image, 0, 0, StampPicture(f));
 }
 
 }  // namespace
@@ -79,20 +85,12 @@ void MoveZoomStampShadow(frmPaint& f, float X, float Y) {
   if (w <= 0 || h <= 0) return;
   shadow.Width = w;
   shadow.Height = h;
-  shadow.Left = CLng(X - w / 2.0);
-  shadow.Top = CLng(Y - h / 2.0);
-  Surface& image = shadow.Image;
-  if (image.Width() != w || image.Height() != h) image.Resize(w, h);
-  image.BackColor = kWhite;
-  image.Cls();
-  image.PaintPicture(view, 0, 0, w, h, shadow.Left, shadow.Top, w, h);
+  Surface& image = CopyUnderShadow(shadow, view, w, h, X, Y);
   if (HasSticker(f)) {
     if (f.ZoomStampAtSize.Image.Width() != w || f.ZoomStampAtSize.Image.Height() != h)
       f.ZoomStampAtSize = StretchSmooth(f.StickerPicture, w, h);
     ComposeSticker(image, 0, 0, f.ZoomStampAtSize);
   }
-  shadow.HasPicture = true;
-  if (!shadow.Visible) shadow.Visible = true;
 }
 
 namespace {

@@ -92,6 +92,16 @@ e2e_start_program() {
   E2E_PID=$!
 }
 
+# The usual start of a check: a virtual screen, then the program with ARGS until its first
+# paint and its untitled window; non-zero when either never comes.
+e2e_start_untitled() {  # PROGRAM [ARGS...]
+  e2e_init
+  e2e_start_xvfb || return 1
+  e2e_start_program "$@"
+  e2e_wait_painted || return 1
+  e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || return 1
+}
+
 e2e_wait_window() {
   local title=$1 secs=${2:-20} id
   id=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null |

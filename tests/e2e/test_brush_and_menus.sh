@@ -10,11 +10,7 @@ menu_left() {
   xwininfo -root -children | awk '/"Pimbly Paint": \("pimbly-paint"/ { split($NF, a, "+"); print a[2]; exit }'
 }
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
 e2e_click_tool 8

@@ -6,11 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_drawing.sh path-to-pimbly-paint}
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
 x1=$((px + 60)); y1=$((py + 80)); x2=$((px + 260)); y2=$((py + 80))

@@ -5,11 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_file_dialog.sh path-to-pimbly-paint}
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 
 e2e_key ctrl+s
 dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "^Save As\$" 2>/dev/null |

@@ -23,11 +23,7 @@ drag() {  # X1 Y1 X2 Y2 in steps, left button
   xdotool mouseup 1
 }
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
 # A blue rectangle, outline and inside, at 100..160 x 100..140 of the picture.

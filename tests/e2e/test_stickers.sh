@@ -11,11 +11,7 @@ ink_size() {
   convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 4% -trim -format '%w %h' info: 2>/dev/null
 }
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
 e2e_click_tool 12

@@ -12,11 +12,7 @@ ink() {  # FILE X Y W H
   convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -negate -format "%[fx:round(1000*mean)]" info:
 }
 
-e2e_init
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
 # ---- Text ----
