@@ -2,6 +2,7 @@
 // Every service from outside the window: message boxes, dialogs, the screen, the program
 // folder, the clock. The Qt view implements it; tests use a scripted fake.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ class Platform {
   // Closes the main window (its unload prompt runs first).
   virtual void CloseWindow() {}
   virtual uint32_t ClockSeed() { return 0; }
+  // Runs `work`, which touches nothing of the window, so that the window stays alive while it
+  // lasts (a picture that takes seconds to decode); a failure it throws is thrown here. Where
+  // nothing is on screen it simply runs.
+  virtual void RunBusy(const std::function<void()>& work) { work(); }
 
   // ---- Output: printing and the desktop background ----
   // The printer dialog: Copies and Orientation in and out; false when the user cancels. On

@@ -77,8 +77,9 @@ void frmPaint::LoadIntoCanvas(const std::string& path) {
   Surface picture;
   std::string why;
   // The reason goes to the log; the child sees the one message about the file.
-  if (!LoadPicture(path, picture, &why))
-    throw std::runtime_error("cannot open " + path + ": " + why);
+  bool read = false;
+  platform_.RunBusy([&] { read = LoadPicture(path, picture, &why); });
+  if (!read) throw std::runtime_error("cannot open " + path + ": " + why);
   picPaint.AssignPicture(picture);
   picPaint_Resize();
   strCurrentFile = path;

@@ -1,5 +1,7 @@
 #include "ui/qt_platform.h"
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/controls/controls.h"
 #include "ui/data_folder.h"
@@ -253,6 +257,26 @@ void QtPlatform::CloseWindow() {
 
 uint32_t QtPlatform::ClockSeed() {
   return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+// The work runs on a worker thread while this thread keeps repainting under the busy
+// pointer. Input waits in the queue until the work is done, so no second command can start
+// half-way through the one that asked; quick work never shows the pointer at all.
+void QtPlatform::RunBusy(const std::function<void()>& work) {
+  std::future<void> done = std::async(std::launch::async, work);
+  using namespace std::chrono_literals;
+  if (done.wait_for(30ms) != std::future_status::ready) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (done.wait_for(0ms) == std::future_status::ready) loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::restoreOverrideCursor();
+  }
+  done.get();
 }
 
 // Printer, copies and orientation only: no page range, no selection.

@@ -32,6 +32,7 @@ class QtPlatform : public Platform {
   void Refresh(const Control& control) override;
   void SetFocus(const Control& control) override;
   void CloseWindow() override;
+  void RunBusy(const std::function<void()>& work) override;
   uint32_t ClockSeed() override;
   std::vector<std::string> LibraryBases() override;
 
