@@ -192,6 +192,45 @@ TEST(Metafiles, ATextRecordLibwmfRefusesCostsOnlyTheText) {
   EXPECT_EQ(ToRgb(picture.Point(100, 50)), kBlue);
 }
 
+// Text with per-character spacing is drawn by libwmf one character at a time, and text with
+// the opaque or clipping options carries a rectangle before its string: markup characters in
+// either must still give the words, not a refused file. The words are told from the shapes'
+// dark outlines by the same record with blanks in place of the characters.
+TEST(Metafiles, SpacedOrBoxedTextWithMarkupIsDrawn) {
+  const Bytes wmf = ReadBytes(PictureData("metafiles/test.wmf"));
+  auto darkWith = [&](const std::string& text, uint16_t options, bool spaced) {
+    Bytes tail(text.begin(), text.end());
+    if (tail.size() % 2) tail.push_back(0);
+    if (spaced)
+      for (size_t i = 0; i < text.size(); ++i) Put16(tail, 4);
+    std::vector<uint16_t> params = {40, 12, static_cast<uint16_t>(text.size()), options};
+    if (options & 6) params.insert(params.end(), {0, 0, 100, 100});
+    Bytes record;
+    Put32(record, static_cast<uint32_t>(3 + params.size() + tail.size() / 2));
+    Put16(record, 0x0A32);
+    for (uint16_t p : params) Put16(record, p);
+    record.insert(record.end(), tail.begin(), tail.end());
+    Bytes bytes = wmf;
+    bytes.insert(bytes.end() - 6, record.begin(), record.end());
+    Surface picture;
+    std::string error;
+    EXPECT_TRUE(LoadBytes(bytes, picture, &error)) << error;
+    return DarkPixels(picture, 0, 0, picture.Width(), picture.Height());
+  };
+  struct Case {
+    const char* what;
+    uint16_t options;
+    bool spaced;
+  };
+  const Case cases[] = {{"spaced", 0, true}, {"clipped and spaced", 4, true}, {"opaque", 2, false}};
+  const std::string text = "T&<>\"om";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(darkWith(text, c.options, c.spaced),
+              darkWith(std::string(text.size(), ' '), c.options, c.spaced) + 10);
+  }
+}
+
 TEST(Metafiles, GarbageIsRefused) {
   Surface picture;
   std::string error;

@@ -26,7 +26,7 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
 
 // True for the records that write text (TEXTOUT, EXTTEXTOUT).
 bool IsTextRecord(const unsigned char* record);
-// Appends to `out` the text record `record` with its string XML-escaped, or nothing when the
+// Appends to `out` the text record `record` with its markup characters defused, or nothing when the
 // record is too damaged to play. False for records that are not text.
 bool RewriteTextRecord(const unsigned char* record, size_t bytes, std::vector<unsigned char>& out);
 // libwmf's SVG carries the metafile's text in the Windows code page; XML wants UTF-8.

@@ -1,7 +1,9 @@
 // libwmf writes a metafile's text into its SVG byte for byte: "Tom & Jerry" or "Größe" (in the
 // Windows code page) make the SVG invalid and the whole picture unreadable, and a crafted
-// string could add SVG elements of its own. The text records are rewritten with XML escapes
-// before libwmf plays them, and the code page is turned into UTF-8 after.
+// string could add SVG elements of its own. Escaping the text records before libwmf plays them
+// is not enough: text with per-character spacing is written one <text> per byte, which would
+// split "&amp;" apart. So each markup character becomes one byte the code page leaves unused,
+// and those bytes become XML escapes when the SVG is turned into UTF-8.
 #include <array>
 
 #include "surface/io/metafile_records.h"
@@ -13,52 +15,30 @@ namespace {
 constexpr uint16_t kTextOut = 0x0521, kExtTextOut = 0x0A32;
 constexpr uint16_t kOpaqueOrClipped = 0x0006;  // ETO_OPAQUE | ETO_CLIPPED: a rectangle follows
 
-using Bytes = std::vector<unsigned char>;
+// Bytes Windows-1252 assigns no character, standing in for the markup characters.
+constexpr unsigned char kAmpersand = 0x81, kLessThan = 0x8D, kGreaterThan = 0x8F;
 
-void Append16(Bytes& out, uint32_t v) {
-  out.push_back(static_cast<unsigned char>(v));
-  out.push_back(static_cast<unsigned char>(v >> 8));
-}
-
-// The escaped form of one character, as bytes libwmf copies through untouched.
-std::string EscapeChar(unsigned char c) {
+unsigned char Defused(unsigned char c) {
   switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
+    case '&': return kAmpersand;
+    case '<': return kLessThan;
+    case '>': return kGreaterThan;
+    case kAmpersand:
+    case kLessThan:
+    case kGreaterThan: return '?';  // shown as the code page's unknown character anyway
     default: break;
   }
-  if (c < 0x20 || c == 0x7F) return " ";  // XML allows no control characters
-  return std::string(1, static_cast<char>(c));
+  if (c < 0x20 || c == 0x7F) return ' ';  // XML allows no control characters
+  return c;
 }
 
-// A record of `head` bytes (size, function and the fields before the string), the escaped
-// string, then what follows it: per-character spacing widened to match, or other fields.
-void AppendRecord(Bytes& out, const unsigned char* record, size_t head, const unsigned char* text,
-                  size_t count, const unsigned char* spacing, const unsigned char* tail,
-                  size_t tailBytes, size_t countAt) {
+// Appends the record with its `count` characters from `textAt` defused; its length and every
+// other field stay as they were, so spacing and rectangles still line up.
+void AppendDefused(std::vector<unsigned char>& out, const unsigned char* record, size_t bytes,
+                   size_t textAt, size_t count) {
   const size_t start = out.size();
-  out.insert(out.end(), record, record + head);
-  std::vector<size_t> widths;
-  std::string escaped;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string piece = EscapeChar(text[i]);
-    widths.push_back(piece.size());
-    escaped += piece;
-  }
-  out.insert(out.end(), escaped.begin(), escaped.end());
-  if (escaped.size() % 2) out.push_back(0);
-  if (spacing)
-    for (size_t i = 0; i < count; ++i) {
-      out.push_back(spacing[2 * i]);
-      out.push_back(spacing[2 * i + 1]);
-      for (size_t k = 1; k < widths[i]; ++k) Append16(out, 0);
-    }
-  out.insert(out.end(), tail, tail + tailBytes);
-  const uint32_t words = static_cast<uint32_t>((out.size() - start) / 2);
-  for (int i = 0; i < 4; ++i) out[start + i] = static_cast<unsigned char>(words >> (8 * i));
-  out[start + countAt] = static_cast<unsigned char>(escaped.size());
-  out[start + countAt + 1] = static_cast<unsigned char>(escaped.size() >> 8);
+  out.insert(out.end(), record, record + bytes);
+  for (size_t i = 0; i < count; ++i) out[start + textAt + i] = Defused(record[textAt + i]);
 }
 
 // Windows-1252's characters 0x80-0x9F; 0 where it has none. The rest of the upper half is
@@ -75,15 +55,14 @@ bool IsTextRecord(const unsigned char* record) {
   return function == kTextOut || function == kExtTextOut;
 }
 
-bool RewriteTextRecord(const unsigned char* record, size_t bytes, Bytes& out) {
+bool RewriteTextRecord(const unsigned char* record, size_t bytes, std::vector<unsigned char>& out) {
   const uint16_t function = ReadU16(record + 4);
   if (function == kTextOut) {
     // count, string (even length), y, x
     if (bytes < 8) return true;  // too short to say anything: dropped
     const size_t count = ReadU16(record + 6), padded = count + (count & 1);
     if (8 + padded + 4 > bytes) return true;
-    AppendRecord(out, record, 8, record + 8, count, nullptr, record + 8 + padded,
-                 bytes - 8 - padded, 6);
+    AppendDefused(out, record, bytes, 8, count);
     return true;
   }
   if (function == kExtTextOut) {
@@ -92,10 +71,7 @@ bool RewriteTextRecord(const unsigned char* record, size_t bytes, Bytes& out) {
     const size_t count = ReadU16(record + 10), padded = count + (count & 1);
     const size_t textAt = 14 + ((ReadU16(record + 12) & kOpaqueOrClipped) ? 8 : 0);
     if (textAt + padded > bytes) return true;
-    const bool spaced = bytes - textAt - padded >= 2 * count && count > 0;
-    const size_t after = textAt + padded + (spaced ? 2 * count : 0);
-    AppendRecord(out, record, textAt, record + textAt, count,
-                 spaced ? record + textAt + padded : nullptr, record + after, bytes - after, 10);
+    AppendDefused(out, record, bytes, textAt, count);
     return true;
   }
   return false;
@@ -105,6 +81,12 @@ std::string CodePageToUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
+    switch (c) {
+      case kAmpersand: out += "&amp;"; continue;
+      case kLessThan: out += "&lt;"; continue;
+      case kGreaterThan: out += "&gt;"; continue;
+      default: break;
+    }
     uint32_t u = c;
     if (c >= 0x80 && c < 0xA0) u = kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : '?';
     if (u < 0x80) {
