@@ -25,11 +25,18 @@ done
 
 log="$build/fuzz.log"
 status=0
-"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -seed=1 -rss_limit_mb=2048 -timeout=10 \
+# The budgets every input must keep: 2 s and 512 MB (the target lowers the picture limits, so
+# a legal input takes milliseconds). The sanitizer's quarantine of freed blocks would count
+# against the memory budget though it is not the readers' memory, so it is kept small.
+export ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}"
+"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -seed=1 -rss_limit_mb=512 -timeout=2 \
   -dict="$root/fuzz/picture.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
   > "$log" 2>&1 || status=$?
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-echo "executions: ${executions:-unknown} in ${seconds} s (log: $log)"
+rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
+echo "executions: ${executions:-unknown} in ${seconds} s (${rate:-?} a second, about" \
+  "$(( ${rate:-0} * 3600 )) an hour; peak ${peak:-?} MB; log: $log)"
 if [ "$status" -ne 0 ]; then
   echo "fuzzing stopped with status $status; the input is in $build/artifacts:" >&2
   grep -E "ERROR|SUMMARY|Test unit written" "$log" >&2 || tail -30 "$log" >&2
