@@ -1,6 +1,7 @@
 #pragma once
 // A raster with a persistent image and a pen: the canvas and every hidden companion picture
 // (undo snapshots, the selection, brushes, stickers) are Surfaces. Pure C++, no Qt.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,8 @@ class Surface {
   // Row-major pixels, stride = Width(). The view wraps this buffer without copying.
   uint32_t* Bits() { return pixels_.data(); }
   const uint32_t* Bits() const { return pixels_.data(); }
+  // Pixels the buffer has room for, which may be more than the picture holds.
+  std::size_t BufferPixels() const { return pixels_.capacity(); }
 
   // Pen and fill state, persistent from one call to the next.
   Color BackColor = kWhite;

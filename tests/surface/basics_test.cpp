@@ -88,3 +88,30 @@ TEST(SurfaceDirty, AccumulatesUntilCleared) {
 
 }  // namespace
 }  // namespace pimbly
+
+namespace pimbly {
+namespace {
+
+// A picture taking the place of a much larger one must not keep the larger one's memory, and
+// one of about the same size reuses the buffer it has.
+TEST(SurfaceBuffer, ShrinksOnlyForAMuchSmallerPicture) {
+  struct Case {
+    int32_t before, after;  // sides of square pictures
+    bool reallocates;
+  };
+  const Case cases[] = {{2000, 100, true}, {1000, 800, false}, {100, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Surface canvas(c.before, c.before);
+    const Surface picture(c.after, c.after, art::kRed);
+    const uint32_t* old = canvas.Bits();
+    canvas.SetPicture(picture);
+    EXPECT_EQ(canvas.Point(c.after - 1, c.after - 1), art::kRed);
+    EXPECT_LE(canvas.BufferPixels(), c.reallocates ? static_cast<size_t>(c.after) * c.after
+                                                   : static_cast<size_t>(c.before) * c.before);
+    EXPECT_EQ(canvas.Bits() != old, c.reallocates);
+  }
+}
+
+}  // namespace
+}  // namespace pimbly
