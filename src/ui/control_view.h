@@ -56,6 +56,7 @@ class ControlView {
   int visible_ = -1, enabled_ = -1;
   std::string toolTip_;
   bool synced_ = false;
+  bool showing_ = false;  // it and every container it sits in are visible
 };
 
 class DrawnView : public QWidget, public ControlView {
