@@ -1,6 +1,7 @@
 // From a decoded QImage to the surface's 0x00BBGGRR pixels. Format_RGBX8888 / RGBA8888 keep
 // the bytes R, G, B, X in memory, which on a little-endian machine is that value plus a top
 // byte to clear; Qt's RGB32 is 0xFFRRGGBB, red and blue swapped.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -42,15 +43,16 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
   const int width = image.width(), height = image.height();
   if (!FitsPictureLimits(width, height)) return SetError(error, TooLargeMessage(width, height));
 
-  // Qt's own 32-bit formats (what JPEG and most bitmaps decode to) are read as they are, as
-  // 0xAARRGGBB words; anything else is first converted to bytes R, G, B, A.
+  // Qt's own 32-bit formats (what colour JPEGs and most bitmaps decode to) are read as they
+  // are, as 0xAARRGGBB words; anything else is converted to bytes R, G, B, A a band of rows at
+  // a time. Converting the whole picture at once would need a second picture-sized buffer, and
+  // at 64 megapixels the first touch of that memory alone takes seconds.
   if (image.format() == QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32);
   const bool words =
       image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   const bool alpha = image.hasAlphaChannel();
-  if (!words) image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-  if (image.isNull() || image.width() != width)
-    return SetError(error, "not enough memory for the picture");
+  const QImage::Format bytesFormat = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+  const bool asBytes = image.format() == bytesFormat;
 
   bool widen = false;
   std::array<ChannelTable, 4> tables;
@@ -62,30 +64,47 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
 
   out.Resize(0, 0);  // frees the old picture first: the two together may not fit
   out.Resize(width, height);
+  if (out.Width() != width || out.Height() != height)
+    return SetError(error, "not enough memory for the picture");
+  constexpr int kBandRows = 64;
+  const QList<QRgb> colours = image.colorTable();
   uint32_t* dst = out.Bits();
-  for (int y = 0; y < height; ++y, dst += width) {
-    const auto* src = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    if (!alpha && !widen) {
-      if (words) {
-        for (int x = 0; x < width; ++x)
-          dst[x] = __builtin_bswap32(src[x]) >> 8;  // 0xAARRGGBB -> 0x00BBGGRR
-      } else {
-        for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFFu;
-      }
-      continue;
+  for (int top = 0; top < height; top += kBandRows) {
+    const int rows = std::min(kBandRows, height - top);
+    QImage band;
+    if (!words && !asBytes) {
+      // A view of the band's rows in the decoded picture, converted on its own.
+      QImage view(image.constScanLine(top), width, rows, image.bytesPerLine(), image.format());
+      if (!colours.isEmpty()) view.setColorTable(colours);
+      band = view.convertToFormat(bytesFormat);
+      if (band.isNull()) return SetError(error, "not enough memory for the picture");
     }
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = src[x];
-      // Bytes R, G, B, A in memory are the word 0xAABBGGRR.
-      const uint32_t r0 = words ? p >> 16 & 0xFF : p & 0xFF, b0 = words ? p & 0xFF : p >> 16 & 0xFF;
-      uint32_t r = tables[0][r0], g = tables[1][p >> 8 & 0xFF], b = tables[2][b0];
-      if (alpha) {
-        const uint32_t a = tables[3][p >> 24];
-        r = OverWhite(r, a);
-        g = OverWhite(g, a);
-        b = OverWhite(b, a);
+    for (int y = 0; y < rows; ++y, dst += width) {
+      const auto* src = reinterpret_cast<const uint32_t*>(
+          words || asBytes ? image.constScanLine(top + y) : band.constScanLine(y));
+      if (!alpha && !widen) {
+        if (words) {
+          for (int x = 0; x < width; ++x)
+            dst[x] = __builtin_bswap32(src[x]) >> 8;  // 0xAARRGGBB -> 0x00BBGGRR
+        } else {
+          for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFFu;
+        }
+        continue;
       }
-      dst[x] = r | g << 8 | b << 16;
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = src[x];
+        // Bytes R, G, B, A in memory are the word 0xAABBGGRR.
+        const uint32_t r0 = words ? p >> 16 & 0xFF : p & 0xFF,
+                       b0 = words ? p & 0xFF : p >> 16 & 0xFF;
+        uint32_t r = tables[0][r0], g = tables[1][p >> 8 & 0xFF], b = tables[2][b0];
+        if (alpha) {
+          const uint32_t a = tables[3][p >> 24];
+          r = OverWhite(r, a);
+          g = OverWhite(g, a);
+          b = OverWhite(b, a);
+        }
+        dst[x] = r | g << 8 | b << 16;
+      }
     }
   }
   return true;
