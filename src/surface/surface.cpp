@@ -33,7 +33,7 @@ void Surface::Resize(int32_t width, int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  std::vector<uint32_t> next(static_cast<size_t>(width) * height, static_cast<uint32_t>(BackColor));
+  decltype(pixels_) next(static_cast<size_t>(width) * height, static_cast<uint32_t>(BackColor));
   const int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
   for (int32_t y = 0; y < keepH; ++y)
     std::memcpy(&next[static_cast<size_t>(y) * width], &pixels_[static_cast<size_t>(y) * width_],
@@ -51,7 +51,7 @@ void Surface::SetPicture(const Surface& picture) {
   // A copy into the old buffer keeps its capacity: after a huge picture, a small one would go
   // on holding hundreds of megabytes. A buffer more than twice the size needed is let go.
   if (pixels_.capacity() / 2 > picture.pixels_.size()) {
-    std::vector<uint32_t> fitted(picture.pixels_);
+    decltype(pixels_) fitted(picture.pixels_);
     pixels_.swap(fitted);
   } else {
     pixels_ = picture.pixels_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "surface/pixel_memory.h"
+
 namespace pimbly {
 
 using Color = int32_t;  // 0x00BBGGRR; -1 is "no colour" (a read outside the surface)
@@ -137,7 +139,7 @@ class Surface {
 
  private:
   int32_t width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
   RectL dirty_;
   RectL copyDirty_;
   uint64_t changes_ = 0;

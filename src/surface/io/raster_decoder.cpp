@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "surface/io/picture_io_qt.h"
+#include "surface/pixel_memory.h"
 
 namespace pimbly::picture_io {
 namespace {
@@ -55,12 +56,35 @@ struct Reader {
 // white (palette entry 0 for indexed pictures).
 enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
+// An image the decoder can draw onto, in memory that large pictures get in huge pages (see
+// pixel_memory.h): a fresh 64-megapixel image otherwise costs seconds before a pixel is decoded.
+struct PixelBlock {
+  void* data;
+  size_t bytes;
+};
+
+void FreePixelBlock(void* info) {
+  const auto* block = static_cast<PixelBlock*>(info);
+  FreePixelMemory(block->data, block->bytes);
+  delete block;
+}
+
+QImage PictureImage(QSize size, QImage::Format format) {
+  const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
+  const qsizetype line = (size.width() * depth + 31) / 32 * 4;
+  const auto bytes = static_cast<size_t>(line) * static_cast<size_t>(size.height());
+  if (depth == 0 || bytes < (size_t{8} << 20)) return QImage(size, format);
+  auto* block = new PixelBlock{AllocatePixelMemory(bytes), bytes};
+  return QImage(static_cast<uchar*>(block->data), size.width(), size.height(), line, format,
+                FreePixelBlock, block);
+}
+
 ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
   if (format == QImage::Format_Invalid) format = QImage::Format_RGB32;
   // The limit is on pixels, whatever their depth: a 16-bit PNG within it (8 bytes a pixel
   // while decoding) opens like any other picture of its size.
   if (!FitsPictureLimits(size.width(), size.height())) return ReadResult::kTooLarge;
-  image = QImage(size, format);
+  image = PictureImage(size, format);
   if (image.isNull()) return ReadResult::kFailed;
   if (image.depth() <= 8) {
     image.fill(0u);
@@ -164,6 +188,10 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
       return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
     read = result != ReadResult::kFailed;
   } else {
+    // Decoders draw onto an image of the size and format they would make themselves.
+    const QImage::Format announced = first->reader.imageFormat();
+    if (claimed != QSize(-1, -1) && announced != QImage::Format_Invalid)
+      image = PictureImage(pixels, announced);
     read = first->reader.read(&image);
   }
   if (!read)

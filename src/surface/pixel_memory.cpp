@@ -1,0 +1,47 @@
+#include "surface/pixel_memory.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace pimbly {
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Below this a buffer is not worth a mapping of its own (and rounding it up to whole huge
+// pages would waste more than it holds).
+constexpr std::size_t kMappedFrom = std::size_t{8} << 20;
+
+std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+}  // namespace
+
+void* AllocatePixelMemory(std::size_t bytes) {
+  if (bytes < kMappedFrom) return ::operator new(bytes);
+  const std::size_t size = Mapped(bytes);
+  // Over-map by one huge page, then give back the unaligned ends: the kernel can only use
+  // huge pages for aligned 2 MiB spans.
+  void* raw =
+      mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  const std::uintptr_t end = start + size + kHugePage;
+  if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
+  auto* p = reinterpret_cast<void*>(aligned);
+  madvise(p, size, MADV_HUGEPAGE);  // only a hint: where refused, ordinary pages serve
+  return p;
+}
+
+void FreePixelMemory(void* p, std::size_t bytes) {
+  if (!p) return;
+  if (bytes < kMappedFrom) {
+    ::operator delete(p);
+    return;
+  }
+  munmap(p, Mapped(bytes));
+}
+
+}  // namespace pimbly
