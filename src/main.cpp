@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QRect>
 #include <QSettings>
 #include <QTimer>
@@ -46,11 +48,17 @@ QString PicturePath(const QString& argument) {
   return QFileInfo(argument).absoluteFilePath();
 }
 
+// Compiled in with the program's other pictures; the theme's copies are for the desktop.
+// Read as PNG by name: QIcon::addFile would ask every image plugin whether it knows the file,
+// loading them all at start.
 QIcon ProgramIcon() {
   QIcon icon;
-  const QString folder = pimbly::ui::DataFolder() + QStringLiteral("/icons/app/");
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(folder + QStringLiteral("pimbly-paint-%1.png").arg(size), QSize(size, size));
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImageReader reader(QStringLiteral(":/pimbly/icons/app/pimbly-paint-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
