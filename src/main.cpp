@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QRect>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "app/frm_paint.h"
 #include "ui/data_folder.h"
@@ -46,11 +51,17 @@ QString PicturePath(const QString& argument) {
   return QFileInfo(argument).absoluteFilePath();
 }
 
+// Compiled in with the program's other pictures; the theme's copies are for the desktop.
+// Read as PNG by name: QIcon::addFile would ask every image plugin whether it knows the file,
+// loading them all at start.
 QIcon ProgramIcon() {
   QIcon icon;
-  const QString folder = pimbly::ui::DataFolder() + QStringLiteral("/icons/app/");
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(folder + QStringLiteral("pimbly-paint-%1.png").arg(size), QSize(size, size));
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImageReader reader(QStringLiteral(":/pimbly/icons/app/pimbly-paint-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
@@ -81,6 +92,42 @@ void SaveWindowPlace(const pimbly::frmPaint& form) {
                             QRect(form.Left, form.Top, form.Width, form.Height));
 }
 
+// Runs `work` once, as soon as the window has been painted for the first time (its first
+// exposure handled), or after a while when no exposure comes.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget& window, std::function<void()> work)
+      : window_(window), work_(std::move(work)) {
+    if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && work_ && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      // Queued: the exposure is painted first.
+      QTimer::singleShot(0, this, [this] { Run(); });
+    }
+    return false;
+  }
+  void Run() {
+    if (!work_) return;
+    auto work = std::move(work_);
+    work_ = nullptr;
+    work();
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> work_;
+};
+
+void AfterFirstPaint(QWidget& window, std::function<void()> work) {
+  auto* watch = new FirstPaintWatch(window, std::move(work));
+  watch->setParent(&window);
+  const bool shown = window.windowHandle() && window.windowHandle()->isExposed();
+  // A window system that never exposes the window must not cost the recovery copies.
+  QTimer::singleShot(shown || !window.windowHandle() ? 0 : 2000, watch, [watch] { watch->Run(); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -108,22 +155,25 @@ int main(int argc, char* argv[]) {
   form.Form_Load();
   RestoreWindowPlace(form);
   window.Start();
-  // A picture left unsaved by a program that did not close normally is offered back first.
-  pimbly::ui::RecoveryKeeper recovery(form, &window);
-  recovery.OfferLeftCopies();
-  // Keys go back to the window once a question was answered, also without a window manager.
-  window.activateWindow();
-  // A picture named on the command line (the first, when several are) opens once the window
-  // is up, through Open's own rules.
-  if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
-    const std::string path = PicturePath(files.first()).toStdString();
-    QTimer::singleShot(0, &window, [&form, &window, path] {
-      form.OpenNamedFile(path);
+  // What the first picture on screen does not need waits until it is there.
+  std::unique_ptr<pimbly::ui::RecoveryKeeper> recovery;
+  const QStringList files = parser.positionalArguments();
+  AfterFirstPaint(window, [&] {
+    // A picture left unsaved by a program that did not close normally is offered back first.
+    recovery = std::make_unique<pimbly::ui::RecoveryKeeper>(form, &window);
+    recovery->OfferLeftCopies();
+    // Keys go back to the window once a question was answered, also without a window manager.
+    window.activateWindow();
+    // A picture named on the command line (the first, when several are) opens once the window
+    // is up, through Open's own rules.
+    if (!files.isEmpty()) {
+      form.OpenNamedFile(PicturePath(files.first()).toStdString());
       window.Sync();
-    });
-  }
+    }
+  });
   const int code = QApplication::exec();
-  recovery.Discard();  // closed normally: whatever the answer to "save changes?" was
+  // Closed normally: whatever the answer to "save changes?" was.
+  if (recovery) recovery->Discard();
   SaveWindowPlace(form);
   return code;
 }

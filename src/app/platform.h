@@ -86,6 +86,13 @@ class Platform {
   // Clip-art library: the folders that may hold "Zorvane/", in the order they are tried, each
   // ending in "/". None: the program runs without a library.
   virtual std::vector<std::string> LibraryBases() { return {}; }
+
+  // ---- The program's own pictures ----
+  // The bytes of a picture the program comes with (button icons, palette swatches, brushes,
+  // pointers), named by its place below the program folder ("brushes/sun.bmp"); false when
+  // there is none. Read from the program folder unless the platform has them built in, as the
+  // real program does so that starting opens no file for them.
+  virtual bool OwnPicture(const std::string& name, std::vector<unsigned char>& bytes);
 };
 
 }  // namespace pimbly

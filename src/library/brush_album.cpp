@@ -1,6 +1,6 @@
 // The brush album: eight brush shapes, recoloured in the foreground colour.
 #include "app/frm_paint.h"
-#include "surface/io/picture_io.h"
+#include "app/own_pictures.h"
 #include "tools/cursors.h"
 
 namespace pimbly {
@@ -40,7 +40,7 @@ bool IsBrush(int32_t i) { return i >= 0 && i < kBrushCount; }
 void frmPaint::LoadBrushPictures() {
   for (int i = 0; i < kBrushCount; ++i) {
     Surface pic;
-    if (LoadPicture(platform_.ProgramFolder() + "/brushes/" + kBrushFiles[i] + ".bmp", pic))
+    if (LoadOwnPicture(platform_, std::string("brushes/") + kBrushFiles[i] + ".bmp", pic))
       Image5[i]->AssignPicture(pic);
   }
 }

@@ -2,7 +2,7 @@
 // a press makes it the foreground (left) or the fill colour (right) with everything that shows
 // that colour.
 #include "app/frm_paint.h"
-#include "surface/io/picture_io.h"
+#include "app/own_pictures.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -20,13 +20,13 @@ bool IsSwatch(int32_t Index) { return Index >= 0 && Index < 16; }
 }  // namespace
 
 // The pictures are decoded one at a time, when first pressed: start-up does not wait for
-// sixteen JPEG decodes, and the view shows the swatches from their files.
+// sixteen JPEG decodes, and the view shows the swatches from their own copies.
 Color frmPaint::SwatchColor(int32_t Index) {
   if (!IsSwatch(Index)) return kInvalidColor;
   PictureBox& swatch = *lblColor[Index];
   if (!swatch.HasPicture) {
     Surface picture;
-    if (LoadPicture(platform_.ProgramFolder() + "/" + swatch.PictureFile, picture)) {
+    if (LoadOwnPicture(platform_, swatch.PictureFile, picture)) {
       swatch.AssignPicture(picture);
     } else {
       swatch.Image.BackColor = kSwatchNominal[Index];

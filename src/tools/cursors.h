@@ -15,6 +15,8 @@ struct PointerIcon {
 
 // The pointer file at `path`, or nullptr when it is missing or unreadable.
 std::shared_ptr<const PointerIcon> LoadPointerIcon(const std::string& path);
+// The same from a pointer file's bytes.
+std::shared_ptr<const PointerIcon> PointerIconFromBytes(const unsigned char* data, size_t size);
 
 // A pointer showing `picture` with every `transparent` pixel left out, hot spot at its centre.
 std::shared_ptr<const PointerIcon> PointerIconFromSurface(const Surface& picture,

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/frm_paint.h"
+#include "app/own_pictures.h"
 #include "tools/cursors.h"
 #include "tools/tool.h"
 
@@ -76,7 +77,7 @@ void frmPaint::SetToolCursor() {
     if (!*file) {
       picPaint.MousePointer = kPointerArrow;
     } else {
-      auto icon = LoadPointerIcon(platform_.ProgramFolder() + "/Cursors/" + file);
+      auto icon = LoadOwnPointer(platform_, std::string("Cursors/") + file);
       if (!icon) return;
       picPaint.MouseIcon = std::move(icon);
     }

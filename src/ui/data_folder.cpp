@@ -9,8 +9,8 @@ namespace pimbly::ui {
 QString DataFolderFor(const QString& executableFolder) {
   const QString installed =
       QDir::cleanPath(executableFolder + QStringLiteral("/../share/pimbly-paint"));
-  // The pointer files are the one folder every start needs: their presence marks the data.
-  if (QFileInfo(installed + QStringLiteral("/Cursors")).isDir()) return installed;
+  // The licences come with every copy of the data: their presence marks it.
+  if (QFileInfo(installed + QStringLiteral("/LICENSES")).isDir()) return installed;
   return QDir::cleanPath(executableFolder);
 }
 

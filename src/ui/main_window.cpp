@@ -1,11 +1,13 @@
 #include "ui/main_window.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -333,13 +335,34 @@ QWidget* MainWindow::WidgetFor(const Control& control) const {
 
 QAction* MainWindow::ActionFor(const MenuItem& item) const { return menus_->ActionFor(item); }
 
+namespace {
+
+// One of the program's own pictures, decoded by the reader its name gives: no other reader is
+// tried on it.
+QImage OwnImage(Platform& platform, const std::string& file) {
+  std::vector<unsigned char> bytes;
+  if (!platform.OwnPicture(file, bytes)) return {};
+  const QString suffix = QFileInfo(QString::fromStdString(file)).suffix().toLower();
+  const QByteArray format =
+      suffix == QStringLiteral("jpg") ? QByteArray("jpeg") : suffix.toLatin1();
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+}  // namespace
+
 QPixmap MainWindow::Picture(const std::string& file, QSize size) {
   const QString key = QStringLiteral("%1@%2x%3")
                           .arg(QString::fromStdString(file))
                           .arg(size.width())
                           .arg(size.height());
   if (const auto it = pictures_.constFind(key); it != pictures_.constEnd()) return *it;
-  QImage image(QString::fromStdString(form_.platform().ProgramFolder() + "/" + file));
+  QImage image = OwnImage(form_.platform(), file);
   if (!image.isNull() && image.size() != size && !size.isEmpty())
     image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -315,5 +316,15 @@ bool QtPlatform::SetWallpaper(const std::string& path) {
 }
 // Where a clip-art library is installed on Linux: a system-wide package, then a local one.
 std::vector<std::string> QtPlatform::LibraryBases() { return {"/opt/", "/usr/local/share/"}; }
+
+// The program's own pictures are compiled in (the "pimbly_pictures" resource), so starting
+// opens no file for them and a damaged data folder cannot take them away.
+bool QtPlatform::OwnPicture(const std::string& name, std::vector<unsigned char>& bytes) {
+  const QResource resource(QStringLiteral(":/pimbly/") + QString::fromStdString(name));
+  if (!resource.isValid()) return false;
+  const QByteArray data = resource.uncompressedData();
+  bytes.assign(data.cbegin(), data.cend());
+  return !bytes.empty();
+}
 
 }  // namespace pimbly::ui

@@ -35,6 +35,7 @@ class QtPlatform : public Platform {
   void RunBusy(const std::function<void()>& work) override;
   uint32_t ClockSeed() override;
   std::vector<std::string> LibraryBases() override;
+  bool OwnPicture(const std::string& name, std::vector<unsigned char>& bytes) override;
 
   // Printing and the desktop background (ui/qt_output.cpp does the work).
   bool ShowPrinter(CommonDialog& dlg, double& pageBottom) override;

@@ -32,7 +32,7 @@ echo "Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "Depends lacks the Qt Widgets library"
 grep -q "libc6" <<<"$depends" || e2e_fail "Depends was not computed (no libc6)"
 dpkg-deb -c "$deb" >"$E2E_TMP/contents.txt"
-for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/Cursors/ \
+for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/LICENSES/ \
   ./usr/share/applications/pimbly-paint.desktop ./usr/share/icons/hicolor/256x256/apps/pimbly-paint.png; do
   grep -q " $f\$" "$E2E_TMP/contents.txt" || e2e_fail "the package lacks $f"
 done

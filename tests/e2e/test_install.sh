@@ -26,10 +26,14 @@ grep -q '^MimeType=.*image/png;.*image/jpeg;' "$build/pimbly-paint.desktop" ||
 
 check_tree() {  # WHAT PREFIX-ON-DISK
   local what=$1 root=$2 size f
-  for f in bin/pimbly-paint share/pimbly-paint/Cursors share/pimbly-paint/brushes \
-    share/pimbly-paint/LICENSES share/pimbly-paint/icons/app/pimbly-paint-48.png \
+  for f in bin/pimbly-paint share/pimbly-paint/Help.txt share/pimbly-paint/stickers \
+    share/pimbly-paint/scenery share/pimbly-paint/LICENSES \
     share/applications/pimbly-paint.desktop share/icons/hicolor/scalable/apps/pimbly-paint.svg; do
     [ -e "$root/$f" ] || e2e_fail "$what: $f is missing"
+  done
+  # The program's own pictures are compiled in; the data folder holds what users may replace.
+  for f in Cursors brushes palette icons; do
+    if [ -e "$root/share/pimbly-paint/$f" ]; then e2e_fail "$what: share/pimbly-paint/$f is there"; fi
   done
   for size in 16 24 32 48 64 128 256; do
     f="$root/share/icons/hicolor/${size}x${size}/apps/pimbly-paint.png"

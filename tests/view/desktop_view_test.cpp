@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "ui/data_folder.h"
+#include "ui/qt_platform.h"
 #include "view_fixture.h"
 
 namespace pimbly::ui::testing {
@@ -21,9 +22,9 @@ TEST(DataFolder, IsBesideTheExecutableInTheBuildAndUnderShareWhenInstalled) {
   ASSERT_TRUE(root.isValid());
   const QString build = root.filePath(QStringLiteral("build"));
   const QString prefix = root.filePath(QStringLiteral("stage/usr/local"));
-  ASSERT_TRUE(QDir().mkpath(build + QStringLiteral("/Cursors")));
+  ASSERT_TRUE(QDir().mkpath(build + QStringLiteral("/LICENSES")));
   ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
-  ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/pimbly-paint/Cursors")));
+  ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/pimbly-paint/LICENSES")));
   EXPECT_EQ(DataFolderFor(build), build);
   EXPECT_EQ(DataFolderFor(prefix + QStringLiteral("/bin")),
             prefix + QStringLiteral("/share/pimbly-paint"));
@@ -32,6 +33,34 @@ TEST(DataFolder, IsBesideTheExecutableInTheBuildAndUnderShareWhenInstalled) {
   ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/bin")));
   ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/share/pimbly-paint")));
   EXPECT_EQ(DataFolderFor(other + QStringLiteral("/bin")), other + QStringLiteral("/bin"));
+}
+
+// The pictures the program comes with are compiled in, byte for byte as in assets/, so the
+// real program opens no file for them; a picture added to assets/ is built in too.
+TEST(OwnPictures, EveryPictureInTheAssetsIsBuiltIn) {
+  QtPlatform platform;
+  int count = 0;
+  for (const char* folder : {"Cursors", "brushes", "palette", "icons/toolbar", "icons/toolbox"}) {
+    const QDir dir(QStringLiteral(PIMBLY_ASSETS "/") + QLatin1String(folder));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+      QFile file(dir.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+      const QByteArray expected = file.readAll();
+      std::vector<unsigned char> bytes;
+      const std::string own = std::string(folder) + "/" + name.toStdString();
+      ASSERT_TRUE(platform.OwnPicture(own, bytes)) << own;
+      EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                           static_cast<qsizetype>(bytes.size())),
+                expected)
+          << own;
+      ++count;
+    }
+  }
+  EXPECT_GE(count, 60);
+  std::vector<unsigned char> bytes;
+  EXPECT_TRUE(platform.OwnPicture("icons/app/pimbly-paint-48.png", bytes));
+  for (const char* missing : {"brushes/none.bmp", "brushes", "", "../Help.txt"})
+    EXPECT_FALSE(platform.OwnPicture(missing, bytes)) << missing;
 }
 
 class DropView : public ViewTest {

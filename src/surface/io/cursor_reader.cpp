@@ -19,22 +19,26 @@ constexpr size_t kDirectoryAt = 6, kEntryBytes = 16;
 
 bool LoadCursorFile(const std::string& path, CursorImage& out) {
   std::vector<unsigned char> bytes;
-  if (!picture_io::ReadFileBytes(path, kMaxCursorFileBytes, bytes, nullptr) ||
-      bytes.size() < kDirectoryAt + kEntryBytes)
-    return false;
-  const uint16_t type = ReadU16(bytes.data() + 2);
-  if (ReadU16(bytes.data()) != 0 || (type != 1 && type != 2) || ReadU16(bytes.data() + 4) == 0)
-    return false;
+  return picture_io::ReadFileBytes(path, kMaxCursorFileBytes, bytes, nullptr) &&
+         LoadCursorFromMemory(bytes.data(), bytes.size(), out);
+}
 
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size()));
+bool LoadCursorFromMemory(const unsigned char* bytes, size_t size, CursorImage& out) {
+  if (!bytes || size < kDirectoryAt + kEntryBytes ||
+      size > static_cast<size_t>(kMaxCursorFileBytes))
+    return false;
+  const uint16_t type = ReadU16(bytes + 2);
+  if (ReadU16(bytes) != 0 || (type != 1 && type != 2) || ReadU16(bytes + 4) == 0) return false;
+
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, type == 2 ? "cur" : "ico");
   reader.setAutoDetectImageFormat(false);
   QImageReader::setAllocationLimit(picture_io::kImageAllocationLimitMb);  // for the whole process
 
-  const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes.data(), bytes.size());
+  const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes, size);
   const int best = chosen.index;
   if (best < 0 || !picture_io::FitsPictureLimits(chosen.width, chosen.height) ||
       !reader.jumpToImage(best))
@@ -55,9 +59,9 @@ bool LoadCursorFile(const std::string& path, CursorImage& out) {
   }
   // A cursor's directory entry keeps the hot spot where an icon keeps planes and depth.
   const size_t entry = kDirectoryAt + kEntryBytes * static_cast<size_t>(best);
-  if (type == 2 && entry + kEntryBytes <= bytes.size()) {
-    cursor.hotX = std::clamp<int32_t>(ReadU16(bytes.data() + entry + 4), 0, cursor.width - 1);
-    cursor.hotY = std::clamp<int32_t>(ReadU16(bytes.data() + entry + 6), 0, cursor.height - 1);
+  if (type == 2 && entry + kEntryBytes <= size) {
+    cursor.hotX = std::clamp<int32_t>(ReadU16(bytes + entry + 4), 0, cursor.width - 1);
+    cursor.hotY = std::clamp<int32_t>(ReadU16(bytes + entry + 6), 0, cursor.height - 1);
   }
   out = std::move(cursor);
   return true;

@@ -1,5 +1,6 @@
 // Enhanced metafiles through libemf2svg, after the walk in emf_records.cpp has made sure each
 // record lies inside the file and every embedded bitmap is one we open.
+#include <dlfcn.h>
 #include <emf2svg.h>
 
 #include <cstdlib>
@@ -31,6 +32,16 @@ bool NaturalSize(const unsigned char* h, SvgPicture& out) {
   return FitMetafileSize(boundsW, boundsH, out.width, out.height);
 }
 
+// libemf2svg is needed only when an enhanced metafile is opened, so it is loaded then (with
+// libuemf) rather than with the program. Null when it is missing.
+decltype(&::emf2svg) Emf2Svg() {
+  static const auto function = []() -> decltype(&::emf2svg) {
+    void* handle = ::dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
+    return handle ? reinterpret_cast<decltype(&::emf2svg)>(::dlsym(handle, "emf2svg")) : nullptr;
+  }();
+  return function;
+}
+
 struct Freer {
   void operator()(char* p) const { std::free(p); }
 };
@@ -42,6 +53,8 @@ bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::stri
   if (!SanitizeEmf(data, size, clean, error)) return false;
   if (!NaturalSize(clean.data(), out)) return SetError(error, "the enhanced metafile has no size");
 
+  const auto convert = Emf2Svg();
+  if (!convert) return SetError(error, "the enhanced metafile reader is not installed");
   generatorOptions options{};
   options.nameSpace = const_cast<char*>("");
   options.svgDelimiter = true;
@@ -49,7 +62,7 @@ bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::stri
   char* svg = nullptr;
   size_t length = 0;
   const int converted =
-      emf2svg(reinterpret_cast<char*>(clean.data()), clean.size(), &svg, &length, &options);
+      convert(reinterpret_cast<char*>(clean.data()), clean.size(), &svg, &length, &options);
   std::unique_ptr<char, Freer> owned(svg);
   if (converted != 1 || !svg || length == 0)
     return SetError(error, "the enhanced metafile is damaged");

@@ -25,6 +25,7 @@ struct CursorImage {
   int32_t hotX = 0, hotY = 0;
 };
 bool LoadCursorFile(const std::string& path, CursorImage& out);
+bool LoadCursorFromMemory(const unsigned char* data, size_t size, CursorImage& out);
 
 // Writes an uncompressed 24-bit Windows bitmap. The bytes go to an unnamed file in the same
 // folder (a hidden named one where the file system has none), flushed and then renamed over
