@@ -1,6 +1,7 @@
 #include "surface/surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace pimbly {
@@ -17,6 +18,57 @@ void RectL::Unite(const RectL& r) {
   bottom = std::max(bottom, r.bottom);
 }
 
+namespace {
+
+int64_t Area(const RectL& r) {
+  return r.Empty() ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top);
+}
+
+RectL United(RectL a, const RectL& b) {
+  a.Unite(b);
+  return a;
+}
+
+bool Holds(const RectL& outer, const RectL& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+}  // namespace
+
+void DirtyRects::Add(const RectL& r) {
+  if (r.Empty()) return;
+  bounds_.Unite(r);
+  for (int32_t i = 0; i < count_; ++i)
+    if (Holds(rects_[i], r)) return;
+  if (count_ < kCapacity) {
+    rects_[count_++] = r;
+    return;
+  }
+  // Full: of the rectangles held and the new one, the pair whose union adds the least area
+  // not in either becomes one. Index kCapacity stands for the new rectangle.
+  auto at = [&](int32_t i) -> const RectL& { return i == kCapacity ? r : rects_[i]; };
+  int32_t bestI = 0, bestJ = 1;
+  int64_t bestWaste = INT64_MAX;
+  for (int32_t i = 0; i < kCapacity; ++i) {
+    for (int32_t j = i + 1; j <= kCapacity; ++j) {
+      const int64_t waste = Area(United(at(i), at(j))) - Area(at(i)) - Area(at(j));
+      if (waste < bestWaste) {
+        bestWaste = waste;
+        bestI = i;
+        bestJ = j;
+      }
+    }
+  }
+  const RectL merged = United(at(bestI), at(bestJ));
+  if (bestJ == kCapacity) {
+    rects_[bestI] = merged;
+  } else {
+    rects_[bestI] = merged;
+    rects_[bestJ] = r;
+  }
+}
+
 Surface::Surface(int32_t width, int32_t height, Color back) : BackColor(back) {
   Resize(width, height);
 }
@@ -25,7 +77,8 @@ void Surface::MarkDirty(const RectL& r) {
   ++changes_;
   RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width_),
           std::min(r.bottom, height_)};
-  dirty_.Unite(c);
+  if (c.Empty()) return;
+  dirty_.Add(c);
   copyDirty_.Unite(c);
 }
 
