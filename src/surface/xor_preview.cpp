@@ -47,11 +47,21 @@ class Frame {
       edges_[at++] = {r.x0, r.color, r.mask};
       edges_[at++] = {r.x1, r.color, r.mask};
     }
+    // A row holds a few edges (an outline's two sides, the fill between), nearly in order.
     auto byX = [](const Edge& a, const Edge& b) { return a.x < b.x; };
     for (size_t row = 0; row + 1 < starts_.size(); ++row) {
       Edge* first = edges_.data() + starts_[row];
       Edge* last = edges_.data() + starts_[row + 1];
-      if (!std::is_sorted(first, last, byX)) std::sort(first, last, byX);
+      if (last - first > 32) {
+        std::sort(first, last, byX);
+        continue;
+      }
+      for (Edge* i = first + 1; i < last; ++i) {
+        const Edge e = *i;
+        Edge* j = i;
+        for (; j > first && (j - 1)->x > e.x; --j) *j = *(j - 1);
+        *j = e;
+      }
     }
   }
 
