@@ -53,6 +53,7 @@ BENCHMARK(BM_CopyBaseline);
 void RubberBandMove(benchmark::State& state, int32_t tool) {
   Window w;
   frmPaint& f = w.f();
+  f.lblFillColor.BackColor = kRed;  // a fill that shows: not white over white
   f.SelectTool(tool);
   f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
   int32_t i = 0;
@@ -72,6 +73,7 @@ BENCHMARK(BM_EllipseRubberBandMove);
 void BM_RectangleRubberBandJump(benchmark::State& state) {
   Window w;
   frmPaint& f = w.f();
+  f.lblFillColor.BackColor = kRed;
   f.SelectTool(kRectangleTool);
   f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
   int32_t i = 0;
