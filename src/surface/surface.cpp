@@ -38,35 +38,44 @@ bool Holds(const RectL& outer, const RectL& inner) {
 
 void DirtyRects::Add(const RectL& r) {
   if (r.Empty()) return;
+  // The rectangle the last change went into is kept at the end. Pixel by pixel changes
+  // mostly fall inside it or continue it, along its row or its column.
+  if (count_ > 0 && Holds(rects_[count_ - 1], r)) return;
   bounds_.Unite(r);
-  for (int32_t i = 0; i < count_; ++i)
-    if (Holds(rects_[i], r)) return;
+  if (count_ > 0) {
+    // A change next to the last one joins it when that adds little area besides: a brush
+    // recoloured pixel by pixel grows one rectangle instead of filling the list.
+    constexpr int64_t kSlack = 256;
+    RectL& last = rects_[count_ - 1];
+    const RectL joined = United(last, r);
+    if (Area(joined) <= Area(last) + Area(r) + kSlack) {
+      last = joined;
+      return;
+    }
+  }
+  for (int32_t i = 0; i < count_; ++i) {
+    if (Holds(rects_[i], r)) {
+      std::swap(rects_[i], rects_[count_ - 1]);
+      return;
+    }
+  }
   if (count_ < kCapacity) {
     rects_[count_++] = r;
     return;
   }
-  // Full: of the rectangles held and the new one, the pair whose union adds the least area
-  // not in either becomes one. Index kCapacity stands for the new rectangle.
-  auto at = [&](int32_t i) -> const RectL& { return i == kCapacity ? r : rects_[i]; };
-  int32_t bestI = 0, bestJ = 1;
-  int64_t bestWaste = INT64_MAX;
+  // Full: the new rectangle joins the one it enlarges least. Scattered single pixels (a
+  // brush recoloured pixel by pixel) then soon fall inside one and stop here cheaply.
+  int32_t best = 0;
+  int64_t bestGrowth = INT64_MAX;
   for (int32_t i = 0; i < kCapacity; ++i) {
-    for (int32_t j = i + 1; j <= kCapacity; ++j) {
-      const int64_t waste = Area(United(at(i), at(j))) - Area(at(i)) - Area(at(j));
-      if (waste < bestWaste) {
-        bestWaste = waste;
-        bestI = i;
-        bestJ = j;
-      }
+    const int64_t growth = Area(United(rects_[i], r)) - Area(rects_[i]);
+    if (growth < bestGrowth) {
+      bestGrowth = growth;
+      best = i;
     }
   }
-  const RectL merged = United(at(bestI), at(bestJ));
-  if (bestJ == kCapacity) {
-    rects_[bestI] = merged;
-  } else {
-    rects_[bestI] = merged;
-    rects_[bestJ] = r;
-  }
+  rects_[best].Unite(r);
+  std::swap(rects_[best], rects_[kCapacity - 1]);
 }
 
 Surface::Surface(int32_t width, int32_t height, Color back) : BackColor(back) {
