@@ -50,8 +50,9 @@ struct RectL {
 };
 
 // The changed area as a few rectangles, so that a thin change along two far edges (a rubber
-// band growing by a pixel) does not repaint everything between them. Fixed size: when full,
-// the two rectangles whose union wastes least become one.
+// band growing by a pixel) does not repaint everything between them. Fixed size: a change
+// that adds little area to the last rectangle joins it; when full, a new rectangle joins the
+// one it enlarges least.
 class DirtyRects {
  public:
   static constexpr int32_t kCapacity = 8;
