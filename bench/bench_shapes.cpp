@@ -48,10 +48,12 @@ void BM_CopyBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyBaseline);
 
-// One pointer move of a drag over the whole canvas: the old preview erased, the new drawn.
+// One pointer move of a drag over the whole canvas, the end a pixel back and forth: the
+// preview of a filled shape is replaced by one a pixel larger or smaller.
 void RubberBandMove(benchmark::State& state, int32_t tool) {
   Window w;
   frmPaint& f = w.f();
+  f.lblFillColor.BackColor = kRed;  // a fill that shows: not white over white
   f.SelectTool(tool);
   f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
   int32_t i = 0;
@@ -65,6 +67,23 @@ void BM_RectangleRubberBandMove(benchmark::State& state) { RubberBandMove(state,
 void BM_EllipseRubberBandMove(benchmark::State& state) { RubberBandMove(state, kEllipseTool); }
 BENCHMARK(BM_RectangleRubberBandMove);
 BENCHMARK(BM_EllipseRubberBandMove);
+
+// A step changes only where the old and the new preview differ: a jump between the whole
+// canvas and its top left quarter changes three quarters of it, the worst a drag does.
+void BM_RectangleRubberBandJump(benchmark::State& state) {
+  Window w;
+  frmPaint& f = w.f();
+  f.lblFillColor.BackColor = kRed;
+  f.SelectTool(kRectangleTool);
+  f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
+  int32_t i = 0;
+  for (auto _ : state) {
+    const bool whole = (++i & 1) != 0;
+    f.picPaint_MouseMove(kLeftButton, 0, whole ? kW - 1 : kW / 2, whole ? kH - 1 : kH / 2);
+  }
+  f.picPaint_MouseUp(kLeftButton, 0, kW - 1, kH - 1);
+}
+BENCHMARK(BM_RectangleRubberBandJump);
 
 // A fill press on a blank canvas floods all of it. Restoring the blank canvas is not timed.
 void FillWholeCanvas(benchmark::State& state, int32_t fillStyle) {

@@ -1,6 +1,7 @@
 #include "surface/surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace pimbly {
@@ -17,6 +18,66 @@ void RectL::Unite(const RectL& r) {
   bottom = std::max(bottom, r.bottom);
 }
 
+namespace {
+
+int64_t Area(const RectL& r) {
+  return r.Empty() ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top);
+}
+
+RectL United(RectL a, const RectL& b) {
+  a.Unite(b);
+  return a;
+}
+
+bool Holds(const RectL& outer, const RectL& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+}  // namespace
+
+void DirtyRects::Add(const RectL& r) {
+  if (r.Empty()) return;
+  // The rectangle the last change went into is kept at the end. Pixel by pixel changes
+  // mostly fall inside it or continue it, along its row or its column.
+  if (count_ > 0 && Holds(rects_[count_ - 1], r)) return;
+  bounds_.Unite(r);
+  if (count_ > 0) {
+    // A change next to the last one joins it when that adds little area besides: a brush
+    // recoloured pixel by pixel grows one rectangle instead of filling the list.
+    constexpr int64_t kSlack = 256;
+    RectL& last = rects_[count_ - 1];
+    const RectL joined = United(last, r);
+    if (Area(joined) <= Area(last) + Area(r) + kSlack) {
+      last = joined;
+      return;
+    }
+  }
+  for (int32_t i = 0; i < count_; ++i) {
+    if (Holds(rects_[i], r)) {
+      std::swap(rects_[i], rects_[count_ - 1]);
+      return;
+    }
+  }
+  if (count_ < kCapacity) {
+    rects_[count_++] = r;
+    return;
+  }
+  // Full: the new rectangle joins the one it enlarges least. Scattered single pixels (a
+  // brush recoloured pixel by pixel) then soon fall inside one and stop here cheaply.
+  int32_t best = 0;
+  int64_t bestGrowth = INT64_MAX;
+  for (int32_t i = 0; i < kCapacity; ++i) {
+    const int64_t growth = Area(United(rects_[i], r)) - Area(rects_[i]);
+    if (growth < bestGrowth) {
+      bestGrowth = growth;
+      best = i;
+    }
+  }
+  rects_[best].Unite(r);
+  std::swap(rects_[best], rects_[kCapacity - 1]);
+}
+
 Surface::Surface(int32_t width, int32_t height, Color back) : BackColor(back) {
   Resize(width, height);
 }
@@ -25,7 +86,8 @@ void Surface::MarkDirty(const RectL& r) {
   ++changes_;
   RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width_),
           std::min(r.bottom, height_)};
-  dirty_.Unite(c);
+  if (c.Empty()) return;
+  dirty_.Add(c);
   copyDirty_.Unite(c);
 }
 

@@ -52,6 +52,37 @@ struct RectL {
   void Unite(const RectL& r);
 };
 
+// The changed area as a few rectangles, so that a thin change along two far edges (a rubber
+// band growing by a pixel) does not repaint everything between them. Fixed size: a change
+// that adds little area to the last rectangle joins it; when full, a new rectangle joins the
+// one it enlarges least.
+class DirtyRects {
+ public:
+  static constexpr int32_t kCapacity = 8;
+  void Add(const RectL& r);
+  void Clear() {
+    count_ = 0;
+    bounds_ = {};
+  }
+  const RectL& Bounds() const { return bounds_; }
+  const RectL* begin() const { return rects_; }
+  const RectL* end() const { return rects_ + count_; }
+  int32_t Count() const { return count_; }
+
+ private:
+  RectL rects_[kCapacity];
+  int32_t count_ = 0;
+  RectL bounds_;
+};
+
+class Surface;
+namespace raster {
+struct Coverage;
+struct Ink;
+struct XorRecording;
+void Paint(Surface& target, Coverage& coverage, const Ink& ink);
+}  // namespace raster
+
 class Surface {
  public:
   Surface() = default;
@@ -115,16 +146,20 @@ class Surface {
   // Rounded rectangle with pen and fill; corner ellipse cw x ch.
   void RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cw = 10, int32_t ch = 10);
 
-  // The area changed since the last ClearDirty (for repainting only what changed).
-  const RectL& Dirty() const { return dirty_; }
-  void ClearDirty() { dirty_ = {}; }
+  // The area changed since the last ClearDirty (for repainting only what changed): its bounds,
+  // and the few rectangles that hold it.
+  const RectL& Dirty() const { return dirty_.Bounds(); }
+  const DirtyRects& DirtyAreas() const { return dirty_; }
+  void ClearDirty() { dirty_.Clear(); }
   void MarkDirty(const RectL& r);
   void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
   // After a change of size the old records may reach past the new edges; both readers then
   // take the whole picture, and nothing outside it.
   void MarkResized() {
     ++changes_;
-    dirty_ = copyDirty_ = {0, 0, width_, height_};
+    dirty_.Clear();
+    dirty_.Add({0, 0, width_, height_});
+    copyDirty_ = {0, 0, width_, height_};
   }
   // Counts every change of the image: equal counts mean the same pixels, whatever the view
   // has repainted in between.
@@ -138,9 +173,21 @@ class Surface {
   }
 
  private:
+  // A rubber band collects what its preview's exclusive-or drawing would write, rather than
+  // writing it (surface/xor_preview.h).
+  friend class XorPreview;
+  friend void raster::Paint(Surface&, raster::Coverage&, const raster::Ink&);
+  struct RecordingSlot {  // belongs to this surface alone: a copy does not record
+    raster::XorRecording* to = nullptr;
+    RecordingSlot() = default;
+    RecordingSlot(const RecordingSlot&) {}
+    RecordingSlot& operator=(const RecordingSlot&) { return *this; }
+  };
+  RecordingSlot recording_;
+
   int32_t width_ = 0, height_ = 0;
   std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
-  RectL dirty_;
+  DirtyRects dirty_;
   RectL copyDirty_;
   uint64_t changes_ = 0;
 };

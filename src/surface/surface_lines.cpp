@@ -32,8 +32,12 @@ void Surface::PSet(int32_t x, int32_t y, Color color) {
   if (DrawWidth <= 1) {
     // The airbrush sets hundreds of these per pointer move: no coverage needed for one pixel.
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint32_t& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
     const auto c = static_cast<uint32_t>(color) & 0xFFFFFFu;
+    if (DrawMode == kXorPen && recording_.to) {
+      recording_.to->runs.push_back({y, x, x + 1, c, 0xFF});
+      return;
+    }
+    uint32_t& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
     pixel = DrawMode == kXorPen ? pixel ^ c : c;
     MarkDirty({x, y, x + 1, y + 1});
     return;

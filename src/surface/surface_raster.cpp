@@ -166,12 +166,18 @@ void Paint(Surface& target, Coverage& coverage, const Ink& ink) {
   const auto penColor = static_cast<uint32_t>(ink.pen) & 0xFFFFFFu;
   const auto fillColor = static_cast<uint32_t>(ink.fill) & 0xFFFFFFu;
   ChangeBounds changed;
+  XorRecording* recording = ink.xorMode ? target.recording_.to : nullptr;
+  auto write = [&](int32_t y, int32_t x0, int32_t x1, uint32_t color, uint8_t mask) {
+    if (recording) {
+      recording->runs.push_back({y, x0, x1, color, mask});
+      return;
+    }
+    PaintRun(bits + static_cast<size_t>(y) * width, x0, x1, color, mask, ink.xorMode);
+    changed.Add(y, x0, x1);
+  };
 
   coverage.pen.Normalize();
-  for (const Span& s : coverage.pen.Spans()) {
-    PaintRun(bits + static_cast<size_t>(s.y) * width, s.x0, s.x1, penColor, 0xFF, ink.xorMode);
-    changed.Add(s.y, s.x0, s.x1);
-  }
+  for (const Span& s : coverage.pen.Spans()) write(s.y, s.x0, s.x1, penColor, 0xFF);
 
   if (!coverage.fill.Empty() && FillPaints(ink.fillStyle)) {
     coverage.fill.Normalize();
@@ -195,19 +201,12 @@ void Paint(Surface& target, Coverage& coverage, const Ink& ink) {
       }
       if (mask == 0) continue;
       while (c < cut.size() && (cut[c].y < f.y || (cut[c].y == f.y && cut[c].x1 <= f.x0))) ++c;
-      uint32_t* row = bits + static_cast<size_t>(f.y) * width;
       int32_t from = f.x0;
       for (size_t k = c; k < cut.size() && cut[k].y == f.y && cut[k].x0 < f.x1; ++k) {
-        if (cut[k].x0 > from) {
-          PaintRun(row, from, cut[k].x0, fillColor, mask, ink.xorMode);
-          changed.Add(f.y, from, cut[k].x0);
-        }
+        if (cut[k].x0 > from) write(f.y, from, cut[k].x0, fillColor, mask);
         from = std::max(from, cut[k].x1);
       }
-      if (from < f.x1) {
-        PaintRun(row, from, f.x1, fillColor, mask, ink.xorMode);
-        changed.Add(f.y, from, f.x1);
-      }
+      if (from < f.x1) write(f.y, from, f.x1, fillColor, mask);
     }
   }
   target.MarkDirty(changed.Rect());

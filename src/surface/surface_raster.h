@@ -83,7 +83,19 @@ struct Ink {
   bool xorMode = false;
 };
 
-// Writes the coverage into the target, each pixel at most once, and marks what changed.
+// Exclusive-or writes a rubber band collects instead of painting them (surface/xor_preview.h):
+// every pixel of [x0, x1) on row y whose column bit (x & 7) is set in `mask` takes `color`.
+struct XorRun {
+  int32_t y, x0, x1;
+  uint32_t color;
+  uint32_t mask;
+};
+struct XorRecording {
+  std::vector<XorRun> runs;
+};
+
+// Writes the coverage into the target, each pixel at most once, and marks what changed. While
+// the target records, exclusive-or writes go to its recording instead.
 void Paint(Surface& target, Coverage& coverage, const Ink& ink);
 
 // Which pixels of row y a fill style paints: bit (x & 7) set means pixel x is painted.

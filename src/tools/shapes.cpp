@@ -7,6 +7,7 @@
 
 #include "app/frm_paint.h"
 #include "surface/numbers.h"
+#include "surface/xor_preview.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -55,26 +56,38 @@ struct ShapeKind {
 
 class ShapeTool : public ToolSteps {
  public:
-  explicit constexpr ShapeTool(ShapeKind kind) : kind_(kind) {}
+  explicit ShapeTool(ShapeKind kind) : kind_(kind) {}
 
   // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
-  void Press(frmPaint& f, int32_t, int32_t, float, float) override { f.blnPreviewShown = false; }
+  void Press(frmPaint& f, int32_t, int32_t, float, float) override {
+    f.blnPreviewShown = false;
+    preview_.Forget();
+  }
 
   void Move(frmPaint& f, int32_t, int32_t Shift, float X, float Y) override {
-    ErasePreview(f);
+    Surface& canvas = f.picPaint.Image;
+    TakeOverPreview(f);
+    f.blnPreviewShown = false;
     f.ConstrainEndPoint(X, Y, Shift, kind_.line);
-    if (!HasFigure(f)) return;
-    kind_.draw(f, f.lngX2, f.lngY2);
+    if (!HasFigure(f)) {
+      preview_.Erase(canvas);
+      return;
+    }
+    // Only the pixels where the old preview and the new one differ change.
+    preview_.Step(canvas, [&] { kind_.draw(f, f.lngX2, f.lngY2); });
     f.blnPreviewShown = true;
     f.lngPreviewX2 = f.lngX2;
     f.lngPreviewY2 = f.lngY2;
+    shown_ = Look(f);
   }
 
   void Release(frmPaint& f, int32_t, int32_t Shift) override {
     Surface& canvas = f.picPaint.Image;
     // The last preview goes first: the release need not come where the last move did, nor
     // with the same keys held, and the final figure must not leave any of it behind.
-    ErasePreview(f);
+    TakeOverPreview(f);
+    preview_.Erase(canvas);
+    f.blnPreviewShown = false;
     canvas.DrawMode = kCopyPen;
     const Color back = f.picPaint.BackColor;
     if (kind_.line) {
@@ -93,15 +106,43 @@ class ShapeTool : public ToolSteps {
   }
 
  private:
+  // What the shown preview was drawn from: the same figure, pen and picture draw the same
+  // pixels, so its record can stand in for drawing it again.
+  struct PreviewLook {
+    const Surface* canvas = nullptr;
+    int32_t width = 0, height = 0;
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int32_t drawWidth = 0, drawStyle = 0, fillStyle = 0, drawMode = 0;
+    Color fore = 0, fill = 0;
+    bool operator==(const PreviewLook&) const = default;
+  };
+  static PreviewLook Look(const frmPaint& f) {
+    const Surface& c = f.picPaint.Image;
+    return {&c,          c.Width(),      c.Height(),     f.lngX1,
+            f.lngY1,     f.lngPreviewX2, f.lngPreviewY2, c.DrawWidth,
+            c.DrawStyle, c.FillStyle,    c.DrawMode,     c.ForeColor,
+            c.FillColor};
+  }
+
   bool HasFigure(const frmPaint& f) const { return !kind_.needsWidth || f.lngX2 != f.lngX1; }
 
-  // Drawing the shown preview again with the exclusive-or pen restores the pixels under it.
-  void ErasePreview(frmPaint& f) const {
-    if (f.blnPreviewShown) kind_.draw(f, f.lngPreviewX2, f.lngPreviewY2);
-    f.blnPreviewShown = false;
+  // Leaves preview_ holding exactly what is on the canvas. A preview the record does not
+  // match (the pen or the picture changed under it) is erased the old way, by drawing it
+  // again with the exclusive-or pen.
+  void TakeOverPreview(frmPaint& f) {
+    if (!f.blnPreviewShown) {
+      preview_.Forget();
+      return;
+    }
+    if (preview_.ShownOn() != &f.picPaint.Image || !(Look(f) == shown_)) {
+      preview_.Forget();
+      kind_.draw(f, f.lngPreviewX2, f.lngPreviewY2);
+    }
   }
 
   ShapeKind kind_;
+  XorPreview preview_;
+  PreviewLook shown_;
 };
 
 // Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.

@@ -1,6 +1,7 @@
 #include "ui/drawn_views.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -92,11 +93,14 @@ void PictureView::SyncKind() {
     pending_ = rect();
     if (look_.surface) box_.Image.ClearDirty();
   } else if (look_.surface) {
-    const RectL& d = box_.Image.Dirty();
-    if (!d.Empty()) {
-      const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
-      update(r);
-      pending_ |= r;
+    // Each changed rectangle on its own: the strips of a rubber band along two far edges
+    // repaint without everything between them.
+    if (box_.Image.DirtyAreas().Count() > 0) {
+      for (const RectL& d : box_.Image.DirtyAreas()) {
+        const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
+        update(r);
+        pending_ |= r;
+      }
       box_.Image.ClearDirty();
     }
   }
@@ -116,8 +120,14 @@ void PictureView::RepaintNow() {
   if (!pending_.isEmpty()) repaint(pending_);
 }
 
+void PictureView::paintEvent(QPaintEvent* event) {
+  exposedRegion_ = event->region();
+  DrawnView::paintEvent(event);
+  exposedRegion_ = QRegion();
+}
+
 void PictureView::Paint(QPainter& p, const QRect& exposed) {
-  pending_ = QRect();
+  pending_ = QRegion();
   const QPoint o = ClientOrigin();
   const QRect inner = rect().adjusted(o.x(), o.y(), -o.x(), -o.y());
   const bool lightweight = box_.Kind == ControlKind::Image;
@@ -127,8 +137,12 @@ void PictureView::Paint(QPainter& p, const QRect& exposed) {
     const QImage image = WrapSurface(box_.Image);
     const QRect target(o, image.size());
     if (!lightweight && !target.contains(inner)) p.fillRect(inner & exposed, back);
-    const QRect source = (exposed & target).translated(-o);
-    if (!source.isEmpty()) p.drawImage(source.topLeft() + o, image, source);
+    // Rectangle by rectangle: their bounds may hold far more than they do.
+    const QRegion parts = exposedRegion_.isEmpty() ? QRegion(exposed) : exposedRegion_;
+    for (const QRect& part : parts) {
+      const QRect source = (part & target).translated(-o);
+      if (!source.isEmpty()) p.drawImage(source.topLeft() + o, image, source);
+    }
   } else if (!box_.PictureFile.empty()) {
     if (!lightweight) p.fillRect(inner & exposed, back);
     const QPixmap pm = host_.Picture(box_.PictureFile, inner.size());

@@ -1,6 +1,7 @@
 #pragma once
 // The control kinds painted here: picture boxes and images (including the canvas), labels,
 // frames, shapes, lines and the status bar.
+#include <QRegion>
 #include <array>
 #include <string>
 
@@ -21,6 +22,7 @@ class PictureView : public DrawnView {
   QRect ModelGeometry() const override;
   void SyncKind() override;
   void Paint(QPainter& painter, const QRect& exposed) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // What was painted last; the picture file is compared in place, not copied, on each Sync.
@@ -39,7 +41,8 @@ class PictureView : public DrawnView {
   bool painted_ = false;
   int32_t pointer_ = -1;
   const PointerIcon* icon_ = nullptr;
-  QRect pending_;  // changed since the last paint
+  QRegion pending_;        // changed since the last paint
+  QRegion exposedRegion_;  // during a paint: the rectangles it covers, not only their bounds
 };
 
 class LabelView : public DrawnView {
