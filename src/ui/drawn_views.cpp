@@ -150,7 +150,9 @@ void PictureView::Paint(QPainter& p, const QRect& exposed) {
   } else if (!lightweight || border) {
     p.fillRect(inner & exposed, back);
   }
-  if (border) {
+  // The outline is stroked in full whatever the clip, which costs more than a pencil step's
+  // repaint itself: it is drawn only when the repaint reaches the edge it lies on.
+  if (border && !inner.contains(exposed)) {
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -308,6 +310,11 @@ void LineView::Paint(QPainter& p, const QRect&) {
 
 // ---- Status bar ----
 
+namespace {
+// A panel without its sunken edge.
+QRect PanelInside(const QRect& panel) { return panel.adjusted(1, 1, -1, -1); }
+}  // namespace
+
 StatusBarView::StatusBarView(StatusBar& bar, ControlHost& host, ControlView* parent,
                              QWidget* parentWidget)
     : DrawnView(bar, host, parent, parentWidget), bar_(bar) {}
@@ -340,18 +347,22 @@ void StatusBarView::SyncKind() {
     if (bar_.Panels[i].Text == shown_[i].Text) continue;
     shown_[i].Text = bar_.Panels[i].Text;
     elidedFor_[i] = -1;
-    update(rects[i]);
+    update(PanelInside(rects[i]));
   }
 }
 
+// Lines are stroked in full whatever the clip, so each is drawn only when the repaint reaches
+// it: a new text repaints the inside of its panel alone.
 void StatusBarView::Paint(QPainter& p, const QRect& exposed) {
   p.fillRect(exposed, ToQColor(c_.BackColor));
-  p.setPen(kEtchLight);
-  p.drawLine(0, 0, width(), 0);
+  if (exposed.top() == 0) {
+    p.setPen(kEtchLight);
+    p.drawLine(0, 0, width(), 0);
+  }
   const auto rects = PanelRects();
   for (int i = 0; i < 3; ++i) {
     if (!rects[i].intersects(exposed)) continue;
-    Sunken(p, rects[i]);
+    if (!PanelInside(rects[i]).contains(exposed)) Sunken(p, rects[i]);
     const QRect text = rects[i].adjusted(4, 1, -4, -1);
     if (elidedFor_[i] != text.width()) {
       elided_[i] = QFontMetrics(font()).elidedText(QString::fromStdString(shown_[i].Text),
