@@ -9,11 +9,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QSettings>
-#include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "app/frm_paint.h"
@@ -92,42 +89,6 @@ void SaveWindowPlace(const pimbly::frmPaint& form) {
                             QRect(form.Left, form.Top, form.Width, form.Height));
 }
 
-// Runs `work` once, as soon as the window has been painted for the first time (its first
-// exposure handled), or after a while when no exposure comes.
-class FirstPaintWatch : public QObject {
- public:
-  FirstPaintWatch(QWidget& window, std::function<void()> work)
-      : window_(window), work_(std::move(work)) {
-    if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && work_ && static_cast<QWindow*>(watched)->isExposed()) {
-      watched->removeEventFilter(this);
-      // Queued: the exposure is painted first.
-      QTimer::singleShot(0, this, [this] { Run(); });
-    }
-    return false;
-  }
-  void Run() {
-    if (!work_) return;
-    auto work = std::move(work_);
-    work_ = nullptr;
-    work();
-  }
-
- private:
-  QWidget& window_;
-  std::function<void()> work_;
-};
-
-void AfterFirstPaint(QWidget& window, std::function<void()> work) {
-  auto* watch = new FirstPaintWatch(window, std::move(work));
-  watch->setParent(&window);
-  const bool shown = window.windowHandle() && window.windowHandle()->isExposed();
-  // A window system that never exposes the window must not cost the recovery copies.
-  QTimer::singleShot(shown || !window.windowHandle() ? 0 : 2000, watch, [watch] { watch->Run(); });
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -158,7 +119,7 @@ int main(int argc, char* argv[]) {
   // What the first picture on screen does not need waits until it is there.
   std::unique_ptr<pimbly::ui::RecoveryKeeper> recovery;
   const QStringList files = parser.positionalArguments();
-  AfterFirstPaint(window, [&] {
+  window.AfterFirstPaint([&] {
     // A picture left unsaved by a program that did not close normally is offered back first.
     recovery = std::make_unique<pimbly::ui::RecoveryKeeper>(form, &window);
     recovery->OfferLeftCopies();

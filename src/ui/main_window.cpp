@@ -180,9 +180,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       painted_ = true;
       if (!dumpPath_.empty()) WriteStateDump();
+      RunAfterFirstPaint();
     });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::AfterFirstPaint(std::function<void()> work) {
+  afterFirstPaint_ = std::move(work);
+  if (painted_) return RunAfterFirstPaint();
+  // A window system that never exposes the window must not cost the recovery copies.
+  QTimer::singleShot(2000, this, [this] { RunAfterFirstPaint(); });
+}
+
+void MainWindow::RunAfterFirstPaint() {
+  if (!afterFirstPaint_) return;
+  const std::function<void()> work = std::move(afterFirstPaint_);
+  afterFirstPaint_ = nullptr;
+  work();
 }
 
 // ---- The model onto the screen ----

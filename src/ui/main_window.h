@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,9 @@ class MainWindow : public QMainWindow, public ControlHost {
   // Puts the window where the model says and shows it; the model's size clamp runs once the
   // window is on screen, as for every later size change.
   void Start();
+  // Runs `work` once the window has been painted for the first time, or after two seconds if
+  // the window system never shows it: what the first picture on screen does not need waits.
+  void AfterFirstPaint(std::function<void()> work);
   void Sync();
   // Shows `control` as it is now, at most about sixty times a second.
   void RefreshControl(const Control& control);
@@ -72,6 +76,7 @@ class MainWindow : public QMainWindow, public ControlHost {
   void SyncWindow();
   void ApplyModelGeometry();
   void ReportGeometry();
+  void RunAfterFirstPaint();
   void ScheduleStateDump();
   void WriteStateDump();
 
@@ -85,8 +90,9 @@ class MainWindow : public QMainWindow, public ControlHost {
   QHash<QString, QPixmap> pictures_;
   QElapsedTimer lastRefresh_;
 
-  bool live_ = false;      // shown: window size changes go to the model
-  bool painted_ = false;   // the window has been painted once
+  bool live_ = false;     // shown: window size changes go to the model
+  bool painted_ = false;  // the window has been painted once
+  std::function<void()> afterFirstPaint_;
   bool applying_ = false;  // the window is being put where the model says
   std::string caption_;
   struct Geometry {
