@@ -2,13 +2,6 @@
 
 namespace pimbly {
 
-std::shared_ptr<const PointerIcon> LoadPointerIcon(const std::string& path) {
-  auto icon = std::make_shared<PointerIcon>();
-  if (!LoadCursorFile(path, icon->image) || icon->image.width <= 0 || icon->image.height <= 0)
-    return nullptr;
-  return icon;
-}
-
 std::shared_ptr<const PointerIcon> PointerIconFromBytes(const unsigned char* data, size_t size) {
   auto icon = std::make_shared<PointerIcon>();
   if (!LoadCursorFromMemory(data, size, icon->image) || icon->image.width <= 0 ||

@@ -13,9 +13,7 @@ struct PointerIcon {
   CursorImage image;
 };
 
-// The pointer file at `path`, or nullptr when it is missing or unreadable.
-std::shared_ptr<const PointerIcon> LoadPointerIcon(const std::string& path);
-// The same from a pointer file's bytes.
+// The pointer in a pointer file's bytes, or nullptr when they are unreadable.
 std::shared_ptr<const PointerIcon> PointerIconFromBytes(const unsigned char* data, size_t size);
 
 // A pointer showing `picture` with every `transparent` pixel left out, hot spot at its centre.

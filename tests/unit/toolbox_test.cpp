@@ -213,15 +213,16 @@ TEST(Toolbox, EachToolShowsItsPointerFileOverTheCanvas) {
   frmPaint& f = s.f();
   for (const ToolCase& c : kTools) {
     if (!IsTool(c) || ShowsArrow(c)) continue;
-    const auto expected = LoadPointerIcon(std::string(PIMBLY_ASSETS) + "/Cursors/" + c.pointer);
-    ASSERT_NE(expected, nullptr) << c.pointer;
+    CursorImage expected;
+    ASSERT_TRUE(LoadCursorFile(std::string(PIMBLY_ASSETS) + "/Cursors/" + c.pointer, expected))
+        << c.pointer;
     f.picPaint.MouseIcon.reset();
     f.optTools_Click(ToolIndex(c.id));
     ASSERT_NE(f.picPaint.MouseIcon, nullptr) << c.name;
     EXPECT_GT(f.picPaint.MouseIcon->image.width, 0) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.argb, expected->image.argb) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.hotX, expected->image.hotX) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.hotY, expected->image.hotY) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.argb, expected.argb) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.hotX, expected.hotX) << c.name;
+    EXPECT_EQ(f.picPaint.MouseIcon->image.hotY, expected.hotY) << c.name;
   }
 }
 
