@@ -41,6 +41,9 @@ Qt::BrushStyle FillBrushStyle(int32_t fillStyle) {
   }
 }
 
+// A panel without its sunken edge.
+QRect PanelInside(const QRect& panel) { return panel.adjusted(1, 1, -1, -1); }
+
 void Sunken(QPainter& p, const QRect& r) {
   p.setPen(kEtchDark);
   p.drawLine(r.topLeft(), r.topRight());
@@ -309,11 +312,6 @@ void LineView::Paint(QPainter& p, const QRect&) {
 }
 
 // ---- Status bar ----
-
-namespace {
-// A panel without its sunken edge.
-QRect PanelInside(const QRect& panel) { return panel.adjusted(1, 1, -1, -1); }
-}  // namespace
 
 StatusBarView::StatusBarView(StatusBar& bar, ControlHost& host, ControlView* parent,
                              QWidget* parentWidget)

@@ -56,8 +56,9 @@ struct Reader {
 // white (palette entry 0 for indexed pictures).
 enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
-// An image the decoder can draw onto, in memory that large pictures get in huge pages (see
-// pixel_memory.h): a fresh 64-megapixel image otherwise costs seconds before a pixel is decoded.
+// An image the decoder can draw onto, in the memory surfaces use, which gives large pictures
+// huge pages (see pixel_memory.h): a fresh 64-megapixel image otherwise costs seconds before a
+// pixel is decoded.
 struct PixelBlock {
   void* data;
   size_t bytes;
@@ -71,9 +72,9 @@ void FreePixelBlock(void* info) {
 
 QImage PictureImage(QSize size, QImage::Format format) {
   const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
+  if (depth == 0) return QImage(size, format);
   const qsizetype line = (size.width() * depth + 31) / 32 * 4;
   const auto bytes = static_cast<size_t>(line) * static_cast<size_t>(size.height());
-  if (depth == 0 || bytes < (size_t{8} << 20)) return QImage(size, format);
   auto* block = new PixelBlock{AllocatePixelMemory(bytes), bytes};
   return QImage(static_cast<uchar*>(block->data), size.width(), size.height(), line, format,
                 FreePixelBlock, block);
