@@ -32,6 +32,7 @@ e2e_now_ns() { date +%s%N; }
 
 e2e_init() {
   local tool
+  [ -n "${E2E_TMP:-}" ] && return 0  # a check that made its files first, then started
   for tool in Xvfb xdotool import convert xdpyinfo; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "SKIP: $tool is not installed"
@@ -100,6 +101,19 @@ e2e_start_untitled() {  # PROGRAM [ARGS...]
   e2e_start_program "$@"
   e2e_wait_painted || return 1
   e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || return 1
+}
+
+# Ctrl+O, the path typed into the Open dialog, Enter; non-zero when no dialog comes or the
+# caption does not name the picture within SECS.
+e2e_open_with_dialog() {  # PATH [SECS]
+  local dialog
+  e2e_key ctrl+o
+  dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "Open" 2>/dev/null | head -n1)
+  [ -n "$dialog" ] || { e2e_fail "no Open dialog"; return 1; }
+  sleep 0.3
+  xdotool type --delay 5 "$1"
+  e2e_key Return
+  e2e_wait_state caption "$1 - Pimbly Paint" "${2:-15}"
 }
 
 e2e_wait_window() {

@@ -10,18 +10,9 @@ e2e_init
 picture="$E2E_TMP/colours.bmp"
 convert -size 2400x1600 xc:'#ff0000' -fill '#00c000' -draw 'rectangle 0,0 299,199' \
   -fill '#0000ff' -draw 'rectangle 300,0 599,199' -type TrueColor "BMP3:$picture"
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 
-e2e_key ctrl+o
-dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "Open" 2>/dev/null | head -n1)
-[ -n "$dialog" ] || { e2e_fail "no Open dialog"; exit 1; }
-sleep 0.3
-xdotool type --delay 5 "$picture"
-e2e_key Return
-e2e_wait_state caption "$picture - Pimbly Paint" 20 || { e2e_fail "the picture did not open"; exit 1; }
+e2e_open_with_dialog "$picture" 20 || { e2e_fail "the picture did not open"; exit 1; }
 sleep 0.5
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 shot=$(e2e_shot before)

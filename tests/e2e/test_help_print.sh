@@ -16,10 +16,7 @@ centre() {  # "x,y,w,h" -> "X Y"
 e2e_init
 export HOME="$E2E_TMP/home"
 mkdir -p "$HOME"
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r cx cy cw ch <<<"$(e2e_state client)"
 first=$(e2e_state topic)
 [ -n "$first" ] || e2e_fail "start-up chose no help topic"

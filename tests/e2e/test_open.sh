@@ -8,19 +8,10 @@ program=${1:?usage: test_open.sh path-to-pimbly-paint}
 e2e_init
 picture="$E2E_TMP/red box.gif"
 convert -size 120x80 xc:'#ff0000' -fill '#0000ff' -draw 'rectangle 20,20 59,49' "$picture"
-e2e_start_xvfb || exit 1
-e2e_start_program "$program"
-e2e_wait_painted || exit 1
-e2e_wait_window "Untitled - Pimbly Paint" >/dev/null || exit 1
+e2e_start_untitled "$program" || exit 1
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
 
-e2e_key ctrl+o
-dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "Open" 2>/dev/null | head -n1)
-[ -n "$dialog" ] || { e2e_fail "no Open dialog"; exit 1; }
-sleep 0.3
-xdotool type --delay 5 "$picture"
-e2e_key Return
-e2e_wait_state caption "$picture - Pimbly Paint" 15 || true
+e2e_open_with_dialog "$picture" || e2e_failed || exit 1
 e2e_check "caption" "$(e2e_state caption)" "$picture - Pimbly Paint"
 sleep 0.3
 IFS=, read -r px py pw ph <<<"$(e2e_state canvas)"
