@@ -26,10 +26,12 @@ done
 log="$build/fuzz.log"
 status=0
 # The budgets every input must keep: 2 s and 512 MB (the target lowers the picture limits, so
-# a legal input takes milliseconds). The sanitizer's quarantine of freed blocks would count
-# against the memory budget though it is not the readers' memory, so it is kept small.
+# a legal input takes milliseconds). PIMBLY_FUZZ_TIMEOUT widens the time budget where a run
+# must only catch crashes. The sanitizer's quarantine of freed blocks would count against the
+# memory budget though it is not the readers' memory, so it is kept small.
 export ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}"
-"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -seed=1 -rss_limit_mb=512 -timeout=2 \
+"$build/fuzz/fuzz_picture" "$corpus" -max_total_time="$seconds" -seed=1 -rss_limit_mb=512 \
+  -timeout="${PIMBLY_FUZZ_TIMEOUT:-2}" \
   -dict="$root/fuzz/picture.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
   > "$log" 2>&1 || status=$?
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
