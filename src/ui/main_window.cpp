@@ -177,10 +177,13 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && !painted_ && watched == windowHandle() &&
       windowHandle()->isExposed()) {
+    // The work that waited for this runs first (activating the window, offering a left
+    // copy); the state then says "painted", also while a question of that work is open, so a
+    // script that sees it finds the window settled.
+    QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
     QTimer::singleShot(0, this, [this] {
       painted_ = true;
       if (!dumpPath_.empty()) WriteStateDump();
-      RunAfterFirstPaint();
     });
   }
   return QMainWindow::eventFilter(watched, event);
