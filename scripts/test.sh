@@ -66,11 +66,7 @@ echo "== tests (sanitizer build, without the real-window checks)"
 run_ctest build-asan "$logs/ctest-asan.log" -E e2e -j"$jobs" || status=1
 if [ -f scripts/fuzz.sh ]; then
   echo "== fuzzing the picture readers"
-  # Metafiles stroking long paths with wide pens can still take over 2 s (their cost is not
-  # yet budgeted per segment): the step in this command catches crashes and memory, and keeps
-  # the time budget wide until that budget exists.
-  PIMBLY_FUZZ_TIMEOUT=${PIMBLY_FUZZ_TIMEOUT:-10} bash scripts/fuzz.sh "${PIMBLY_FUZZ_SECONDS:-60}" ||
-    status=1
+  bash scripts/fuzz.sh "${PIMBLY_FUZZ_SECONDS:-60}" || status=1
 fi
 echo "== tests (normal build, with the real-window checks)"
 run_ctest build "$logs/ctest.log" || status=1

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <random>
 #include <string>
 
 #include "picture_io/picture_test_support.h"
@@ -204,6 +206,122 @@ TEST(HostileMetafiles, ConvertedSvgRefersToNothingOutside) {
 }
 
 // --- Budgets ------------------------------------------------------------------------------
+
+// An SVG of `width` x `height` holding `body`.
+std::string Svg(int width, int height, const std::string& body) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
+         std::to_string(height) + "'>" + body + "</svg>";
+}
+
+// A path through `points`, filled (or not) and stroked one pixel wide.
+std::string PathThrough(const std::vector<std::pair<double, double>>& points, bool filled) {
+  std::string d;
+  for (const auto& [x, y] : points)
+    d += (d.empty() ? "M " : " L ") + std::to_string(x) + "," + std::to_string(y);
+  return "<path d='" + d + "' fill='" + (filled ? "#ff0000" : "none") +
+         "' stroke='#000000' stroke-width='1' stroke-linejoin='round'/>";
+}
+
+// What Qt's rasteriser takes seconds over is refused before drawing, by its outlines, however
+// few the shapes: edges that run far past a canvas they cross (each walked row by row, again
+// for every band when many share a row), and filled outlines whose many edges cross each row.
+// Drawings alike in size but cheap to draw are kept. (Times are Qt 6.4's on a small machine.)
+TEST(HostileMetafiles, OutlinesTooCostlyToDrawAreRefused) {
+  std::mt19937 random(7);
+  auto uniform = [&](double from, double to) {
+    return std::uniform_real_distribution<double>(from, to)(random);
+  };
+  // 80 points zigzagging between a 200 x 100 canvas and 30,000 pixels below it (5 s).
+  std::vector<std::pair<double, double>> zigzag;
+  for (int i = 0; i < 80; ++i) zigzag.push_back({uniform(0, 200), i % 2 ? 30000 : 0});
+  std::string zigzagApart;  // the same edges as paths of their own (0.2 s)
+  for (size_t i = 0; i + 1 < zigzag.size(); ++i)
+    zigzagApart += PathThrough({zigzag[i], zigzag[i + 1]}, false);
+  // Edges cost more on a taller canvas: 20 points between a 1000 x 1000 canvas's top and
+  // 30,000 pixels below, filled, three times (3.3 s).
+  std::vector<std::pair<double, double>> tall;
+  for (int i = 0; i < 20; ++i) tall.push_back({uniform(0, 1000), i % 2 ? 30000 : 0});
+  std::vector<std::pair<double, double>> low;  // the first zigzag 1,000 times lower
+  for (const auto& [x, y] : zigzag) low.push_back({x, y / 1000});
+  // Random polygons over a 2048 x 2048 canvas: 1,000 points filled (12 s), 100 (0.6 s).
+  auto scatter = [&](int count) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < count; ++i) points.push_back({uniform(0, 2048), uniform(0, 2048)});
+    return points;
+  };
+  const auto wide = scatter(1000), few = scatter(100);
+  // A detailed drawing: 2,000 small shapes on a 236 x 118 canvas (0.5 s).
+  std::string detailed;
+  for (int shape = 0; shape < 2000; ++shape) {
+    const double x = uniform(0, 236), y = uniform(0, 118);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 20; ++i) points.push_back({x + uniform(-20, 20), y + uniform(-20, 20)});
+    detailed += PathThrough(points, true);
+  }
+  struct Case {
+    const char* what;
+    std::string svg;
+    int width, height;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"far zigzag", Svg(200, 100, PathThrough(zigzag, false)), 236, 118, true},
+      {"far zigzag apart", Svg(200, 100, zigzagApart), 236, 118, false},
+      {"far zigzag on a tall canvas",
+       Svg(1000, 1000, PathThrough(tall, true) + PathThrough(tall, true) + PathThrough(tall, true)),
+       1000, 1000, true},
+      {"low zigzag", Svg(200, 100, PathThrough(low, true)), 236, 118, false},
+      {"low zigzag stretched by a group",
+       Svg(200, 100, "<g transform='matrix(1 0 0 1000 0 0)'>" + PathThrough(low, true) + "</g>"),
+       236, 118, true},
+      {"low zigzag stretched by the view box",
+       "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 "
+       "0.1'>" +
+           PathThrough(low, true) + "</svg>",
+       236, 118, true},
+      {"1,000 random points filled", Svg(2048, 2048, PathThrough(wide, true)), 2048, 2048, true},
+      {"1,000 random points stroked", Svg(2048, 2048, PathThrough(wide, false)), 2048, 2048, false},
+      {"100 random points filled", Svg(2048, 2048, PathThrough(few, true)), 2048, 2048, false},
+      {"detailed drawing", Svg(236, 118, detailed), 236, 118, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string confined, error;
+    const bool kept = picture_io::ConfineSvg(c.svg, confined, c.width, c.height, &error);
+    EXPECT_EQ(!kept, c.refused) << error;
+    if (c.refused) {
+      EXPECT_NE(error.find("too costly"), std::string::npos) << error;
+    }
+  }
+
+  // Found by fuzzing: 706 bytes whose one path zigzags to 32,767 pixels away (3 s).
+  const QByteArray fuzzed = QByteArray::fromBase64(
+      "AQAAAIQAAAAAAAAAAAAAAMgAAABkAAAAAAAAAAAAAABqGAAANQwAACBFTUYAAAEAiAEAAAsAAAAEAAAADAAAAGwAAAAA"
+      "AA"
+      "AAAAQAAAADAABAAQAA8AAA+"
+      "P8AAAAAAAAAAAAAAADiBACAqQMAbQBrAGUAbQBmAAAAdABlAHMAdAAAAAAAWwAAAIAAAACa"
+      "xORiIaUiKQIAAAC7nusCAgAAAGQAAAAgDu5dKAAAAAwA/3//"
+      "AAAADAAAABgAAABxGbUdCAAAAGQAAAD7rAMtf+VxBAIAAA"
+      "AAAAAAEAAAAAMAAAD/fwAA/wD/fxAAAAABAAAAtOlnQWQAAAAEAAAABAAAABAAAABmAAAALAAAAAQAAAAMAP9/"
+      "AQAAACgA"
+      "/38DAAAACzcDWf9/AAAAgAAAhfOAEEMAAADEAAAAAAD/fwCAAAAMAAAAAAD/f8adfQv/fwAAEAAAAP9//3//"
+      "AAAAEAAAAP"
+      "9//3///wAAOYLiGgEAAAACAAAAAwAAAP//AAD//wAAAQAAAAEAAABcB7AVAAEAACgAAAACAAAAjtmgQygAAAAoAP9///"
+      "8A"
+      "AAwAAAAAgAAAAwD/fwIAAAAoAAAAAQD/f/9/AAB/0xR4/wD/f5jkVGICAAAAAQAAAP9/AAABAAAAAwD/"
+      "fxAAAABsxmAJJw"
+      "QCD56d5SAgAAAAKAAAAACA/38EAAAAA0NIIgIAAAAAAQAACAAAAAEAAAAAgAAATAAAACAAAAA/"
+      "AAAAhx6lRf8AAAAYAAAA"
+      "CAD/fwgAAAATAAAAIAAAAG8XWjHGt685A0NIIgIAAAAAAQAACAAAAEcAAABoAAAAxrevOQNDEpAQAESbBAAMACgAV3X/"
+      "AA"
+      "IA/Dr/ADP5GAAQAAAA+wIUAAAAAAAAAJABAAAAAAAAAABBcmlhbAAAAAQAAAAtAQMABwAAACEF/"
+      "wIASGkoAH8UAAMAAAAA"
+      "AA==");
+  Surface picture;
+  std::string error;
+  EXPECT_FALSE(LoadBytes(Bytes(fuzzed.begin(), fuzzed.end()), picture, &error));
+  EXPECT_NE(error.find("too costly"), std::string::npos) << error;
+}
 
 void PutBe16(Bytes& b, uint32_t v) {
   b.push_back(static_cast<unsigned char>(v >> 8));

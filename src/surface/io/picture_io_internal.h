@@ -122,7 +122,8 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
                   std::string* error);
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error);
 // The converted SVG, re-written so that it refers to nothing outside itself (svg_render.cpp).
-bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels = 0,
+// Drawn onto a canvas of `canvasWidth` x `canvasHeight` pixels (0: not counted).
+bool ConfineSvg(const std::string& in, std::string& out, int canvasWidth = 0, int canvasHeight = 0,
                 std::string* error = nullptr);
 
 // What drawing a metafile may cost. Its converted SVG is counted before Qt draws it; the
@@ -142,6 +143,9 @@ constexpr int64_t kMaxMetafilePointNumbers = 2 * 1024 * 1024;
 // shapes whose points lie a thousand million pixels away; a real drawing keeps its points near
 // its canvas (at most 4096 pixels a side), so a thousand times that is plenty.
 constexpr double kMaxMetafileCoordinate = 4096.0 * 1000;
+// The outlines' edges that reach the canvas's rows, in SvgDrawCost's estimate (svg_cost.h)
+// of the nanoseconds Qt will take to draw them: 2 s.
+constexpr double kMaxMetafileOutlineCost = 2e9;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are

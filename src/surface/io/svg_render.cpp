@@ -11,8 +11,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "surface/io/picture_io_qt.h"
+#include "surface/io/svg_cost.h"
 
 namespace pimbly::picture_io {
 namespace {
@@ -73,8 +75,12 @@ bool ReachesOutside(QStringView name, QStringView value) {
 // (`xml:base` included). False when the SVG is not well-formed.
 //
 // It also counts what drawing the SVG will cost and refuses one over the budgets of
-// picture_io_internal.h: `canvasPixels` is the size it is to be drawn at.
-bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels, std::string* error) {
+// picture_io_internal.h.
+bool ConfineSvg(const std::string& in, std::string& out, int canvasWidth, int canvasHeight,
+                std::string* error) {
+  const int64_t canvasPixels = int64_t{canvasWidth} * canvasHeight;
+  std::optional<SvgDrawCost> cost;
+  if (canvasPixels > 0) cost.emplace(canvasWidth, canvasHeight);
   QXmlStreamReader reader(QByteArray::fromRawData(in.data(), static_cast<qsizetype>(in.size())));
   QByteArray written;
   QXmlStreamWriter writer(&written);
@@ -113,6 +119,11 @@ bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels, s
               if (!(std::fabs(v) <= kMaxMetafileCoordinate)) return over("points far outside");
             }
           }
+        if (cost) {
+          cost->Enter(reader.name(), reader.attributes());
+          if (cost->Broken()) return over("points not numbers");
+          if (cost->Spent() > kMaxMetafileOutlineCost) return over("outlines");
+        }
         writer.writeStartElement(reader.name().toString());
         if (!root) {
           writer.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
@@ -135,6 +146,7 @@ bool ConfineSvg(const std::string& in, std::string& out, int64_t canvasPixels, s
           --skipping;
         } else {
           --depth;
+          if (cost) cost->Leave();
           writer.writeEndElement();
         }
         break;
@@ -164,7 +176,7 @@ bool HaveGuiApplication() {
 bool RenderSvg(const SvgPicture& picture, Surface& out, std::string* error) {
   std::string svg;
   std::string why = "the metafile could not be drawn";
-  if (!ConfineSvg(picture.svg, svg, int64_t{picture.width} * picture.height, &why))
+  if (!ConfineSvg(picture.svg, svg, picture.width, picture.height, &why))
     return SetError(error, why);
   if (!HaveGuiApplication()) DropText(svg);
   QSvgRenderer renderer(QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())));
