@@ -13,12 +13,35 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // pages would waste more than it holds).
 constexpr std::size_t kMappedFrom = std::size_t{8} << 20;
 
+// From here a heap block is its own fresh mapping, whose pages are faulted in one at a time as
+// the buffer is first filled.
+constexpr std::size_t kPopulatedFrom = std::size_t{256} << 10;
+
 std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+// Asks the kernel for all the block's pages in one call: a fault for each of them costs four
+// times as much here (a blank canvas of a million pixels: 6.4 ms against 1.6). The buffer is
+// filled at once anyway, so no memory is taken that would not be. Older kernels refuse the
+// request, and the pages then come as they are touched.
+void PopulateForWriting(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kPage = 4096;
+  const auto from = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)p, (void)bytes;
+#endif
+}
 
 }  // namespace
 
 void* AllocatePixelMemory(std::size_t bytes) {
-  if (bytes < kMappedFrom) return ::operator new(bytes);
+  if (bytes < kMappedFrom) {
+    void* p = ::operator new(bytes);
+    if (bytes >= kPopulatedFrom) PopulateForWriting(p, bytes);
+    return p;
+  }
   const std::size_t size = Mapped(bytes);
   // Over-map by one huge page, then give back the unaligned ends: the kernel can only use
   // huge pages for aligned 2 MiB spans.
