@@ -105,7 +105,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   parser.process(app);  // an unknown option is explained on the terminal, exit code 1
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
-  QApplication::setWindowIcon(ProgramIcon());
 
   pimbly::ui::QtPlatform platform;
   pimbly::frmPaint form(platform);
@@ -120,6 +119,8 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<pimbly::ui::RecoveryKeeper> recovery;
   const QStringList files = parser.positionalArguments();
   window.AfterFirstPaint([&] {
+    // Seven sizes to decode, for the window manager alone: the canvas comes first.
+    QApplication::setWindowIcon(ProgramIcon());
     // A picture left unsaved by a program that did not close normally is offered back first.
     recovery = std::make_unique<pimbly::ui::RecoveryKeeper>(form, &window);
     recovery->OfferLeftCopies();
