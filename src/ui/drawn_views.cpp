@@ -362,12 +362,13 @@ void StatusBarView::Paint(QPainter& p, const QRect& exposed) {
     if (!rects[i].intersects(exposed)) continue;
     if (!PanelInside(rects[i]).contains(exposed)) Sunken(p, rects[i]);
     const QRect text = rects[i].adjusted(4, 1, -4, -1);
+    p.setPen(ToQColor(c_.ForeColor));
+    if (figures_.Draw(p, font(), text, QString::fromStdString(shown_[i].Text))) continue;
     if (elidedFor_[i] != text.width()) {
       elided_[i] = QFontMetrics(font()).elidedText(QString::fromStdString(shown_[i].Text),
                                                    Qt::ElideRight, text.width());
       elidedFor_[i] = text.width();
     }
-    p.setPen(ToQColor(c_.ForeColor));
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, elided_[i]);
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/control_view.h"
+#include "ui/figure_text.h"
 
 namespace pimbly::ui {
 
@@ -129,6 +130,7 @@ class StatusBarView : public DrawnView {
   // move that changes only the position re-elides and repaints only that panel.
   std::array<QString, 3> elided_;
   std::array<int, 3> elidedFor_{-1, -1, -1};
+  FigureText figures_;  // the position and the size, drawn without the text layout
   bool synced_ = false;
 };
 
