@@ -48,12 +48,14 @@ QString PicturePath(const QString& argument) {
   return QFileInfo(argument).absoluteFilePath();
 }
 
-// Compiled in with the program's other pictures; the theme's copies are for the desktop.
+// Compiled in with the program's other pictures; the theme's copies are for the desktop (docks
+// and switchers find the large sizes there, by the desktop file's name, so the window carries
+// up to 128 pixels: the 256-pixel one alone would hold a quarter of a megabyte).
 // Read as PNG by name: QIcon::addFile would ask every image plugin whether it knows the file,
 // loading them all at start.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64, 128}) {
     QImageReader reader(QStringLiteral(":/pimbly/icons/app/pimbly-paint-%1.png").arg(size), "png");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
@@ -119,7 +121,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<pimbly::ui::RecoveryKeeper> recovery;
   const QStringList files = parser.positionalArguments();
   window.AfterFirstPaint([&] {
-    // Seven sizes to decode, for the window manager alone: the canvas comes first.
+    // Six sizes to decode, for the window manager alone: the canvas comes first.
     QApplication::setWindowIcon(ProgramIcon());
     // A picture left unsaved by a program that did not close normally is offered back first.
     recovery = std::make_unique<pimbly::ui::RecoveryKeeper>(form, &window);

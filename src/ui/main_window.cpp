@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <malloc.h>
+
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -201,6 +203,9 @@ void MainWindow::RunAfterFirstPaint() {
   const std::function<void()> work = std::move(afterFirstPaint_);
   afterFirstPaint_ = nullptr;
   work();
+  // Start-up's passing buffers (decoded pictures, the first paint's clip spans) are free by
+  // now but would stay resident between the blocks that outlive them: give their pages back.
+  malloc_trim(0);
 }
 
 // ---- The model onto the screen ----
