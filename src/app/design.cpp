@@ -176,7 +176,7 @@ void frmPaint::BuildDesign() {
     auto& c = *lblColor[i];
     SetupPicture(c, "lblColor", &Picture16, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495, i);
     char file[32];
-    std::snprintf(file, sizeof file, "palette/swatch%02d.jpg", i);
+    std::snprintf(file, sizeof file, "palette/swatch%02d.png", i);
     c.PictureFile = file;
   }
   Setup(Shape3, "Shape3", &colorBox, 120, 4260, 1950, 795);
