@@ -19,12 +19,23 @@ constexpr std::size_t kPopulatedFrom = std::size_t{256} << 10;
 
 std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
 
+// The sanitizer builds' allocator never gives pages back, so there a buffer that a failed
+// decoder only began to fill would stay resident whole; fuzzing holds the readers to a memory
+// budget, so those builds fault pages in as they are touched.
+#if defined(__SANITIZE_ADDRESS__)
+#define PIMBLY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIMBLY_SANITIZED 1
+#endif
+#endif
+
 // Asks the kernel for all the block's pages in one call: a fault for each of them costs four
-// times as much here (a blank canvas of a million pixels: 6.4 ms against 1.6). The buffer is
-// filled at once anyway, so no memory is taken that would not be. Older kernels refuse the
-// request, and the pages then come as they are touched.
+// times as much here (a blank canvas of a million pixels: 6.4 ms against 1.6). Pixel buffers
+// are filled as soon as they are made, so this takes no memory that would not be taken.
+// Older kernels refuse the request, and the pages then come as they are touched.
 void PopulateForWriting(void* p, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
+#if defined(MADV_POPULATE_WRITE) && !defined(PIMBLY_SANITIZED)
   constexpr std::uintptr_t kPage = 4096;
   const auto from = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kPage - 1);
