@@ -15,6 +15,23 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   const int32_t cols = (s.width_ + kTile - 1) / kTile;
   const int32_t rows = (s.height_ + kTile - 1) / kTile;
   s.tiles_.reserve(static_cast<size_t>(cols) * rows);
+  Color flatColor;
+  if (picture.IsBlank(&flatColor)) {
+    // One tile for each size the edges leave, shared by all of that size; the blank picture
+    // keeps its pixels unmade.
+    std::shared_ptr<const Tile> shared[2][2];
+    for (int32_t ty = 0; ty < rows; ++ty)
+      for (int32_t tx = 0; tx < cols; ++tx) {
+        const int32_t tw = std::min(kTile, s.width_ - tx * kTile);
+        const int32_t th = std::min(kTile, s.height_ - ty * kTile);
+        auto& tile = shared[tw < kTile][th < kTile];
+        if (!tile)
+          tile = std::make_shared<const Tile>(static_cast<size_t>(tw) * th,
+                                              static_cast<uint32_t>(flatColor));
+        s.tiles_.push_back(tile);
+      }
+    return s;
+  }
   const uint32_t* bits = picture.Bits();
   std::shared_ptr<const Tile> flatTile;
   int32_t flatWidth = 0;

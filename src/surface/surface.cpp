@@ -91,10 +91,27 @@ void Surface::MarkDirty(const RectL& r) {
   copyDirty_.Unite(c);
 }
 
+void Surface::MakePixels() const {
+  pixels_.assign(static_cast<size_t>(width_) * height_, blankPixel_);
+  blank_ = false;
+}
+
 void Surface::Resize(int32_t width, int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  const auto back = static_cast<uint32_t>(BackColor);
+  if (IsEmpty() || (blank_ && blankPixel_ == back)) {
+    // Nothing to keep but the new area's colour: the picture stays blank.
+    decltype(pixels_)().swap(pixels_);
+    blank_ = true;
+    blankPixel_ = back;
+    width_ = width;
+    height_ = height;
+    MarkResized();
+    return;
+  }
+  if (blank_) MakePixels();
   decltype(pixels_) next(static_cast<size_t>(width) * height, static_cast<uint32_t>(BackColor));
   const int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
   for (int32_t y = 0; y < keepH; ++y)
@@ -110,6 +127,14 @@ void Surface::SetPicture(const Surface& picture) {
   if (&picture == this) return;
   width_ = picture.width_;
   height_ = picture.height_;
+  if (picture.blank_) {
+    decltype(pixels_)().swap(pixels_);
+    blank_ = true;
+    blankPixel_ = picture.blankPixel_;
+    MarkResized();
+    return;
+  }
+  blank_ = false;
   // A copy into the old buffer keeps its capacity: after a huge picture, a small one would go
   // on holding hundreds of megabytes. A buffer more than twice the size needed is let go.
   if (pixels_.capacity() / 2 > picture.pixels_.size()) {
@@ -122,17 +147,24 @@ void Surface::SetPicture(const Surface& picture) {
 }
 
 void Surface::Cls() {
+  if (blank_) {
+    blankPixel_ = static_cast<uint32_t>(BackColor);
+    MarkAllDirty();
+    return;
+  }
   std::fill(pixels_.begin(), pixels_.end(), static_cast<uint32_t>(BackColor));
   MarkAllDirty();
 }
 
 Color Surface::Point(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+  if (blank_) return static_cast<Color>(blankPixel_ & 0xFFFFFF);
   return static_cast<Color>(pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF);
 }
 
 void Surface::SetPixel(int32_t x, int32_t y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (blank_) MakePixels();
   pixels_[static_cast<size_t>(y) * width_ + x] = static_cast<uint32_t>(color) & 0xFFFFFF;
   MarkDirty({x, y, x + 1, y + 1});
 }

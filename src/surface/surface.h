@@ -92,10 +92,23 @@ class Surface {
   int32_t Height() const { return height_; }
   bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
   // Row-major pixels, stride = Width(). The view wraps this buffer without copying.
-  uint32_t* Bits() { return pixels_.data(); }
-  const uint32_t* Bits() const { return pixels_.data(); }
+  uint32_t* Bits() {
+    if (blank_) MakePixels();
+    return pixels_.data();
+  }
+  const uint32_t* Bits() const {
+    if (blank_) MakePixels();
+    return pixels_.data();
+  }
   // Pixels the buffer has room for, which may be more than the picture holds.
   std::size_t BufferPixels() const { return pixels_.capacity(); }
+  // A new picture is one colour, and is held as that colour alone until something reads or
+  // draws its pixels: a blank canvas takes no memory, and no time to fill, until it is drawn
+  // on. True (with the colour) while it is so.
+  bool IsBlank(Color* color = nullptr) const {
+    if (blank_ && color) *color = static_cast<Color>(blankPixel_ & 0xFFFFFF);
+    return blank_;
+  }
 
   // Pen and fill state, persistent from one call to the next.
   Color BackColor = kWhite;
@@ -185,8 +198,14 @@ class Surface {
   };
   RecordingSlot recording_;
 
+  void MakePixels() const;
+
   int32_t width_ = 0, height_ = 0;
-  std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
+  // Empty while blank_: the pixels are all blankPixel_, made on first use (which a const
+  // reader may be, so both are mutable; a surface is used by one thread at a time).
+  mutable std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
+  mutable bool blank_ = false;
+  uint32_t blankPixel_ = 0;
   DirtyRects dirty_;
   RectL copyDirty_;
   uint64_t changes_ = 0;

@@ -47,7 +47,7 @@ void Surface::ExtFloodFill(int32_t x, int32_t y, Color areaColor) {
   if (!raster::FillPaints(FillStyle) || areaColor < 0) return;
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const auto area = static_cast<uint32_t>(areaColor) & 0xFFFFFFu;
-  const uint32_t* px = pixels_.data();
+  const uint32_t* px = Bits();
   const auto w = static_cast<size_t>(width_);
   auto matches = [&](size_t i) { return (px[i] & 0xFFFFFFu) == area; };
   if (!matches(static_cast<size_t>(y) * w + x)) return;

@@ -37,7 +37,7 @@ void Surface::PSet(int32_t x, int32_t y, Color color) {
       recording_.to->runs.push_back({y, x, x + 1, c, 0xFF});
       return;
     }
-    uint32_t& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
+    uint32_t& pixel = Bits()[static_cast<size_t>(y) * width_ + x];
     pixel = DrawMode == kXorPen ? pixel ^ c : c;
     MarkDirty({x, y, x + 1, y + 1});
     return;

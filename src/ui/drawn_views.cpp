@@ -137,14 +137,20 @@ void PictureView::Paint(QPainter& p, const QRect& exposed) {
   const QColor back = ToQColor(box_.BackColor);
   const bool border = box_.BorderStyle == 1;
   if (ShowsSurface()) {
-    const QImage image = WrapSurface(box_.Image);
-    const QRect target(o, image.size());
+    const QRect target(o, QSize(box_.Image.Width(), box_.Image.Height()));
     if (!lightweight && !target.contains(inner)) p.fillRect(inner & exposed, back);
-    // Rectangle by rectangle: their bounds may hold far more than they do.
-    const QRegion parts = exposedRegion_.isEmpty() ? QRegion(exposed) : exposedRegion_;
-    for (const QRect& part : parts) {
-      const QRect source = (part & target).translated(-o);
-      if (!source.isEmpty()) p.drawImage(source.topLeft() + o, image, source);
+    Color flat;
+    if (box_.Image.IsBlank(&flat)) {
+      // Painted as the one colour it is, a blank picture need not make its pixels.
+      p.fillRect(target & exposed, ToQColor(flat));
+    } else {
+      const QImage image = WrapSurface(box_.Image);
+      // Rectangle by rectangle: their bounds may hold far more than they do.
+      const QRegion parts = exposedRegion_.isEmpty() ? QRegion(exposed) : exposedRegion_;
+      for (const QRect& part : parts) {
+        const QRect source = (part & target).translated(-o);
+        if (!source.isEmpty()) p.drawImage(source.topLeft() + o, image, source);
+      }
     }
   } else if (!box_.PictureFile.empty()) {
     if (!lightweight) p.fillRect(inner & exposed, back);

@@ -103,7 +103,8 @@ TEST(SurfaceBuffer, ShrinksOnlyForAMuchSmallerPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     Surface canvas(c.before, c.before);
-    const Surface picture(c.after, c.after, art::kRed);
+    Surface picture(c.after, c.after, art::kRed);
+    picture.Bits();  // a picture with pixels of its own, not a blank one
     const uint32_t* old = canvas.Bits();
     canvas.SetPicture(picture);
     EXPECT_EQ(canvas.Point(c.after - 1, c.after - 1), art::kRed);
@@ -111,6 +112,49 @@ TEST(SurfaceBuffer, ShrinksOnlyForAMuchSmallerPicture) {
                                                    : static_cast<size_t>(c.before) * c.before);
     EXPECT_EQ(canvas.Bits() != old, c.reallocates);
   }
+}
+
+// A new picture holds no pixels until they are read or drawn, and reads, grows, clears and
+// copies as the one colour it is; the first drawing makes the pixels, all of that colour.
+TEST(SurfaceBlank, IsItsColourUntilDrawnOn) {
+  Surface blank(300, 200, art::kRed);
+  Color colour = kBlack;
+  ASSERT_TRUE(blank.IsBlank(&colour));
+  EXPECT_EQ(colour, art::kRed);
+  EXPECT_EQ(blank.BufferPixels(), 0u);
+  EXPECT_EQ(blank.Point(299, 199), art::kRed);
+  EXPECT_EQ(blank.Point(300, 0), kInvalidColor);
+
+  Surface copy = blank;
+  Surface drawn(10, 10);
+  drawn.PSet(1, 1, kBlack);
+  drawn.SetPicture(blank);
+  for (const Surface* s : {&copy, &drawn}) {
+    EXPECT_TRUE(s->IsBlank());
+    EXPECT_EQ(s->Width(), 300);
+    EXPECT_EQ(s->BufferPixels(), 0u);
+  }
+
+  blank.Resize(400, 250);  // the same colour all over: still blank
+  EXPECT_TRUE(blank.IsBlank());
+  blank.BackColor = art::kBlue;
+  blank.Cls();
+  EXPECT_TRUE(blank.IsBlank(&colour));
+  EXPECT_EQ(colour, art::kBlue);
+  blank.BackColor = art::kRed;
+  blank.Resize(500, 250);  // two colours: the pixels are made
+  EXPECT_FALSE(blank.IsBlank());
+  EXPECT_EQ(blank.Point(399, 249), art::kBlue);
+  EXPECT_EQ(blank.Point(400, 0), art::kRed);
+
+  copy.Line(0, 0, 9, 0, kBlack);
+  EXPECT_FALSE(copy.IsBlank());
+  EXPECT_EQ(copy.Point(5, 0), kBlack);
+  EXPECT_EQ(copy.Point(5, 1), art::kRed);
+  EXPECT_EQ(copy.Bits()[static_cast<size_t>(199) * 300 + 299], static_cast<uint32_t>(art::kRed));
+  const Surface& reader = drawn;
+  EXPECT_EQ(reader.Bits()[0], static_cast<uint32_t>(art::kRed));  // a reader makes them too
+  EXPECT_FALSE(drawn.IsBlank());
 }
 
 }  // namespace

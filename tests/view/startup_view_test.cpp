@@ -35,7 +35,9 @@ TEST_F(StartupView, CanvasIsWhiteInsideABlackBorderAtTheWorkAreaCorner) {
   EXPECT_EQ(Origin(form->picPaint) + CanvasPoint(0, 0),
             QPoint(Px(form->fraTools.Width), Px(form->fraStandardToolBar.Height)));
 
+  // Shown as the one colour it is, the blank picture has not made its pixels.
   const QImage shot = canvas->grab().toImage();
+  EXPECT_TRUE(picture.IsBlank());
   EXPECT_TRUE(Ink(PictureOf(shot, QRect(1, 1, picture.Width(), picture.Height()))).Empty());
   // The bottom and right edges of the border are black all along.
   EXPECT_EQ(InkCount(PictureOf(shot, QRect(0, shot.height() - 1, shot.width(), 1)), kBlack), 0);
