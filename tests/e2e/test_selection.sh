@@ -6,7 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_selection.sh path-to-pimbly-paint}
 
-near() {  # GOT WANT: each channel within 8 (the palette's colours come from JPEG swatches)
+near() {  # GOT WANT: each channel within 8 (the palette's swatches were decoded from JPEGs)
   local r1 g1 b1 r2 g2 b2
   IFS=, read -r r1 g1 b1 <<<"$1"
   IFS=, read -r r2 g2 b2 <<<"$2"

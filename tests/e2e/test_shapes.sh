@@ -22,7 +22,7 @@ xdotool mouseup 1
 e2e_wait_state undo 1 || true
 shot=$(e2e_shot rectangle)
 e2e_keep "$shot" shapes-rectangle.png
-# JPEG swatches give colours within a few units of pure red and blue.
+# The swatches, decoded from JPEGs, give colours within a few units of pure red and blue.
 near() {  # GOT WANT: each channel within 8
   local r1 g1 b1 r2 g2 b2
   IFS=, read -r r1 g1 b1 <<<"$1"
