@@ -15,32 +15,19 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   const int32_t cols = (s.width_ + kTile - 1) / kTile;
   const int32_t rows = (s.height_ + kTile - 1) / kTile;
   s.tiles_.reserve(static_cast<size_t>(cols) * rows);
-  Color flatColor;
-  if (picture.IsBlank(&flatColor)) {
-    // One tile for each size the edges leave, shared by all of that size; the blank picture
-    // keeps its pixels unmade.
-    std::shared_ptr<const Tile> shared[2][2];
-    for (int32_t ty = 0; ty < rows; ++ty)
-      for (int32_t tx = 0; tx < cols; ++tx) {
-        const int32_t tw = std::min(kTile, s.width_ - tx * kTile);
-        const int32_t th = std::min(kTile, s.height_ - ty * kTile);
-        auto& tile = shared[tw < kTile][th < kTile];
-        if (!tile)
-          tile = std::make_shared<const Tile>(static_cast<size_t>(tw) * th,
-                                              static_cast<uint32_t>(flatColor));
-        s.tiles_.push_back(tile);
-      }
-    return s;
-  }
-  const uint32_t* bits = picture.Bits();
-  std::shared_ptr<const Tile> flatTile;
-  int32_t flatWidth = 0;
+  // A blank picture is one flat colour, known without making its pixels.
+  Color blankColor = kWhite;
+  const bool blank = picture.IsBlank(&blankColor);
+  const uint32_t* bits = blank ? nullptr : picture.Bits();
+  // Tiles of one flat colour share one copy for each size the edges leave (full, cut short at
+  // the right, at the bottom, or both).
+  std::shared_ptr<const Tile> flatTiles[2][2];
   for (int32_t ty = 0; ty < rows; ++ty) {
     const int32_t y0 = ty * kTile, th = std::min(kTile, s.height_ - y0);
     for (int32_t tx = 0; tx < cols; ++tx) {
       const int32_t x0 = tx * kTile, tw = std::min(kTile, s.width_ - x0);
       const size_t rowBytes = sizeof(uint32_t) * tw;
-      if (comparable) {
+      if (comparable && !blank) {
         const auto& old = previous->tiles_[s.tiles_.size()];
         bool same = true;
         for (int32_t y = 0; y < th && same; ++y)
@@ -51,26 +38,24 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
           continue;
         }
       }
-      // Tiles of one flat colour (a blank canvas is nothing else) share one copy.
-      const uint32_t first = bits[static_cast<size_t>(y0) * s.width_ + x0];
+      const uint32_t first =
+          blank ? static_cast<uint32_t>(blankColor) : bits[static_cast<size_t>(y0) * s.width_ + x0];
       bool flat = true;
-      for (int32_t y = 0; y < th && flat; ++y) {
+      for (int32_t y = 0; y < th && flat && !blank; ++y) {
         const uint32_t* row = bits + static_cast<size_t>(y0 + y) * s.width_ + x0;
         flat = std::all_of(row, row + tw, [first](uint32_t p) { return p == first; });
       }
-      if (flat && flatTile && flatTile->size() == static_cast<size_t>(tw) * th && flatWidth == tw &&
-          flatTile->front() == first) {
-        s.tiles_.push_back(flatTile);
+      std::shared_ptr<const Tile>& shared = flatTiles[tw < kTile][th < kTile];
+      if (flat && shared && shared->front() == first) {
+        s.tiles_.push_back(shared);
         continue;
       }
-      auto tile = std::make_shared<Tile>(static_cast<size_t>(tw) * th);
-      for (int32_t y = 0; y < th; ++y)
-        std::memcpy(tile->data() + static_cast<size_t>(y) * tw,
-                    bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes);
-      if (flat) {
-        flatTile = tile;
-        flatWidth = tw;
-      }
+      auto tile = std::make_shared<Tile>(static_cast<size_t>(tw) * th, first);
+      if (!flat)
+        for (int32_t y = 0; y < th; ++y)
+          std::memcpy(tile->data() + static_cast<size_t>(y) * tw,
+                      bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes);
+      if (flat) shared = tile;
       s.tiles_.push_back(std::move(tile));
     }
   }

@@ -96,21 +96,22 @@ void Surface::MakePixels() const {
   blank_ = false;
 }
 
+void Surface::BecomeBlank(int32_t width, int32_t height, uint32_t pixel) {
+  decltype(pixels_)().swap(pixels_);
+  blank_ = true;
+  blankPixel_ = pixel;
+  width_ = width;
+  height_ = height;
+  MarkResized();
+}
+
 void Surface::Resize(int32_t width, int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
   const auto back = static_cast<uint32_t>(BackColor);
-  if (IsEmpty() || (blank_ && blankPixel_ == back)) {
-    // Nothing to keep but the new area's colour: the picture stays blank.
-    decltype(pixels_)().swap(pixels_);
-    blank_ = true;
-    blankPixel_ = back;
-    width_ = width;
-    height_ = height;
-    MarkResized();
-    return;
-  }
+  // Nothing to keep but the new area's colour: the picture stays blank.
+  if (IsEmpty() || (blank_ && blankPixel_ == back)) return BecomeBlank(width, height, back);
   if (blank_) MakePixels();
   decltype(pixels_) next(static_cast<size_t>(width) * height, static_cast<uint32_t>(BackColor));
   const int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
@@ -125,15 +126,9 @@ void Surface::Resize(int32_t width, int32_t height) {
 
 void Surface::SetPicture(const Surface& picture) {
   if (&picture == this) return;
+  if (picture.blank_) return BecomeBlank(picture.width_, picture.height_, picture.blankPixel_);
   width_ = picture.width_;
   height_ = picture.height_;
-  if (picture.blank_) {
-    decltype(pixels_)().swap(pixels_);
-    blank_ = true;
-    blankPixel_ = picture.blankPixel_;
-    MarkResized();
-    return;
-  }
   blank_ = false;
   // A copy into the old buffer keeps its capacity: after a huge picture, a small one would go
   // on holding hundreds of megabytes. A buffer more than twice the size needed is let go.
@@ -147,12 +142,10 @@ void Surface::SetPicture(const Surface& picture) {
 }
 
 void Surface::Cls() {
-  if (blank_) {
+  if (blank_)
     blankPixel_ = static_cast<uint32_t>(BackColor);
-    MarkAllDirty();
-    return;
-  }
-  std::fill(pixels_.begin(), pixels_.end(), static_cast<uint32_t>(BackColor));
+  else
+    std::fill(pixels_.begin(), pixels_.end(), static_cast<uint32_t>(BackColor));
   MarkAllDirty();
 }
 

@@ -199,6 +199,8 @@ class Surface {
   RecordingSlot recording_;
 
   void MakePixels() const;
+  // Lets the pixels go: the picture is `pixel` all over, at the new size.
+  void BecomeBlank(int32_t width, int32_t height, uint32_t pixel);
 
   int32_t width_ = 0, height_ = 0;
   // Empty while blank_: the pixels are all blankPixel_, made on first use (which a const

@@ -98,14 +98,12 @@ void PictureView::SyncKind() {
   } else if (look_.surface) {
     // Each changed rectangle on its own: the strips of a rubber band along two far edges
     // repaint without everything between them.
-    if (box_.Image.DirtyAreas().Count() > 0) {
-      for (const RectL& d : box_.Image.DirtyAreas()) {
-        const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
-        update(r);
-        pending_ |= r;
-      }
-      box_.Image.ClearDirty();
+    for (const RectL& d : box_.Image.DirtyAreas()) {
+      const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
+      update(r);
+      pending_ |= r;
     }
+    box_.Image.ClearDirty();
   }
   if (box_.MousePointer != pointer_ || box_.MouseIcon.get() != icon_) ApplyPointer();
 }

@@ -365,9 +365,7 @@ namespace {
 QImage OwnImage(Platform& platform, const std::string& file) {
   std::vector<unsigned char> bytes;
   if (!platform.OwnPicture(file, bytes)) return {};
-  const QString suffix = QFileInfo(QString::fromStdString(file)).suffix().toLower();
-  const QByteArray format =
-      suffix == QStringLiteral("jpg") ? QByteArray("jpeg") : suffix.toLatin1();
+  const QByteArray format = QFileInfo(QString::fromStdString(file)).suffix().toLower().toLatin1();
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
