@@ -225,7 +225,7 @@ void MainWindow::Start() {
 }
 
 void MainWindow::Sync() {
-  if (form_.controls != controls_) Rebuild(form_.controls);
+  if (form_.controls != controls_ || AnyWaitingShown()) Rebuild(form_.controls);
   for (ControlView* v : views_) v->Sync();
   menus_->Sync();
   SyncWindow();
@@ -275,8 +275,13 @@ void MainWindow::Rebuild(const std::vector<Control*>& controls) {
     v->widget()->deleteLater();
   }
 
+  // Most controls start hidden (pop-ups, the help panel, dialog boxes, shadows): building their
+  // widgets, text boxes and lists among them, was a sixth of the window's start. A control gets
+  // its widget when it is first shown, and keeps it once made.
   std::vector<ControlView*> ordered;
   ordered.reserve(controls.size());
+  std::vector<ControlView*> made;
+  waiting_.clear();
   for (Control* c : controls) {
     if (const auto it = views.find(c); it != views.end()) {
       ordered.push_back(it->second);
@@ -284,17 +289,46 @@ void MainWindow::Rebuild(const std::vector<Control*>& controls) {
     }
     bool found = false;
     ControlView* parent = parentOf(*c, found);
-    if (!found) continue;  // its container is not shown
+    if (!found) continue;  // its container has no widget yet
+    if (!c->Visible && c->Kind != ControlKind::Timer) {
+      waiting_.push_back(c);
+      continue;
+    }
     ControlView* v = CreateView(*c, *this, parent, parent ? parent->widget() : client_);
     if (!v) continue;
     views[c] = v;
     ordered.push_back(v);
+    made.push_back(v);
   }
-  for (ControlView* v : ordered) v->widget()->raise();  // stacking follows the list
+  if (controls != controls_) {
+    for (ControlView* v : ordered) v->widget()->raise();  // stacking follows the list
+  } else {
+    // Only widgets were added: each new one goes just below the next widget of its container
+    // in the list, leaving the others (and what they show) untouched.
+    std::unordered_map<const QWidget*, QWidget*> next;  // container widget -> the later sibling
+    std::unordered_set<const ControlView*> isNew(made.begin(), made.end());
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+      QWidget* w = (*it)->widget();
+      if (isNew.count(*it)) {
+        const auto above = next.find(w->parentWidget());
+        if (above == next.end())
+          w->raise();
+        else
+          w->stackUnder(above->second);
+      }
+      next[w->parentWidget()] = w;
+    }
+  }
 
   controls_ = controls;
   views_ = std::move(ordered);
   byControl_ = std::move(views);
+}
+
+bool MainWindow::AnyWaitingShown() const {
+  for (const Control* c : waiting_)
+    if (c->Visible) return true;
+  return false;
 }
 
 void MainWindow::SyncWindow() {

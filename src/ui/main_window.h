@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow, public ControlHost {
 
  private:
   void Rebuild(const std::vector<Control*>& controls);
+  bool AnyWaitingShown() const;
   void SyncWindow();
   void ApplyModelGeometry();
   void ReportGeometry();
@@ -87,6 +88,9 @@ class MainWindow : public QMainWindow, public ControlHost {
   std::vector<Control*> controls_;
   std::vector<ControlView*> views_;
   std::unordered_map<const Control*, ControlView*> byControl_;
+  // Hidden controls whose container has a widget but which have none yet: each gets its
+  // widget when first shown (their contents wait with them).
+  std::vector<const Control*> waiting_;
   QHash<QString, QPixmap> pictures_;
   QElapsedTimer lastRefresh_;
 

@@ -251,8 +251,9 @@ TEST_F(EventView, ClosingAsksAboutUnsavedChanges) {
 // The line style pop-up opens from its button, closes on a choice inside it, and closes
 // without a change when the focus goes elsewhere.
 TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
-  QWidget* popup = W(form->Picture3);
   Click(W(form->Picture9));
+  QWidget* popup = W(form->Picture3);
+  ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->isVisible());
   ASSERT_EQ(platform.focused.back(), "Picture3");
   popup->setFocus();  // what the real platform does with that request

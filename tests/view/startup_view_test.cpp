@@ -99,7 +99,15 @@ TEST_F(StartupView, PaletteSwatchesShowTheirColours) {
   }
 }
 
+// Pop-ups get their widgets when first shown, long after the panels: they still stack by the
+// order of the controls.
 TEST_F(StartupView, StackingPutsPopUpsOverPanelsAndPanelsOverTheCanvas) {
+  Control* const popups[] = {&form->Picture3, &form->fraStyle, &form->PicAlbum, &form->fraStamp,
+                             &form->Picture18};
+  for (const Control* popup : popups)
+    EXPECT_TRUE(!W(*popup) || !W(*popup)->isVisible()) << popup->Name;
+  for (Control* popup : popups) popup->Visible = true;
+  window->Sync();
   const QObjectList order = window->ClientArea()->children();
   auto rank = [&](const Control& c) { return order.indexOf(W(c)); };
   EXPECT_LT(rank(form->Picture5), rank(form->picPaint));
@@ -111,9 +119,8 @@ TEST_F(StartupView, StackingPutsPopUpsOverPanelsAndPanelsOverTheCanvas) {
   const QObjectList inPanel = W(form->colorBox)->children();
   EXPECT_LT(inPanel.indexOf(W(form->Frame5)), inPanel.indexOf(W(form->PicAlbum)));
   EXPECT_LT(rank(form->sta), rank(form->Picture3));
-  for (const Control* popup :
-       {&form->Picture3, &form->fraStyle, &form->PicAlbum, &form->fraStamp, &form->Picture18})
-    EXPECT_FALSE(W(*popup)->isVisible()) << popup->Name;
+  EXPECT_LT(rank(form->fraTools), rank(form->fraStyle));
+  EXPECT_LT(rank(form->colorBox), rank(form->Picture18));
 }
 
 TEST_F(StartupView, ToolbarHasEighteenButtonsWithTheirTips) {
@@ -145,15 +152,18 @@ TEST_F(StartupView, ButtonsShowTheirPicturesEvenWhenDisabled) {
 TEST_F(StartupView, ToolboxHasTwoColumnsOfButtons) {
   for (int i = 0; i < kToolCount; ++i) {
     QWidget* b = W(*form->optTools[i]);
-    ASSERT_NE(b, nullptr) << i;
     const bool unused = i == ToolIndex(ToolId::Unused);
-    EXPECT_EQ(b->isVisible(), !unused) << i;
-    if (unused) continue;
+    if (unused) {
+      EXPECT_TRUE(!b || !b->isVisible()) << i;
+      continue;
+    }
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_TRUE(b->isVisible()) << i;
     // The brush ends the left column; the background tool sits below the curve.
     const int column = i <= ToolIndex(ToolId::Brush) ? 0 : 1;
     const int row = column == 0 ? i : (i == ToolIndex(ToolId::Background) ? 8 : i - 9);
     EXPECT_EQ(b->geometry(), QRect(column ? 58 : 8, 8 + 50 * row, 47, 47)) << i;
-    EXPECT_FALSE(W(*form->Shape2[i])->isVisible()) << i;
+    EXPECT_TRUE(!W(*form->Shape2[i]) || !W(*form->Shape2[i])->isVisible()) << i;
   }
 }
 

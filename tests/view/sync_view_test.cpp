@@ -41,7 +41,7 @@ TEST_F(SyncCases, PropertiesReachTheirWidgets) {
       {"hiding", [](frmPaint& f) { f.optTools[3]->Visible = false; },
        [](SyncView& t) { return !t.W(*t.form->optTools[3])->isVisible(); }},
       {"showing a pop-up", [](frmPaint& f) { f.Picture3.Visible = true; },
-       [](SyncView& t) { return t.W(t.form->Picture3)->isVisible(); }},
+       [](SyncView& t) { return t.W(t.form->Picture3) && t.W(t.form->Picture3)->isVisible(); }},
       {"tool frame", [](frmPaint& f) { f.Shape2[4]->Visible = true; },
        [](SyncView& t) {
          return t.At(t.Origin(*t.form->optTools[4]).x() + 2,
@@ -132,6 +132,7 @@ TEST_F(SyncView, ControlsCreatedAtRunTimeGetWidgets) {
   cell->Name = "Picture11";
   cell->Index = 1;
   cell->Container = &form->Picture15;
+  for (Control* c = &form->Picture15; c; c = c->Container) c->Visible = true;  // the strip is up
   cell->SetSize(1335, 990);
   PictureBox* added = cell.get();
   form->Picture11.push_back(std::move(cell));
