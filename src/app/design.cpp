@@ -136,7 +136,7 @@ void frmPaint::BuildDesign() {
     Picture13[i] = std::make_unique<PictureBox>();
     auto& b = *Picture13[i];
     SetupPicture(b, "Picture13", &fraStandardToolBar, 120 + 840 * i, 120, 735, 735, i);
-    b.PictureFile = std::string("icons/toolbar/") + toolbar[i].picture + ".png";
+    b.PictureFile = std::string("icons/toolbar/") + toolbar[i].picture + ".bmp";
     b.ToolTipText = toolbar[i].tooltip;
     b.BackColor = kGreen;
   }
@@ -156,7 +156,7 @@ void frmPaint::BuildDesign() {
     b.BackColor = kToolFace;
     const ToolRow& tool = ToolRowFor(i);
     b.ToolTipText = tool.tooltip;
-    if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".png";
+    if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
     b.Visible = tool.id != ToolId::Unused;
     Shape2[i] = std::make_unique<Shape>();
     auto& s = *Shape2[i];
@@ -176,7 +176,7 @@ void frmPaint::BuildDesign() {
     auto& c = *lblColor[i];
     SetupPicture(c, "lblColor", &Picture16, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495, i);
     char file[32];
-    std::snprintf(file, sizeof file, "palette/swatch%02d.png", i);
+    std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
     c.PictureFile = file;
   }
   Setup(Shape3, "Shape3", &colorBox, 120, 4260, 1950, 795);

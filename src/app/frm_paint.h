@@ -106,7 +106,7 @@ class frmPaint {
   std::array<std::unique_ptr<PictureBox>, 18> Picture13;  // toolbar buttons
   // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
   struct ToolbarButton {
-    const char* picture;  // icons/toolbar/<picture>.png
+    const char* picture;  // icons/toolbar/<picture>.bmp
     const char* tooltip;
     Control* entry;  // a menu entry, or the hidden Command1
   };

@@ -11,7 +11,7 @@ namespace pimbly {
 
 struct PointerIcon;
 
-// `name` is the picture's place below the program folder ("palette/swatch03.png").
+// `name` is the picture's place below the program folder ("palette/swatch03.bmp").
 bool LoadOwnPicture(Platform& platform, const std::string& name, Surface& out);
 // A pointer file ("Cursors/pencil.cur"), or nullptr when it is missing or unreadable.
 std::shared_ptr<const PointerIcon> LoadOwnPointer(Platform& platform, const std::string& name);

@@ -16,7 +16,7 @@ struct FilterRow {
   const char* name;       // the entry's name
   const char* caption;    // "&&" shows as one "&"
   int32_t toolbarButton;  // -1: none
-  const char* picture;    // the button's icons/toolbar/<picture>.png
+  const char* picture;    // the button's icons/toolbar/<picture>.bmp
   const char* tooltip;
   FilterPass pass;  // no pass: Invert Colors, which is the invert effect
   bool repaintsZoom;

@@ -20,7 +20,7 @@ bool IsSwatch(int32_t Index) { return Index >= 0 && Index < 16; }
 }  // namespace
 
 // The pictures are decoded one at a time, when first pressed: start-up does not wait for
-// sixteen JPEG decodes, and the view shows the swatches from their own copies.
+// sixteen decodes, and the view shows the swatches from their own copies.
 Color frmPaint::SwatchColor(int32_t Index) {
   if (!IsSwatch(Index)) return kInvalidColor;
   PictureBox& swatch = *lblColor[Index];

@@ -48,7 +48,7 @@ enum class RubberBand : uint8_t {
 
 struct ToolRow {
   ToolId id;
-  const char* picture;   // icons/toolbox/<picture>.png; "" for none
+  const char* picture;   // icons/toolbox/<picture>.bmp; "" for none
   const char* tooltip;   // "" for none
   const char* hint;      // status bar hint
   const char* busyHint;  // the hint while Busy(); nullptr: the same hint
