@@ -7,7 +7,7 @@
 set -euo pipefail
 RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libfontconfig-dev
   libwmf-dev libemf2svg-dev
   fonts-dejavu-core fonts-urw-base35
   # The virtual screen run.sh suggests where there is no desktop.

@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "app/frm_paint.h"
 #include "ui/data_folder.h"
@@ -104,6 +107,12 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  // Reading the font configuration (some fifty files of XML, about 9 ms here) is the costliest
+  // single step of a Qt start, and nothing needs it before the first text is measured: a second
+  // core reads it while the display connection is made and the window is built (fontconfig
+  // guards it: a first use before it is done only reads it again). Nothing of Qt runs there, so
+  // an early exit (an unknown option) cannot find the thread inside Qt's globals.
+  std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   parser.process(app);  // an unknown option is explained on the terminal, exit code 1
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
@@ -136,6 +145,7 @@ int main(int argc, char* argv[]) {
     }
   });
   const int code = QApplication::exec();
+  fonts.join();
   // Closed normally: whatever the answer to "save changes?" was.
   if (recovery) recovery->Discard();
   SaveWindowPlace(form);
