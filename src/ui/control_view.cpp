@@ -39,8 +39,9 @@ QPointF ControlView::ModelPoint(const QPointF& pos) const {
 
 // The window syncs every control after every event, and most of them are hidden (pop-ups, the
 // help panel, shadows, the contents of hidden containers). One that stays hidden shows nothing,
-// so it is brought up to date only when it is shown (at start, it is only hidden: its fonts,
-// texts and pictures wait); a timer ticks unseen and always syncs.
+// so it is brought up to date only when it is shown (one made inside a hidden container is
+// only hidden until then: its fonts, texts and pictures wait); a timer ticks unseen and always
+// syncs.
 void ControlView::Sync() {
   showing_ = c_.Visible && (!parent_ || parent_->showing_);
   if (!showing_ && kind_ != ControlKind::Timer) {

@@ -30,6 +30,9 @@ bool FigureText::Draw(QPainter& painter, const QFont& font, const QRect& box, co
   if (!ready_ || font != font_) {
     font_ = font;
     raw_ = QRawFont::fromFont(font);
+    const QFontMetricsF metrics(font);
+    ascent_ = metrics.ascent();
+    lineHeight_ = metrics.ascent() + metrics.descent();
     ready_ = true;
   }
   if (!raw_.isValid()) return false;
@@ -50,16 +53,15 @@ bool FigureText::Draw(QPainter& painter, const QFont& font, const QRect& box, co
     positions[i] = QPointF(x, 0);
     x += advances[static_cast<size_t>(i)].x();
   }
-  const QFontMetricsF metrics(font);
   // A line taller than the box is placed by rules of the layout's own; it is left to it.
-  if (x > box.width() || metrics.ascent() + metrics.descent() > box.height()) return false;
+  if (x > box.width() || lineHeight_ > box.height()) return false;
   // Where the text layout puts a single line centred in the box.
-  const qreal top = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2;
+  const qreal top = box.top() + (box.height() - lineHeight_) / 2;
   QGlyphRun run;
   run.setRawFont(raw_);
   run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.begin() + count));
   run.setPositions(positions);
-  painter.drawGlyphRun(QPointF(box.left(), top + metrics.ascent()), run);
+  painter.drawGlyphRun(QPointF(box.left(), top + ascent_), run);
   return true;
 }
 

@@ -20,8 +20,10 @@ class FigureText {
   bool Draw(QPainter& painter, const QFont& font, const QRect& box, const QString& text);
 
  private:
+  // What the font gives, looked up once per font rather than on every pointer move.
   QFont font_;
   QRawFont raw_;
+  qreal ascent_ = 0, lineHeight_ = 0;
   bool ready_ = false;
 };
 
