@@ -57,4 +57,11 @@ void BM_HoverThroughTheView(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverThroughTheView);
 
+void BM_WholeWindowPaint(benchmark::State& state) {
+  View v;
+  for (auto _ : state) benchmark::DoNotOptimize(v.window->grab());
+  state.SetLabel("every widget of the started window into a picture, as for its first frame");
+}
+BENCHMARK(BM_WholeWindowPaint)->UseRealTime();
+
 }  // namespace

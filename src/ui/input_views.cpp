@@ -2,7 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "ui/input_codes.h"
@@ -75,6 +78,36 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, ControlHost& host, ControlView* par
     : RangeView<QScrollBar>(bar, host, parent, parentWidget), bar_(bar) {
   setOrientation(bar.Kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
   Wire();
+}
+
+void ScrollBarView::paintEvent(QPaintEvent* event) {
+  // Qt's raster engine hands any fill of a hundred spans or more (rows of a shape, pixels of a
+  // line) to its thread pool and waits for it: the canvas's long scroll bars, painted in one
+  // go, wake those threads a few hundred times (4 ms of the first frame here). Drawn band by
+  // band into a small picture, no fill gets that long. A live bar is left to Qt, which alone
+  // knows the part under the pointer.
+  constexpr int kBand = 32;
+  const bool vertical = orientation() == Qt::Vertical;
+  const int length = vertical ? height() : width();
+  if (isEnabled() || length <= 3 * kBand) return QScrollBar::paintEvent(event);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.subControls = QStyle::SC_All;
+  const qreal ratio = devicePixelRatioF();
+  QImage band((vertical ? QSize(width(), kBand) : QSize(kBand, height())) * ratio,
+              QImage::Format_ARGB32_Premultiplied);
+  band.setDevicePixelRatio(ratio);
+  QPainter out(this);
+  for (int at = 0; at < length; at += kBand) {
+    const QRect part = vertical ? QRect(0, at, width(), kBand) : QRect(at, 0, kBand, height());
+    if (!event->region().intersects(part)) continue;
+    band.fill(Qt::transparent);
+    QPainter p(&band);
+    p.translate(-part.topLeft());
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    p.end();
+    out.drawImage(part.topLeft(), band);
+  }
 }
 
 void ScrollBarView::SyncKind() {

@@ -47,6 +47,7 @@ class ScrollBarView : public RangeView<QScrollBar> {
  protected:
   void SyncKind() override;
   void Store(int32_t value) override { bar_.Value = value; }
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   ScrollBar& bar_;

@@ -1,5 +1,7 @@
 // The window as it first appears: caption, status bar, canvas, panels, toolbar and menus.
 #include <QKeySequence>
+#include <QScrollBar>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -79,6 +81,37 @@ TEST_F(StartupView, PanelsShowTheirColours) {
   EXPECT_EQ(FromQColor(shot.pixelColor(canvas.right() + 2, canvas.top() + 10)), 0x808080);
   // The tool buttons' own face shows around their pictures.
   EXPECT_EQ(FromQColor(shot.pixelColor(Origin(*form->optTools[0]) + QPoint(1, 1))), 0xC0FFFF);
+}
+
+// The canvas's scroll bars are drawn band by band while they are disabled: they must look as
+// Qt draws such a bar (a line may end a pixel differently where a band cuts it).
+TEST_F(StartupView, DisabledScrollBarsLookAsQtDrawsThem) {
+  for (const ScrollBar* bar : {&form->hscPaint, &form->vscPaint}) {
+    auto* shown = qobject_cast<QScrollBar*>(W(*bar));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown->isEnabled()) << bar->Name;
+    QScrollBar plain(shown->orientation());
+    plain.setPalette(shown->palette());
+    plain.setRange(shown->minimum(), shown->maximum());
+    plain.setPageStep(shown->pageStep());
+    plain.setValue(shown->value());
+    plain.resize(shown->size());
+    plain.setEnabled(false);
+    const QImage want = plain.grab().toImage();
+    const QImage got = shown->grab().toImage();
+    ASSERT_EQ(got.size(), want.size()) << bar->Name;
+    int differ = 0, worst = 0;
+    for (int y = 0; y < got.height(); ++y)
+      for (int x = 0; x < got.width(); ++x) {
+        const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+        const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        differ += d > 0;
+        worst = std::max(worst, d);
+      }
+    EXPECT_LE(differ, 4) << bar->Name;
+    EXPECT_LE(worst, 8) << bar->Name;
+  }
 }
 
 TEST_F(StartupView, PaletteSwatchesShowTheirColours) {
