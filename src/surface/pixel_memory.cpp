@@ -30,6 +30,8 @@ std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHuge
 #endif
 #endif
 
+}  // namespace
+
 // Asks the kernel for all the block's pages in one call: a fault for each of them costs four
 // times as much here (a blank canvas of a million pixels: 6.4 ms against 1.6). Pixel buffers
 // are filled as soon as they are made, so this takes no memory that would not be taken.
@@ -44,8 +46,6 @@ void PopulateForWriting(void* p, std::size_t bytes) {
   (void)p, (void)bytes;
 #endif
 }
-
-}  // namespace
 
 void* AllocatePixelMemory(std::size_t bytes) {
   if (bytes < kMappedFrom) {

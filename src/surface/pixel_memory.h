@@ -8,6 +8,8 @@ namespace pimbly {
 
 void* AllocatePixelMemory(std::size_t bytes);
 void FreePixelMemory(void* p, std::size_t bytes);
+// Takes the pages of a buffer about to be written in one request instead of one fault each.
+void PopulateForWriting(void* p, std::size_t bytes);
 
 template <typename T>
 struct PixelAllocator {

@@ -4,9 +4,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "app/frm_paint.h"
+#include "surface/pixel_memory.h"
 #include "ui/input_codes.h"
 #include "ui/units.h"
 
@@ -97,8 +99,32 @@ void DrawnView::SyncPointer() {
   setAttribute(Qt::WA_TransparentForMouseEvents, passes);
 }
 
+namespace {
+
+// The window's buffer (four megabytes for a full-screen window) is first written by the views
+// that paint its first frame, a page fault for each of its thousand pages: 10 of the frame's
+// 25 ms here. Asked for in one request they cost a fraction of that, and again after a resize
+// has given the window a new buffer.
+void TakeWindowBufferPages(QPainter& painter) {
+  static const uchar* taken = nullptr;
+  static qsizetype takenBytes = 0;
+  const QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return;
+  auto* buffer = static_cast<QImage*>(device);
+  const uchar* bits = buffer->constBits();
+  if (bits == taken && buffer->sizeInBytes() == takenBytes) return;
+  taken = bits;
+  takenBytes = buffer->sizeInBytes();
+  if (takenBytes >= qsizetype{1} << 20)
+    PopulateForWriting(const_cast<uchar*>(bits), static_cast<std::size_t>(takenBytes));
+}
+
+}  // namespace
+
 void DrawnView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  TakeWindowBufferPages(painter);
   Paint(painter, event->rect());
 }
 
