@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <array>
 
 #include "app/frm_paint.h"
 #include "surface/pixel_memory.h"
@@ -104,20 +105,26 @@ namespace {
 // The window's buffer (four megabytes for a full-screen window) is first written by the views
 // that paint its first frame, a page fault for each of its thousand pages: 10 of the frame's
 // 25 ms here. Asked for in one request they cost a fraction of that, and again after a resize
-// has given the window a new buffer.
+// has given the window a new buffer. Some window systems take turns between two or three
+// buffers: each is remembered, so that no later frame asks again.
 void TakeWindowBufferPages(QPainter& painter) {
-  static const uchar* taken = nullptr;
-  static qsizetype takenBytes = 0;
+  struct Taken {
+    const uchar* bits = nullptr;
+    qsizetype bytes = 0;
+  };
+  static std::array<Taken, 4> taken;
+  static size_t next = 0;
   const QPaintEngine* engine = painter.paintEngine();
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return;
   auto* buffer = static_cast<QImage*>(device);
-  const uchar* bits = buffer->constBits();
-  if (bits == taken && buffer->sizeInBytes() == takenBytes) return;
-  taken = bits;
-  takenBytes = buffer->sizeInBytes();
-  if (takenBytes >= qsizetype{1} << 20)
-    PopulateForWriting(const_cast<uchar*>(bits), static_cast<std::size_t>(takenBytes));
+  const Taken now{buffer->constBits(), buffer->sizeInBytes()};
+  if (now.bytes < qsizetype{1} << 20) return;
+  for (const Taken& t : taken)
+    if (t.bits == now.bits && t.bytes == now.bytes) return;
+  taken[next] = now;
+  next = (next + 1) % taken.size();
+  PopulateForWriting(const_cast<uchar*>(now.bits), static_cast<std::size_t>(now.bytes));
 }
 
 }  // namespace
