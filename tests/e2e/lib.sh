@@ -18,6 +18,7 @@
 #   e2e_pixel FILE X Y            "R,G,B" of one pixel
 #   e2e_expect_pixel WHAT FILE X Y R,G,B
 #   e2e_click X Y [BUTTON], e2e_drag X1 Y1 X2 Y2 [BUTTON], e2e_key KEYS...
+#   e2e_wait_focus WINDOW [SECS]  wait until keys typed go to WINDOW
 #   e2e_keep FILE [NAME]          copy a file to tests/e2e/out for people to look at
 #   e2e_fail MESSAGE / e2e_failed (0 when no check failed)
 
@@ -105,11 +106,25 @@ e2e_start_untitled() {  # PROGRAM [ARGS...]
 
 # Ctrl+O, the path typed into the Open dialog, Enter; non-zero when no dialog comes or the
 # caption does not name the picture within SECS.
+# Keys go to the window that holds the input focus, which a window just mapped gets a moment
+# later (no window manager hands it over): typed before then, they are lost.
+e2e_wait_focus() {  # WINDOW [SECS]
+  local deadline
+  deadline=$(( $(e2e_now_ns) + ${2:-10} * 1000000000 ))
+  while [ "$(e2e_now_ns)" -lt "$deadline" ]; do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.02
+  done
+  echo "window $1 never got the keyboard focus" >&2
+  return 1
+}
+
 e2e_open_with_dialog() {  # PATH [SECS]
   local dialog
   e2e_key ctrl+o
   dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "Open" 2>/dev/null | head -n1)
   [ -n "$dialog" ] || { e2e_fail "no Open dialog"; return 1; }
+  e2e_wait_focus "$dialog" || { e2e_fail "the Open dialog never got the keys"; return 1; }
   sleep 0.3
   xdotool type --delay 5 "$1"
   e2e_key Return

@@ -44,6 +44,7 @@ for bad in "$E2E_TMP/broken.bmp" "$E2E_TMP/pipe.bmp" "$E2E_TMP/folder.bmp"; do
   [ -n "$box" ] || e2e_fail "$name: no message box"
   e2e_check "$name: caption" "$(e2e_state caption)" "Untitled - Pimbly Paint"
   [ "$name" = broken.bmp ] && e2e_keep "$(e2e_shot broken)" command-line-broken.png
+  [ -n "$box" ] && { e2e_wait_focus "$box" || e2e_fail "$name: the message box never got the keys"; }
   [ -n "$box" ] && e2e_key Return
   sleep 0.3
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$name: the program ended"

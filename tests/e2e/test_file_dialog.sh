@@ -11,6 +11,7 @@ e2e_key ctrl+s
 dialog=$(timeout 15 xdotool search --sync --onlyvisible --name "^Save As\$" 2>/dev/null |
   head -n1)
 [ -n "$dialog" ] || { e2e_fail "no Save As dialog"; exit 1; }
+e2e_wait_focus "$dialog" || { e2e_fail "the Save As dialog never got the keys"; exit 1; }
 sleep 0.3
 xdotool type --delay 5 "/proc/"
 e2e_key Return

@@ -33,6 +33,7 @@ box=$(timeout 20 xdotool search --sync --onlyvisible --name "^Pimbly Paint\$" 2>
   head -n1)
 [ -n "$box" ] || { e2e_fail "the picture was not offered back"; exit 1; }
 e2e_keep "$(e2e_shot offer)" recovery-offer.png
+e2e_wait_focus "$box" || e2e_fail "the offer never got the keys"
 e2e_key Return  # Yes
 e2e_wait_state caption "$picture - Pimbly Paint" 15 || true
 e2e_check "caption after restoring" "$(e2e_state caption)" "$picture - Pimbly Paint"
@@ -55,6 +56,7 @@ sleep 0.4
 e2e_keep "$(e2e_shot exit)" recovery-exit.png
 question=$(timeout 10 xdotool search --sync --onlyvisible --name "^Pimbly Paint\$" 2>/dev/null |
   head -n1)
+[ -n "$question" ] && { e2e_wait_focus "$question" || e2e_fail "the question never got the keys"; }
 [ -n "$question" ] && e2e_key n
 for _ in $(seq 100); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not close"
