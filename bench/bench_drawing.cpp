@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "quiet_platform.h"
 
 namespace pimbly {
@@ -16,13 +16,13 @@ constexpr int32_t kWidth = 1920, kHeight = 1080;
 
 struct Window {
   QuietPlatform platform;
-  std::unique_ptr<frmPaint> form = std::make_unique<frmPaint>(platform);
+  std::unique_ptr<PaintWindow> form = std::make_unique<PaintWindow>(platform);
   Window() {
-    form->Form_Load();
-    form->picPaint.SetSize(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
-    form->ResetImageBuffer();
+    form->OnLoad();
+    form->canvas.SetSize(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
+    form->ResetHistory();
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
 };
 
 // A point that wanders over the canvas: each move is a short segment, as a real stroke.
@@ -35,7 +35,7 @@ struct Walk {
 
 void BM_Baseline_CanvasCopy(benchmark::State& state) {
   Window w;
-  const Surface& canvas = w.f().picPaint.Image;
+  const Surface& canvas = w.f().canvas.Image;
   const size_t n = static_cast<size_t>(canvas.Width()) * canvas.Height();
   std::vector<uint32_t> copy(n);
   for (auto _ : state) {
@@ -50,16 +50,16 @@ BENCHMARK(BM_Baseline_CanvasCopy);
 // Moves with the button held, through the whole handler: pen, stroke, view, status bar.
 void MoveWith(benchmark::State& state, int32_t tool, int32_t width) {
   Window w;
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   f.SelectTool(tool);
-  f.Slider1.Value = width;
+  f.widthSlider.Value = width;
   Walk walk;
-  f.picPaint_MouseDown(kLeftButton, 0, walk.x(), walk.y());
+  f.OnCanvasPress(kLeftButton, 0, walk.x(), walk.y());
   for (auto _ : state) {
     walk.Step();
-    f.picPaint_MouseMove(kLeftButton, 0, walk.x(), walk.y());
+    f.OnCanvasMove(kLeftButton, 0, walk.x(), walk.y());
   }
-  f.picPaint_MouseUp(kLeftButton, 0, walk.x(), walk.y());
+  f.OnCanvasRelease(kLeftButton, 0, walk.x(), walk.y());
 }
 
 void BM_PencilMove(benchmark::State& state) { MoveWith(state, 2, 3); }
@@ -74,13 +74,13 @@ BENCHMARK(BM_BrushStamp);
 // A short pencil stroke and its release, which records the step in the history.
 void BM_HistoryPushAfterStroke(benchmark::State& state) {
   Window w;
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   Walk walk;
   for (auto _ : state) {
     walk.Step();
-    f.picPaint_MouseDown(kLeftButton, 0, walk.x(), walk.y());
-    f.picPaint_MouseMove(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
-    f.picPaint_MouseUp(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
+    f.OnCanvasPress(kLeftButton, 0, walk.x(), walk.y());
+    f.OnCanvasMove(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
+    f.OnCanvasRelease(kLeftButton, 0, walk.x() + 40, walk.y() + 20);
   }
 }
 BENCHMARK(BM_HistoryPushAfterStroke);
@@ -88,23 +88,23 @@ BENCHMARK(BM_HistoryPushAfterStroke);
 // Undo and Redo each restore a whole canvas; the other half of each pair is not timed.
 void UndoRedo(benchmark::State& state, bool timeUndo) {
   Window w;
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   for (int n = 0; n < 3; ++n) {
-    f.picPaint_MouseDown(kLeftButton, 0, 100.0f + 200 * n, 100);
-    f.picPaint_MouseMove(kLeftButton, 0, 300.0f + 200 * n, 900);
-    f.picPaint_MouseUp(kLeftButton, 0, 300.0f + 200 * n, 900);
+    f.OnCanvasPress(kLeftButton, 0, 100.0f + 200 * n, 100);
+    f.OnCanvasMove(kLeftButton, 0, 300.0f + 200 * n, 900);
+    f.OnCanvasRelease(kLeftButton, 0, 300.0f + 200 * n, 900);
   }
   for (auto _ : state) {
     if (timeUndo) {
-      f.mnuUndo_Click();
+      f.OnUndo();
       state.PauseTiming();
-      f.mnuRedo_Click();
+      f.OnRedo();
       state.ResumeTiming();
     } else {
       state.PauseTiming();
-      f.mnuUndo_Click();
+      f.OnUndo();
       state.ResumeTiming();
-      f.mnuRedo_Click();
+      f.OnRedo();
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "filters/filter_table.h"
 #include "quiet_platform.h"
 
@@ -18,24 +18,24 @@ using namespace pimbly;
 
 struct Window {
   QuietPlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   Window(int32_t w, int32_t h) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-    form->SetPictureSize(form->picPaint, w, h);
-    Surface& c = form->picPaint.Image;
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
+    form->SetPictureSize(form->canvas, w, h);
+    Surface& c = form->canvas.Image;
     // Colours that differ from pixel to pixel, so no tile of the undo step can be shared.
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) c.SetPixel(x, y, (x * 7 + y * 13 + x * y) & 0xFFFFFF);
-    form->ResetImageBuffer();
+    form->ResetHistory();
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
 };
 
 void BM_CopyBaseline(benchmark::State& state) {
   const auto w = static_cast<int32_t>(state.range(0)), h = static_cast<int32_t>(state.range(1));
   Window win(w, h);
-  const Surface& canvas = win.f().picPaint.Image;
+  const Surface& canvas = win.f().canvas.Image;
   std::vector<uint32_t> copy(static_cast<size_t>(w) * h);
   for (auto _ : state) {
     std::copy_n(canvas.Bits(), copy.size(), copy.data());
@@ -51,10 +51,10 @@ void BM_Filter(benchmark::State& state) {
   const auto w = static_cast<int32_t>(state.range(0)), h = static_cast<int32_t>(state.range(1));
   const auto number = static_cast<int32_t>(state.range(2));
   Window win(w, h);
-  frmPaint& f = win.f();
-  f.lblForeColor.BackColor = f.picPaint.Image.Point(1, 1);  // Replace Colors finds something
+  PaintWindow& f = win.f();
+  f.foregroundColourBox.BackColor = f.canvas.Image.Point(1, 1);  // Replace Colors finds something
   const FilterRow* row = FindFilterRow(number);
-  for (auto _ : state) f.mnuFilterEntry_Click(number);
+  for (auto _ : state) f.OnFilterEntry(number);
   state.SetLabel(row != nullptr ? row->name : "?");
 }
 
@@ -64,13 +64,13 @@ void BM_Pass(benchmark::State& state) {
   const auto w = static_cast<int32_t>(state.range(0)), h = static_cast<int32_t>(state.range(1));
   const auto number = static_cast<int32_t>(state.range(2));
   Window win(w, h);
-  frmPaint& f = win.f();
-  f.lblForeColor.BackColor = f.picPaint.Image.Point(1, 1);
-  f.lngReplacedColor = f.lblForeColor.BackColor;
+  PaintWindow& f = win.f();
+  f.foregroundColourBox.BackColor = f.canvas.Image.Point(1, 1);
+  f.replacedColour = f.foregroundColourBox.BackColor;
   const FilterRow* row = FindFilterRow(number);
   for (auto _ : state) {
     int32_t x1 = -1, y1 = -1, X2 = -1, Y2 = -1;
-    f.ApplyFilter(number, f.picPaint, x1, y1, X2, Y2);
+    f.ApplyFilter(number, f.canvas, x1, y1, X2, Y2);
   }
   state.SetLabel(row != nullptr ? row->name : "?");
 }
@@ -79,15 +79,15 @@ void BM_Pass(benchmark::State& state) {
 void BM_UndoStepAfterChangingEveryPixel(benchmark::State& state) {
   const auto w = static_cast<int32_t>(state.range(0)), h = static_cast<int32_t>(state.range(1));
   Window win(w, h);
-  frmPaint& f = win.f();
-  Surface& c = f.picPaint.Image;
+  PaintWindow& f = win.f();
+  Surface& c = f.canvas.Image;
   for (auto _ : state) {
     state.PauseTiming();
     uint32_t* p = c.Bits();
     for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) p[i] ^= 0x010101;
     c.MarkAllDirty();
     state.ResumeTiming();
-    f.SetImageBuffer();
+    f.RecordUndoStep();
   }
 }
 BENCHMARK(BM_UndoStepAfterChangingEveryPixel)

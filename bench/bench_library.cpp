@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "quiet_platform.h"
 
 namespace pimbly {
@@ -67,13 +67,13 @@ class BenchLibrary : public QuietPlatform {
 };
 
 struct Window {
-  std::unique_ptr<frmPaint> form = std::make_unique<frmPaint>(BenchLibrary::Get());
-  Window() { form->Form_Load(); }
-  frmPaint& f() { return *form; }
+  std::unique_ptr<PaintWindow> form = std::make_unique<PaintWindow>(BenchLibrary::Get());
+  Window() { form->OnLoad(); }
+  PaintWindow& f() { return *form; }
   void Choose(ToolId tool, int32_t entry) {
-    f().optTools_Click(ToolIndex(tool));
-    f().Combo1.ListIndex = entry;
-    f().Combo1.Text = f().Combo1.List.at(entry);
+    f().OnToolChosen(ToolIndex(tool));
+    f().stickerCategories.ListIndex = entry;
+    f().stickerCategories.Text = f().stickerCategories.List.at(entry);
   }
 };
 
@@ -90,12 +90,13 @@ void BM_FillStripBuiltIn(benchmark::State& state) {
   const bool scenery = state.range(0) == 7;
   w.Choose(scenery ? ToolId::Background : ToolId::Stamp, scenery ? 0 : state.range(0));
   for (auto _ : state) {
-    w.f().Timer1_Timer();
+    w.f().OnCategoryTimer();
     state.PauseTiming();
     w.f().LoadingClipart("nothing");  // keeps the cells: each round refills them
     state.ResumeTiming();
   }
-  state.SetLabel(w.f().Combo1.Text + ", " + std::to_string(w.f().Picture11.size()) + " cells");
+  state.SetLabel(w.f().stickerCategories.Text + ", " + std::to_string(w.f().stickerCells.size()) +
+                 " cells");
 }
 BENCHMARK(BM_FillStripBuiltIn)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
@@ -103,9 +104,9 @@ void BM_FillStripWith100Photos(benchmark::State& state) {
   Window w;
   w.Choose(ToolId::Background, 1);
   const int64_t before = ResidentKiB();
-  for (auto _ : state) w.f().Timer1_Timer();
+  for (auto _ : state) w.f().OnCategoryTimer();
   state.counters["extra_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
-  state.SetLabel(std::to_string(w.f().Picture11.size()) + " cells of 4000x3000 JPEG");
+  state.SetLabel(std::to_string(w.f().stickerCells.size()) + " cells of 4000x3000 JPEG");
 }
 BENCHMARK(BM_FillStripWith100Photos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -114,32 +115,31 @@ Window& StampWindow() {
   static bool chosen = false;
   if (!chosen) {
     w.Choose(ToolId::Stamp, 7);
-    w.f().Timer1_Timer();
-    w.f().Image2_Click(0);
+    w.f().OnCategoryTimer();
+    w.f().OnStickerChosen(0);
     chosen = true;
   }
   return w;
 }
 
 void BM_ShadowMove300(benchmark::State& state) {
-  frmPaint& f = StampWindow().f();
+  PaintWindow& f = StampWindow().f();
   int32_t i = 0;
   for (auto _ : state) {
-    f.picPaint_MouseMove(0, 0, static_cast<float>(200 + i % 400),
-                         static_cast<float>(200 + i % 300));
+    f.OnCanvasMove(0, 0, static_cast<float>(200 + i % 400), static_cast<float>(200 + i % 300));
     ++i;
   }
-  state.SetLabel(std::to_string(f.Picture1.Width) + "x" + std::to_string(f.Picture1.Height) +
+  state.SetLabel(std::to_string(f.stampShadow.Width) + "x" + std::to_string(f.stampShadow.Height) +
                  " shadow");
 }
 BENCHMARK(BM_ShadowMove300)->Unit(benchmark::kMicrosecond);
 
 void BM_StampPress300(benchmark::State& state) {
-  frmPaint& f = StampWindow().f();
+  PaintWindow& f = StampWindow().f();
   for (auto _ : state) {
-    f.picPaint_MouseDown(kLeftButton, 0, 400, 300);
+    f.OnCanvasPress(kLeftButton, 0, 400, 300);
     state.PauseTiming();
-    f.blnDrawing = false;
+    f.drawing = false;
     state.ResumeTiming();
   }
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/controls/controls.h"
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "app/platform.h"
 #include "quiet_platform.h"
 
@@ -25,14 +25,14 @@ constexpr Color kRed = 0x0000FF;
 
 struct Window {
   QuietPlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   Window() {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-    form->picPaint.SetSize(kW * kTwipsPerPixel, kH * kTwipsPerPixel);
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
+    form->canvas.SetSize(kW * kTwipsPerPixel, kH * kTwipsPerPixel);
   }
-  frmPaint& f() { return *form; }
-  Surface& canvas() { return form->picPaint.Image; }
+  PaintWindow& f() { return *form; }
+  Surface& canvas() { return form->canvas.Image; }
 };
 
 void BM_CopyBaseline(benchmark::State& state) {
@@ -52,16 +52,16 @@ BENCHMARK(BM_CopyBaseline);
 // preview of a filled shape is replaced by one a pixel larger or smaller.
 void RubberBandMove(benchmark::State& state, int32_t tool) {
   Window w;
-  frmPaint& f = w.f();
-  f.lblFillColor.BackColor = kRed;  // a fill that shows: not white over white
+  PaintWindow& f = w.f();
+  f.fillColourBox.BackColor = kRed;  // a fill that shows: not white over white
   f.SelectTool(tool);
-  f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
+  f.OnCanvasPress(kLeftButton, 0, 0, 0);
   int32_t i = 0;
   for (auto _ : state) {
     const float end = static_cast<float>(++i & 1);
-    f.picPaint_MouseMove(kLeftButton, 0, kW - 1 - end, kH - 1 - end);
+    f.OnCanvasMove(kLeftButton, 0, kW - 1 - end, kH - 1 - end);
   }
-  f.picPaint_MouseUp(kLeftButton, 0, kW - 1, kH - 1);
+  f.OnCanvasRelease(kLeftButton, 0, kW - 1, kH - 1);
 }
 void BM_RectangleRubberBandMove(benchmark::State& state) { RubberBandMove(state, kRectangleTool); }
 void BM_EllipseRubberBandMove(benchmark::State& state) { RubberBandMove(state, kEllipseTool); }
@@ -72,31 +72,31 @@ BENCHMARK(BM_EllipseRubberBandMove);
 // canvas and its top left quarter changes three quarters of it, the worst a drag does.
 void BM_RectangleRubberBandJump(benchmark::State& state) {
   Window w;
-  frmPaint& f = w.f();
-  f.lblFillColor.BackColor = kRed;
+  PaintWindow& f = w.f();
+  f.fillColourBox.BackColor = kRed;
   f.SelectTool(kRectangleTool);
-  f.picPaint_MouseDown(kLeftButton, 0, 0, 0);
+  f.OnCanvasPress(kLeftButton, 0, 0, 0);
   int32_t i = 0;
   for (auto _ : state) {
     const bool whole = (++i & 1) != 0;
-    f.picPaint_MouseMove(kLeftButton, 0, whole ? kW - 1 : kW / 2, whole ? kH - 1 : kH / 2);
+    f.OnCanvasMove(kLeftButton, 0, whole ? kW - 1 : kW / 2, whole ? kH - 1 : kH / 2);
   }
-  f.picPaint_MouseUp(kLeftButton, 0, kW - 1, kH - 1);
+  f.OnCanvasRelease(kLeftButton, 0, kW - 1, kH - 1);
 }
 BENCHMARK(BM_RectangleRubberBandJump);
 
 // A fill press on a blank canvas floods all of it. Restoring the blank canvas is not timed.
 void FillWholeCanvas(benchmark::State& state, int32_t fillStyle) {
   Window w;
-  frmPaint& f = w.f();
-  f.lblForeColor.BackColor = kRed;
-  f.mnuFS_Click(fillStyle);
+  PaintWindow& f = w.f();
+  f.foregroundColourBox.BackColor = kRed;
+  f.OnFillStyleChosen(fillStyle);
   f.SelectTool(kFillTool);
   for (auto _ : state) {
     state.PauseTiming();
     w.canvas().Cls();
     state.ResumeTiming();
-    f.picPaint_MouseDown(kLeftButton, 0, kW / 2, kH / 2);
+    f.OnCanvasPress(kLeftButton, 0, kW / 2, kH / 2);
   }
 }
 void BM_FloodFillSolid(benchmark::State& state) { FillWholeCanvas(state, kFillSolid); }
@@ -108,19 +108,19 @@ BENCHMARK(BM_FloodFillHatched)->Unit(benchmark::kMillisecond);
 // the filled polygon drawn, the undo snapshot taken.
 void BM_PolygonFinish100(benchmark::State& state) {
   Window w;
-  frmPaint& f = w.f();
-  f.lblFillColor.BackColor = kRed;
+  PaintWindow& f = w.f();
+  f.fillColourBox.BackColor = kRed;
   f.SelectTool(kPolygonTool);
   for (int32_t k = 0; k < 100; ++k) {
     const double a = 2 * std::numbers::pi * k / 100, r = k % 2 ? 250.0 : 520.0;
     const float x = static_cast<float>(kW / 2 + r * std::cos(a));
     const float y = static_cast<float>(kH / 2 + r * std::sin(a));
-    f.picPaint_MouseDown(kLeftButton, 0, x, y);
-    f.picPaint_MouseUp(kLeftButton, 0, x, y);
+    f.OnCanvasPress(kLeftButton, 0, x, y);
+    f.OnCanvasRelease(kLeftButton, 0, x, y);
   }
   for (auto _ : state) {
-    f.blnPolygonStarted = true;  // the same outline is open again
-    f.picPaint_KeyUp(kEnterKey, 0);
+    f.polygonStarted = true;  // the same outline is open again
+    f.OnCanvasKeyUp(kEnterKey, 0);
   }
 }
 BENCHMARK(BM_PolygonFinish100)->Unit(benchmark::kMillisecond);
@@ -128,10 +128,10 @@ BENCHMARK(BM_PolygonFinish100)->Unit(benchmark::kMillisecond);
 // A left press on a swatch: new pen, width sample, and the eight album brushes recoloured.
 void BM_PaletteLeftPress(benchmark::State& state) {
   Window w;
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   for (int32_t i = 0; i < 16; ++i) f.SwatchColor(i);  // pictures decoded before timing
   int32_t i = 0;
-  for (auto _ : state) f.lblColor_MouseDown(++i & 15, kLeftButton, 0, 0, 0);
+  for (auto _ : state) f.OnSwatchPress(++i & 15, kLeftButton, 0, 0, 0);
 }
 BENCHMARK(BM_PaletteLeftPress);
 

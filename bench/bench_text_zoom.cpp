@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "quiet_platform.h"
 
 namespace pimbly {
@@ -26,19 +26,19 @@ void NeedFonts() {
 
 struct Window {
   QuietPlatform platform;
-  std::unique_ptr<frmPaint> form = std::make_unique<frmPaint>(platform);
+  std::unique_ptr<PaintWindow> form = std::make_unique<PaintWindow>(platform);
   Window() {
-    form->Form_Load();
-    form->picPaint.SetSize(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
-    form->ResetImageBuffer();
-    form->AdjustPaintResizeBox();
+    form->OnLoad();
+    form->canvas.SetSize(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
+    form->ResetHistory();
+    form->PlaceResizeHandles();
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
   void Zoom(int32_t levels) {
     f().SelectTool(ToolIndex(ToolId::Magnifier));
     for (int i = 0; i < levels; ++i) {
-      f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
-      f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
+      f().OnCanvasPress(kLeftButton, 0, 10, 10);
+      f().OnCanvasRelease(kLeftButton, 0, 10, 10);
     }
   }
 };
@@ -52,18 +52,18 @@ struct Walk {
 
 // Pencil moves through the whole handler; `view` moves through the magnified view.
 void PencilMoves(benchmark::State& state, Window& w, bool view, float scale) {
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   f.SelectTool(ToolIndex(ToolId::Pencil));
   Walk walk;
   auto send = [&](auto handler) {
     (f.*handler)(kLeftButton, 0, walk.x() * scale, walk.y() * scale);
   };
-  send(view ? &frmPaint::ZoomPic_MouseDown : &frmPaint::picPaint_MouseDown);
+  send(view ? &PaintWindow::OnZoomPress : &PaintWindow::OnCanvasPress);
   for (auto _ : state) {
     ++walk.i;
-    send(view ? &frmPaint::ZoomPic_MouseMove : &frmPaint::picPaint_MouseMove);
+    send(view ? &PaintWindow::OnZoomMove : &PaintWindow::OnCanvasMove);
   }
-  send(view ? &frmPaint::ZoomPic_MouseUp : &frmPaint::picPaint_MouseUp);
+  send(view ? &PaintWindow::OnZoomRelease : &PaintWindow::OnCanvasRelease);
 }
 
 void BM_PencilMove_NoMagnifier(benchmark::State& state) {
@@ -78,8 +78,8 @@ void BM_PencilMove_ViewHidden(benchmark::State& state) {
   w.Zoom(5);
   w.f().SelectTool(ToolIndex(ToolId::Magnifier));
   for (int i = 0; i < 5; ++i) {
-    w.f().picPaint_MouseDown(kLeftButton, kCtrlMask, 10, 10);
-    w.f().picPaint_MouseUp(kLeftButton, kCtrlMask, 10, 10);
+    w.f().OnCanvasPress(kLeftButton, kCtrlMask, 10, 10);
+    w.f().OnCanvasRelease(kLeftButton, kCtrlMask, 10, 10);
   }
   PencilMoves(state, w, false, 1);
 }
@@ -97,8 +97,8 @@ BENCHMARK(BM_PencilMove_InViewAtLevel5);
 void BM_Baseline_WholeViewStretch(benchmark::State& state) {
   Window w;
   w.Zoom(5);
-  Surface& view = w.f().ZoomPic.Image;
-  const Surface& canvas = w.f().picPaint.Image;
+  Surface& view = w.f().zoomView.Image;
+  const Surface& canvas = w.f().canvas.Image;
   for (auto _ : state)
     view.PaintPicture(canvas, 0, 0, view.Width(), view.Height(), 0, 0, canvas.Width(),
                       canvas.Height());
@@ -109,17 +109,17 @@ BENCHMARK(BM_Baseline_WholeViewStretch);
 void BM_TextCommit(benchmark::State& state) {
   NeedFonts();
   Window w;
-  frmPaint& f = w.f();
+  PaintWindow& f = w.f();
   f.SelectTool(ToolIndex(ToolId::Text));
   Walk walk;
   for (auto _ : state) {
     state.PauseTiming();
     ++walk.i;
-    f.picPaint_MouseDown(kLeftButton, 0, walk.x(), walk.y());
-    f.picPaint_MouseUp(kLeftButton, 0, walk.x(), walk.y());
-    f.txtText.Text = "Hello, Pimbly!";
+    f.OnCanvasPress(kLeftButton, 0, walk.x(), walk.y());
+    f.OnCanvasRelease(kLeftButton, 0, walk.x(), walk.y());
+    f.textBox.Text = "Hello, Pimbly!";
     state.ResumeTiming();
-    f.txtText_KeyUp(13, 0);
+    f.OnTextKeyUp(13, 0);
   }
 }
 BENCHMARK(BM_TextCommit);
@@ -127,14 +127,14 @@ BENCHMARK(BM_TextCommit);
 // One move of the corner handle by a pixel each way, alternating growth and shrinking.
 void BM_HandleDragStep(benchmark::State& state) {
   Window w;
-  frmPaint& f = w.f();
-  f.picPaintResize_MouseDown(2, kLeftButton, 0, 30, 30);
+  PaintWindow& f = w.f();
+  f.OnResizeHandlePress(2, kLeftButton, 0, 30, 30);
   int32_t step = 15;
   for (auto _ : state) {
-    f.picPaintResize_MouseMove(2, kLeftButton, 0, 30.0f + step, 30.0f + step);
+    f.OnResizeHandleMove(2, kLeftButton, 0, 30.0f + step, 30.0f + step);
     step = -step;
   }
-  f.picPaintResize_MouseUp(2, kLeftButton, 0, 30, 30);
+  f.OnResizeHandleRelease(2, kLeftButton, 0, 30, 30);
 }
 BENCHMARK(BM_HandleDragStep);
 

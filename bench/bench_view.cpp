@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "quiet_platform.h"
 #include "ui/main_window.h"
 
@@ -16,17 +16,17 @@ using namespace pimbly;
 
 struct View {
   QuietPlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   std::unique_ptr<ui::MainWindow> window;
   View() {
-    form = std::make_unique<frmPaint>(platform);
+    form = std::make_unique<PaintWindow>(platform);
     window = std::make_unique<ui::MainWindow>(*form);
-    form->Form_Load();
+    form->OnLoad();
     window->Start();
     QCoreApplication::processEvents();
   }
   void Move(int32_t button, float x, float y) {
-    window->Raise(form->picPaint, ui::ControlEvent::MouseMove, {button, 0, x, y, 0});
+    window->Raise(form->canvas, ui::ControlEvent::MouseMove, {button, 0, x, y, 0});
     // The paint the move asked for, as the event loop would run it next.
     QCoreApplication::processEvents();
   }
@@ -34,7 +34,7 @@ struct View {
 
 void BM_PencilMoveThroughTheView(benchmark::State& state) {
   View v;
-  v.window->Raise(v.form->picPaint, ui::ControlEvent::MouseDown, {kLeftButton, 0, 100, 100, 0});
+  v.window->Raise(v.form->canvas, ui::ControlEvent::MouseDown, {kLeftButton, 0, 100, 100, 0});
   int step = 0;
   for (auto _ : state) {
     const float x = static_cast<float>(100 + (step % 400)),

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "quiet_platform.h"
 #include "ui/main_window.h"
 #include "ui/recovery.h"
@@ -22,13 +22,13 @@ using namespace pimbly;
 
 void BM_StrokeWhileRecoveryCopiesAreWritten(benchmark::State& state) {
   QuietPlatform platform;
-  auto form = std::make_unique<frmPaint>(platform);
+  auto form = std::make_unique<PaintWindow>(platform);
   auto window = std::make_unique<ui::MainWindow>(*form);
-  form->Form_Load();
+  form->OnLoad();
   window->Start();
-  form->picPaint.AssignPicture(Surface(1920, 1080));
-  form->picPaint_Resize();
-  form->ResetImageBuffer();
+  form->canvas.AssignPicture(Surface(1920, 1080));
+  form->OnCanvasResized();
+  form->ResetHistory();
   window->Sync();
   QCoreApplication::processEvents();
   QTemporaryDir dir;
@@ -38,12 +38,12 @@ void BM_StrokeWhileRecoveryCopiesAreWritten(benchmark::State& state) {
   double longestMoveMs = 0, longestPollMs = 0;
   int64_t moves = 0, copies = 0;
   // A first line makes the picture unsaved: copies are written from then on.
-  window->Raise(form->picPaint, ui::ControlEvent::MouseDown, {kLeftButton, 0, 50, 50, 0});
-  window->Raise(form->picPaint, ui::ControlEvent::MouseMove, {kLeftButton, 0, 80, 60, 0});
-  window->Raise(form->picPaint, ui::ControlEvent::MouseUp, {kLeftButton, 0, 80, 60, 0});
+  window->Raise(form->canvas, ui::ControlEvent::MouseDown, {kLeftButton, 0, 50, 50, 0});
+  window->Raise(form->canvas, ui::ControlEvent::MouseMove, {kLeftButton, 0, 80, 60, 0});
+  window->Raise(form->canvas, ui::ControlEvent::MouseUp, {kLeftButton, 0, 80, 60, 0});
   std::vector<double> moveMs;
   for (auto _ : state) {
-    window->Raise(form->picPaint, ui::ControlEvent::MouseDown, {kLeftButton, 0, 100, 100, 0});
+    window->Raise(form->canvas, ui::ControlEvent::MouseDown, {kLeftButton, 0, 100, 100, 0});
     QElapsedTimer stroke, sincePoll;
     stroke.start();
     sincePoll.start();
@@ -51,7 +51,7 @@ void BM_StrokeWhileRecoveryCopiesAreWritten(benchmark::State& state) {
     for (int step = 0; stroke.elapsed() < 7000; ++step) {
       QElapsedTimer t;
       t.start();
-      window->Raise(form->picPaint, ui::ControlEvent::MouseMove,
+      window->Raise(form->canvas, ui::ControlEvent::MouseMove,
                     {kLeftButton, 0, static_cast<float>(100 + step % 1700),
                      static_cast<float>(100 + (step / 1700 * 7) % 900), 0});
       moveMs.push_back(t.nsecsElapsed() / 1e6);
@@ -67,7 +67,7 @@ void BM_StrokeWhileRecoveryCopiesAreWritten(benchmark::State& state) {
         ++copies;
       }
     }
-    window->Raise(form->picPaint, ui::ControlEvent::MouseUp, {kLeftButton, 0, 100, 100, 0});
+    window->Raise(form->canvas, ui::ControlEvent::MouseUp, {kLeftButton, 0, 100, 100, 0});
     keeper.Wait();
   }
   std::sort(moveMs.begin(), moveMs.end());

@@ -2,7 +2,7 @@
 // The window needs a platform; a benchmark needs none of its dialogs or screens.
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "app/platform.h"
 
 namespace pimbly {

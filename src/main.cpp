@@ -16,7 +16,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "ui/data_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -75,20 +75,20 @@ QSettings WindowSettings() {
 
 // The last place is taken back only where it fits this screen's largest window and is no
 // smaller than a usable window; otherwise the window starts as the layout makes it.
-void RestoreWindowPlace(pimbly::frmPaint& form) {
+void RestoreWindowPlace(pimbly::PaintWindow& form) {
   const QRect r = WindowSettings().value(QStringLiteral("window/geometry")).toRect();
   constexpr int kTwips = 15, kSmallest = 400 * kTwips;
-  const int maxHeight = static_cast<int>(form.varMaxHeight);
+  const int maxHeight = static_cast<int>(form.maxWindowHeight);
   if (!r.isValid() || r.width() < kSmallest || r.height() < kSmallest * 3 / 4 ||
-      r.width() > form.lngMaxWidth || r.height() > maxHeight)
+      r.width() > form.maxWindowWidth || r.height() > maxHeight)
     return;
-  form.Left = std::clamp(r.x(), 0, form.lngMaxWidth - r.width());
+  form.Left = std::clamp(r.x(), 0, form.maxWindowWidth - r.width());
   form.Top = std::clamp(r.y(), 0, maxHeight - r.height());
   form.Width = r.width();
   form.Height = r.height();
 }
 
-void SaveWindowPlace(const pimbly::frmPaint& form) {
+void SaveWindowPlace(const pimbly::PaintWindow& form) {
   if (form.WindowState != pimbly::kNormal) return;
   WindowSettings().setValue(QStringLiteral("window/geometry"),
                             QRect(form.Left, form.Top, form.Width, form.Height));
@@ -118,12 +118,12 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
 
   pimbly::ui::QtPlatform platform;
-  pimbly::frmPaint form(platform);
+  pimbly::PaintWindow form(platform);
   pimbly::ui::MainWindow window(form);
   platform.Attach(&window);
 
   // Start-up lays the window out for the screen before anything is shown.
-  form.Form_Load();
+  form.OnLoad();
   RestoreWindowPlace(form);
   window.Start();
   // What the first picture on screen does not need waits until it is there.

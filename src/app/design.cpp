@@ -2,7 +2,7 @@
 // it out. Sizes are twips unless the container places its children in pixels.
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 
 namespace pimbly {
 
@@ -40,7 +40,7 @@ constexpr Color kYellow = 0x00FFFF;
 
 }  // namespace
 
-void frmPaint::BuildDesign() {
+void PaintWindow::BuildDesign() {
   // Every control is set up in stacking order: a container before what it holds, and among
   // the controls of one container from the bottom of the stack to the top. Setup records the
   // controls the view shows, in that order; Place sets up those that never show.
@@ -60,175 +60,179 @@ void frmPaint::BuildDesign() {
   BuildToolbar();
 
   // Work area and canvas, below every panel so that a large picture slides under them.
-  SetupPicture(Picture5, "Picture5", nullptr, 0, 0, 15870, 7500);
-  Picture5.BackColor = kGrey;
-  SetupPicture(picPaint, "picPaint", nullptr, 1695, 975, 8265, 6030);
-  picPaint.BackColor = picPaint.Image.BackColor = kWhite;
-  picPaint.ScalePixels = true;
-  picPaint.AutoSize = true;
-  picPaint.Image.Cls();
+  SetupPicture(workArea, "workArea", nullptr, 0, 0, 15870, 7500);
+  workArea.BackColor = kGrey;
+  SetupPicture(canvas, "canvas", nullptr, 1695, 975, 8265, 6030);
+  canvas.BackColor = canvas.Image.BackColor = kWhite;
+  canvas.ScalePixels = true;
+  canvas.AutoSize = true;
+  canvas.Image.Cls();
   // What lies on the canvas, from the bottom of the stack to the top; the view shows the
   // magnified view above the canvas. Those on the canvas are placed in pixels.
-  Setup(picSelect, "picSelect", &picPaint, 0, 0, 0, 0);
-  picSelect.Visible = false;
-  picSelect.AutoSize = true;
-  picSelect.ScalePixels = true;              // its events arrive in its own pixels
-  picSelect.MousePointer = kPointerSizeAll;  // it can be dragged
-  picSelect.Image.BackColor = kWhite;
-  Setup(Picture2, "Picture2", &picPaint, 0, 0, 0, 0);
-  Picture2.Visible = false;
-  Picture2.AutoSize = true;
+  Setup(floatingSelection, "floatingSelection", &canvas, 0, 0, 0, 0);
+  floatingSelection.Visible = false;
+  floatingSelection.AutoSize = true;
+  floatingSelection.ScalePixels = true;              // its events arrive in its own pixels
+  floatingSelection.MousePointer = kPointerSizeAll;  // it can be dragged
+  floatingSelection.Image.BackColor = kWhite;
+  Setup(stickerAtOwnSize, "stickerAtOwnSize", &canvas, 0, 0, 0, 0);
+  stickerAtOwnSize.Visible = false;
+  stickerAtOwnSize.AutoSize = true;
   // The stamp shadow and the eraser square only show where the tool acts: the pointer goes
   // through them to the canvas.
-  Setup(Picture1, "Picture1", &picPaint, 0, 0, 32, 32);
-  Picture1.Enabled = false;
-  Picture1.Visible = false;
+  Setup(stampShadow, "stampShadow", &canvas, 0, 0, 32, 32);
+  stampShadow.Enabled = false;
+  stampShadow.Visible = false;
   for (int i = 0; i < 4; ++i) {
-    imgBezier[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Setup(*imgBezier[i], "imgBezier", &picPaint, 0, 0, 12, 12, i);
-    imgBezier[i]->Visible = false;
+    curveHandles[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    Setup(*curveHandles[i], "curveHandles", &canvas, 0, 0, 12, 12, i);
+    curveHandles[i]->Visible = false;
     // Yellow grips with a dark rim, easy to see on any picture.
-    Surface& grip = imgBezier[i]->Image;
+    Surface& grip = curveHandles[i]->Image;
     grip.Resize(12, 12);
     grip.FillColor = 0x00FFFF;
     grip.FillStyle = kFillSolid;
     grip.Box(0, 0, 11, 11, 0x404040);
-    imgBezier[i]->HasPicture = true;
+    curveHandles[i]->HasPicture = true;
   }
-  Setup(Picture8, "Picture8", &picPaint, 0, 0, 13, 13);
-  Picture8.Visible = false;
-  Picture8.Enabled = false;
-  Picture8.BorderStyle = 1;
-  Setup(txtText, "txtText", &picPaint, 0, 0, 100, 20);
-  txtText.Visible = false;
-  Place(lblTextSize, "lblTextSize", &picPaint, 0, 0, 0, 0);
-  lblTextSize.Visible = false;
-  Setup(ZoomPic, "ZoomPic", nullptr, 0, 0, 0, 0);
-  ZoomPic.Visible = false;
-  ZoomPic.ScalePixels = true;
-  Setup(Picture33, "Picture33", &ZoomPic, 0, 0, 0, 0);
-  Picture33.Visible = false;
-  Picture33.ScalePixels = true;
-  Picture33.MousePointer = kPointerSizeAll;
+  Setup(eraserSquare, "eraserSquare", &canvas, 0, 0, 13, 13);
+  eraserSquare.Visible = false;
+  eraserSquare.Enabled = false;
+  eraserSquare.BorderStyle = 1;
+  Setup(textBox, "textBox", &canvas, 0, 0, 100, 20);
+  textBox.Visible = false;
+  Place(textMeasure, "textMeasure", &canvas, 0, 0, 0, 0);
+  textMeasure.Visible = false;
+  Setup(zoomView, "zoomView", nullptr, 0, 0, 0, 0);
+  zoomView.Visible = false;
+  zoomView.ScalePixels = true;
+  Setup(zoomSelection, "zoomSelection", &zoomView, 0, 0, 0, 0);
+  zoomSelection.Visible = false;
+  zoomSelection.ScalePixels = true;
+  zoomSelection.MousePointer = kPointerSizeAll;
   // Like the canvas's stamp shadow, it lets the pointer through to the view.
-  Setup(zoomStamp, "zoomStamp", &ZoomPic, 0, 0, 0, 0);
-  zoomStamp.Visible = false;
-  zoomStamp.Enabled = false;
-  Setup(hscPaint, "hscPaint", nullptr, 0, 0, 4000, 300);
-  hscPaint.SmallChange = 15;
-  hscPaint.LargeChange = 100;
-  Setup(vscPaint, "vscPaint", nullptr, 0, 0, 300, 4000);
-  vscPaint.SmallChange = 15;
-  vscPaint.LargeChange = 1000;
+  Setup(zoomStampShadow, "zoomStampShadow", &zoomView, 0, 0, 0, 0);
+  zoomStampShadow.Visible = false;
+  zoomStampShadow.Enabled = false;
+  Setup(canvasHScroll, "canvasHScroll", nullptr, 0, 0, 4000, 300);
+  canvasHScroll.SmallChange = 15;
+  canvasHScroll.LargeChange = 100;
+  Setup(canvasVScroll, "canvasVScroll", nullptr, 0, 0, 300, 4000);
+  canvasVScroll.SmallChange = 15;
+  canvasVScroll.LargeChange = 1000;
   for (int i = 0; i < 3; ++i) {
-    picPaintResize[i] = std::make_unique<PictureBox>();
-    SetupPicture(*picPaintResize[i], "picPaintResize", nullptr, 0, 0, 70, 70, i);
-    picPaintResize[i]->BackColor = 0x800000;
+    resizeHandles[i] = std::make_unique<PictureBox>();
+    SetupPicture(*resizeHandles[i], "resizeHandles", nullptr, 0, 0, 70, 70, i);
+    resizeHandles[i]->BackColor = 0x800000;
     // West-east, north-south and diagonal sizing arrows.
     static const int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
-    picPaintResize[i]->MousePointer = kSizePointers[i];
+    resizeHandles[i]->MousePointer = kSizePointers[i];
   }
 
   // Toolbar strip and its buttons.
-  SetupPicture(fraStandardToolBar, "fraStandardToolBar", nullptr, 0, 0, 15870, 975);
-  fraStandardToolBar.BackColor = kGreen;
+  SetupPicture(toolbarStrip, "toolbarStrip", nullptr, 0, 0, 15870, 975);
+  toolbarStrip.BackColor = kGreen;
   for (int i = 0; i < 18; ++i) {
-    Picture13[i] = std::make_unique<PictureBox>();
-    auto& b = *Picture13[i];
-    SetupPicture(b, "Picture13", &fraStandardToolBar, 120 + 840 * i, 120, 735, 735, i);
-    b.PictureFile = std::string("icons/toolbar/") + toolbar[i].picture + ".bmp";
-    b.ToolTipText = toolbar[i].tooltip;
+    toolbarButtons[i] = std::make_unique<PictureBox>();
+    auto& b = *toolbarButtons[i];
+    SetupPicture(b, "toolbarButtons", &toolbarStrip, 120 + 840 * i, 120, 735, 735, i);
+    b.PictureFile = std::string("icons/toolbar/") + toolbarCommands[i].picture + ".bmp";
+    b.ToolTipText = toolbarCommands[i].tooltip;
     b.BackColor = kGreen;
   }
-  Place(Command1, "Command1", nullptr, 0, 0, 1500, 375);
-  Command1.Caption = "Set as Background";
-  Command1.Visible = false;
+  Place(setBackgroundButton, "setBackgroundButton", nullptr, 0, 0, 1500, 375);
+  setBackgroundButton.Caption = "Set as Background";
+  setBackgroundButton.Visible = false;
 
   // Toolbox.
-  SetupPicture(fraTools, "fraTools", nullptr, 0, 975, 1695, 6900);
-  fraTools.BackColor = kLightGreen;
+  SetupPicture(toolbox, "toolbox", nullptr, 0, 975, 1695, 6900);
+  toolbox.BackColor = kLightGreen;
   for (int i = 0; i < kToolCount; ++i) {
     const bool left = i <= 8;
     const int row = left ? i : (i >= ToolIndex(ToolId::Unused) ? 8 : i - 9);
-    optTools[i] = std::make_unique<PictureBox>();
-    auto& b = *optTools[i];
-    SetupPicture(b, "optTools", &fraTools, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
+    toolButtons[i] = std::make_unique<PictureBox>();
+    auto& b = *toolButtons[i];
+    SetupPicture(b, "toolButtons", &toolbox, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
     b.BackColor = kToolFace;
     const ToolRow& tool = ToolRowFor(i);
     b.ToolTipText = tool.tooltip;
     if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
     b.Visible = tool.id != ToolId::Unused;
-    Shape2[i] = std::make_unique<Shape>();
-    auto& s = *Shape2[i];
-    Setup(s, "Shape2", &b, 0, 0, 705, 705, i);
+    toolFrames[i] = std::make_unique<Shape>();
+    auto& s = *toolFrames[i];
+    Setup(s, "toolFrames", &b, 0, 0, 705, 705, i);
     s.BorderColor = kBlue;
     s.BorderWidth = 2;
     s.Visible = false;
   }
 
   // Colour panel.
-  SetupPicture(colorBox, "colorBox", nullptr, 13680, 975, 2190, 6900);
-  colorBox.BackColor = kLightGreen;
-  SetupPicture(Picture16, "Picture16", &colorBox, 0, 0, 2190, 4200);
-  Picture16.BackColor = kLightGreen;
+  SetupPicture(colourPanel, "colourPanel", nullptr, 13680, 975, 2190, 6900);
+  colourPanel.BackColor = kLightGreen;
+  SetupPicture(palettePanel, "palettePanel", &colourPanel, 0, 0, 2190, 4200);
+  palettePanel.BackColor = kLightGreen;
   for (int i = 0; i < 16; ++i) {
-    lblColor[i] = std::make_unique<PictureBox>();
-    auto& c = *lblColor[i];
-    SetupPicture(c, "lblColor", &Picture16, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495, i);
+    swatches[i] = std::make_unique<PictureBox>();
+    auto& c = *swatches[i];
+    SetupPicture(c, "swatches", &palettePanel, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495,
+                 i);
     char file[32];
     std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
     c.PictureFile = file;
   }
-  Setup(Shape3, "Shape3", &colorBox, 120, 4260, 1950, 795);
-  Shape3.BorderColor = kWhite;
-  Shape3.BorderWidth = 2;
-  Setup(lblForeColor, "lblForeColor", &colorBox, 240, 4320, 975, 495);
-  lblForeColor.BackColor = kBlack;
-  lblForeColor.BorderStyle = 1;
-  Setup(lblFillColor, "lblFillColor", &colorBox, 960, 4440, 975, 495);
-  lblFillColor.BackColor = kWhite;
-  lblFillColor.BorderStyle = 1;
+  Setup(colourBoxesFrame, "colourBoxesFrame", &colourPanel, 120, 4260, 1950, 795);
+  colourBoxesFrame.BorderColor = kWhite;
+  colourBoxesFrame.BorderWidth = 2;
+  Setup(foregroundColourBox, "foregroundColourBox", &colourPanel, 240, 4320, 975, 495);
+  foregroundColourBox.BackColor = kBlack;
+  foregroundColourBox.BorderStyle = 1;
+  Setup(fillColourBox, "fillColourBox", &colourPanel, 960, 4440, 975, 495);
+  fillColourBox.BackColor = kWhite;
+  fillColourBox.BorderStyle = 1;
 
-  Setup(Frame1, "Frame1", &colorBox, 120, 5160, 1950, 1020).Caption = "Draw Width";
-  Frame1.BackColor = kLightGreen;
-  Setup(Slider1, "Slider1", &Frame1, 120, 300, 1710, 375);
-  Slider1.Min = 1;
-  Slider1.Max = 10;
-  Slider1.Value = 3;
-  Setup(Line1, "Line1", &Frame1, 0, 0, 0, 0);
-  Line1.X1 = 240;
-  Line1.X2 = 1710;
-  Line1.Y1 = Line1.Y2 = 810;
-  Line1.BorderWidth = 3;
+  Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption = "Draw Width";
+  widthFrame.BackColor = kLightGreen;
+  Setup(widthSlider, "widthSlider", &widthFrame, 120, 300, 1710, 375);
+  widthSlider.Min = 1;
+  widthSlider.Max = 10;
+  widthSlider.Value = 3;
+  Setup(widthSample, "widthSample", &widthFrame, 0, 0, 0, 0);
+  widthSample.X1 = 240;
+  widthSample.X2 = 1710;
+  widthSample.Y1 = widthSample.Y2 = 810;
+  widthSample.BorderWidth = 3;
 
-  Setup(Frame2, "Frame2", &colorBox, 120, 6270, 1950, 780).Caption = "Line Style";
-  Frame2.BackColor = kLightGreen;
-  SetupPicture(Picture9, "Picture9", &Frame2, 0, 0, 1605, 330);
-  Setup(Line2, "Line2", &Picture9, 0, 0, 0, 0);
+  Setup(lineStyleFrame, "lineStyleFrame", &colourPanel, 120, 6270, 1950, 780).Caption =
+      "Line Style";
+  lineStyleFrame.BackColor = kLightGreen;
+  SetupPicture(lineStyleButton, "lineStyleButton", &lineStyleFrame, 0, 0, 1605, 330);
+  Setup(lineStyleSample, "lineStyleSample", &lineStyleButton, 0, 0, 0, 0);
 
-  Setup(Frame5, "Frame5", &colorBox, 120, 7140, 1950, 1140).Caption = "Fill Style";
-  Frame5.BackColor = kLightGreen;
-  SetupPicture(Picture12, "Picture12", &Frame5, 127, 240, 1695, 855);
-  Setup(Shape6, "Shape6", &Picture12, 240, 120, 1215, 615);
-  Shape6.FillStyle = kFillSolid;
-  Setup(vscColorBox, "vscColorBox", &colorBox, 0, 0, 255, 0);
-  vscColorBox.Visible = false;
-  vscColorBox.SmallChange = 1;
-  vscColorBox.LargeChange = 20;
+  Setup(fillStyleFrame, "fillStyleFrame", &colourPanel, 120, 7140, 1950, 1140).Caption =
+      "Fill Style";
+  fillStyleFrame.BackColor = kLightGreen;
+  SetupPicture(fillStyleButton, "fillStyleButton", &fillStyleFrame, 127, 240, 1695, 855);
+  Setup(fillStyleSample, "fillStyleSample", &fillStyleButton, 240, 120, 1215, 615);
+  fillStyleSample.FillStyle = kFillSolid;
+  Setup(colourPanelScroll, "colourPanelScroll", &colourPanel, 0, 0, 255, 0);
+  colourPanelScroll.Visible = false;
+  colourPanelScroll.SmallChange = 1;
+  colourPanelScroll.LargeChange = 20;
 
-  Setup(sta, "sta", nullptr, 0, 0, 15870, 375);
+  Setup(statusBar, "statusBar", nullptr, 0, 0, 15870, 375);
 
   // Line style pop-up.
-  SetupPicture(Picture3, "Picture3", nullptr, 0, 0, 1725, 2250);
-  Picture3.BackColor = kOrange;
-  Picture3.Visible = false;
-  Picture3.Tag = "1";
+  SetupPicture(lineStylePopup, "lineStylePopup", nullptr, 0, 0, 1725, 2250);
+  lineStylePopup.BackColor = kOrange;
+  lineStylePopup.Visible = false;
+  lineStylePopup.Tag = "1";
   for (int i = 0; i < 6; ++i) {
-    Picture6[i] = std::make_unique<PictureBox>();
-    SetupPicture(*Picture6[i], "Picture6", &Picture3, 60, 60 + 360 * i, 1605, 330, i);
-    Line3[i] = std::make_unique<LineControl>();
-    auto& l = *Line3[i];
-    Setup(l, "Line3", Picture6[i].get(), 0, 0, 0, 0, i);
+    lineStyleRows[i] = std::make_unique<PictureBox>();
+    SetupPicture(*lineStyleRows[i], "lineStyleRows", &lineStylePopup, 60, 60 + 360 * i, 1605, 330,
+                 i);
+    lineStyleRowSamples[i] = std::make_unique<LineControl>();
+    auto& l = *lineStyleRowSamples[i];
+    Setup(l, "lineStyleRowSamples", lineStyleRows[i].get(), 0, 0, 0, 0, i);
     l.X1 = 240;
     l.X2 = 1365;
     l.Y1 = l.Y2 = 165;
@@ -236,134 +240,136 @@ void frmPaint::BuildDesign() {
   }
   static const char* const kRowTips[6] = {"Solid",    "Dash",         "Dot",
                                           "Dash-Dot", "Dash-Dot-Dot", "None"};
-  for (int i = 0; i < 6; ++i) Picture6[i]->ToolTipText = kRowTips[i];
-  Setup(Shape5, "Shape5", &Picture3, 0, 0, 0, 0);
-  Shape5.BorderColor = kBlue;
-  Shape5.BorderWidth = 2;
+  for (int i = 0; i < 6; ++i) lineStyleRows[i]->ToolTipText = kRowTips[i];
+  Setup(lineStyleMark, "lineStyleMark", &lineStylePopup, 0, 0, 0, 0);
+  lineStyleMark.BorderColor = kBlue;
+  lineStyleMark.BorderWidth = 2;
 
   // Fill style pop-up.
-  SetupPicture(fraStyle, "fraStyle", nullptr, 0, 0, 2310, 3375);
-  fraStyle.BackColor = kToolFace;
-  fraStyle.Visible = false;
-  Setup(Frame3, "Frame3", &fraStyle, 120, 60, 2070, 3195).Caption = "Fill Style";
-  Frame3.BackColor = kToolFace;
+  SetupPicture(fillStylePopup, "fillStylePopup", nullptr, 0, 0, 2310, 3375);
+  fillStylePopup.BackColor = kToolFace;
+  fillStylePopup.Visible = false;
+  Setup(fillStylePopupFrame, "fillStylePopupFrame", &fillStylePopup, 120, 60, 2070, 3195).Caption =
+      "Fill Style";
+  fillStylePopupFrame.BackColor = kToolFace;
   for (int i = 0; i < 8; ++i) {
-    Picture4[i] = std::make_unique<PictureBox>();
-    SetupPicture(*Picture4[i], "Picture4", &Frame3, i % 2 ? 1095 : 120, 300 + 720 * (i / 2), 855,
-                 615, i);
-    Picture4[i]->BackColor = kWhite;
-    Shape1[i] = std::make_unique<Shape>();
-    auto& s = *Shape1[i];
-    Setup(s, "Shape1", Picture4[i].get(), 0, 0, 855, 615, i);
+    fillStyleCells[i] = std::make_unique<PictureBox>();
+    SetupPicture(*fillStyleCells[i], "fillStyleCells", &fillStylePopupFrame, i % 2 ? 1095 : 120,
+                 300 + 720 * (i / 2), 855, 615, i);
+    fillStyleCells[i]->BackColor = kWhite;
+    fillStyleCellSamples[i] = std::make_unique<Shape>();
+    auto& s = *fillStyleCellSamples[i];
+    Setup(s, "fillStyleCellSamples", fillStyleCells[i].get(), 0, 0, 855, 615, i);
     s.FillStyle = i;
     s.FillColor = kOrange;
   }
-  Setup(Shape4, "Shape4", &Frame3, 0, 0, 855 + 40, 615 + 40);
-  Shape4.BorderColor = kBlue;
-  Shape4.BorderWidth = 2;
+  Setup(fillStyleMark, "fillStyleMark", &fillStylePopupFrame, 0, 0, 855 + 40, 615 + 40);
+  fillStyleMark.BorderColor = kBlue;
+  fillStyleMark.BorderWidth = 2;
   for (int i = 0; i < 6; ++i) {
-    Image1[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Place(*Image1[i], "Image1", nullptr, 0, 0, 0, 0, i);
-    Image1[i]->Visible = false;
+    styleButtonPictures[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    Place(*styleButtonPictures[i], "styleButtonPictures", nullptr, 0, 0, 0, 0, i);
+    styleButtonPictures[i]->Visible = false;
   }
 
   // Brush album.
   // In the colour panel, over its lower frames, so it scrolls with them on a short screen.
-  SetupPicture(PicAlbum, "PicAlbum", &colorBox, 0, 0, 2190, 4200);
-  PicAlbum.BackColor = kLightGreen;
-  PicAlbum.Visible = false;
-  Setup(Frame7, "Frame7", &PicAlbum, 0, 0, 1950, 3840).Caption = "Brushes";
-  Frame7.BackColor = kLightGreen;
+  SetupPicture(brushAlbum, "brushAlbum", &colourPanel, 0, 0, 2190, 4200);
+  brushAlbum.BackColor = kLightGreen;
+  brushAlbum.Visible = false;
+  Setup(brushAlbumFrame, "brushAlbumFrame", &brushAlbum, 0, 0, 1950, 3840).Caption = "Brushes";
+  brushAlbumFrame.BackColor = kLightGreen;
   for (int i = 0; i < 8; ++i) {
-    Picture24[i] = std::make_unique<PictureBox>();
-    SetupPicture(*Picture24[i], "Picture24", &Frame7, 0, 0, 735, 735, i);
-    Picture24[i]->BackColor = kWhite;
-    Image5[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    SetupPicture(*Image5[i], "Image5", Picture24[i].get(), 0, 0, 480, 480, i);
+    brushCells[i] = std::make_unique<PictureBox>();
+    SetupPicture(*brushCells[i], "brushCells", &brushAlbumFrame, 0, 0, 735, 735, i);
+    brushCells[i]->BackColor = kWhite;
+    brushImages[i] = std::make_unique<PictureBox>(ControlKind::Image);
+    SetupPicture(*brushImages[i], "brushImages", brushCells[i].get(), 0, 0, 480, 480, i);
   }
-  PlacePicture(Picture22, "Picture22", nullptr, 0, 0, 480, 480);
-  PlacePicture(Picture23, "Picture23", nullptr, 0, 0, 480, 480);
-  Picture22.Visible = Picture23.Visible = false;
-  Picture22.BackColor = Picture23.BackColor = kWhite;
+  PlacePicture(brushWork, "brushWork", nullptr, 0, 0, 480, 480);
+  PlacePicture(brushStamp, "brushStamp", nullptr, 0, 0, 480, 480);
+  brushWork.Visible = brushStamp.Visible = false;
+  brushWork.BackColor = brushStamp.BackColor = kWhite;
 
   // Sticker strip.
-  SetupPicture(fraStamp, "fraStamp", nullptr, 0, 0, 2190, 6900);
-  fraStamp.BackColor = kLightGreen;
-  fraStamp.Visible = false;
-  SetupPicture(Picture10, "Picture10", &fraStamp, 0, 0, 135, 135);
-  Picture10.BackColor = kRed;
-  Setup(Frame4, "Frame4", &fraStamp, 0, 120, 1950, 840).Caption = "Sprite";
-  Frame4.BackColor = kLightGreen;
-  Setup(Combo1, "Combo1", &Frame4, 120, 300, 1710, 315);
-  Setup(Frame6, "Frame6", &fraStamp, 0, 0, 1950, 7000);
-  Frame6.BackColor = kLightGreen;
-  SetupPicture(Picture14, "Picture14", &Frame6, 0, 0, 1335, 6640);
-  SetupPicture(Picture15, "Picture15", &Picture14, 0, 0, 1335, 6640);
-  Setup(VScroll1, "VScroll1", &Frame6, 0, 0, 255, 6640);
-  Picture11.push_back(std::make_unique<PictureBox>());
-  SetupPicture(*Picture11[0], "Picture11", &Picture15, 0, 100, 1335, 990, 0);
-  Picture11[0]->BackColor = kWhite;
-  Image2.push_back(std::make_unique<PictureBox>(ControlKind::Image));
-  SetupPicture(*Image2[0], "Image2", Picture11[0].get(), 0, 0, 1335, 990, 0);
+  SetupPicture(stickerStrip, "stickerStrip", nullptr, 0, 0, 2190, 6900);
+  stickerStrip.BackColor = kLightGreen;
+  stickerStrip.Visible = false;
+  SetupPicture(libraryIndicator, "libraryIndicator", &stickerStrip, 0, 0, 135, 135);
+  libraryIndicator.BackColor = kRed;
+  Setup(stickerCategoryFrame, "stickerCategoryFrame", &stickerStrip, 0, 120, 1950, 840).Caption =
+      "Sprite";
+  stickerCategoryFrame.BackColor = kLightGreen;
+  Setup(stickerCategories, "stickerCategories", &stickerCategoryFrame, 120, 300, 1710, 315);
+  Setup(stickerListFrame, "stickerListFrame", &stickerStrip, 0, 0, 1950, 7000);
+  stickerListFrame.BackColor = kLightGreen;
+  SetupPicture(stickerWindow, "stickerWindow", &stickerListFrame, 0, 0, 1335, 6640);
+  SetupPicture(stickerContents, "stickerContents", &stickerWindow, 0, 0, 1335, 6640);
+  Setup(stickerScroll, "stickerScroll", &stickerListFrame, 0, 0, 255, 6640);
+  stickerCells.push_back(std::make_unique<PictureBox>());
+  SetupPicture(*stickerCells[0], "stickerCells", &stickerContents, 0, 100, 1335, 990, 0);
+  stickerCells[0]->BackColor = kWhite;
+  stickerImages.push_back(std::make_unique<PictureBox>(ControlKind::Image));
+  SetupPicture(*stickerImages[0], "stickerImages", stickerCells[0].get(), 0, 0, 1335, 990, 0);
 
   // Help panel.
-  SetupPicture(Picture18, "Picture18", nullptr, 0, 0, 7200, 5400);
-  Picture18.BackColor = kToolFace;
-  Picture18.Visible = false;
-  Setup(Shape7, "Shape7", &Picture18, 0, 0, 0, 0);
-  SetupPicture(Picture20, "Picture20", &Picture18, 0, 0, 7200, 500);
-  Picture20.BackColor = kBlue;
-  Setup(Label1, "Label1", &Picture20, 0, 0, 900, 285).Caption = "Help";
-  Label1.BackColor = kBlue;
-  Label1.ForeColor = kWhite;
-  SetupPicture(Picture21, "Picture21", &Picture20, 0, 0, 375, 375);
-  Picture21.BackColor = kRed;
-  Setup(Label2, "Label2", &Picture21, 0, 0, 195, 255).Caption = "X";
-  Label2.BackColor = kRed;
-  Label2.ForeColor = kWhite;
-  Setup(List1, "List1", &Picture18, 120, 620, 2400, 4600);
-  SetupPicture(Picture19, "Picture19", &Picture18, 2640, 620, 4440, 4660);
-  Picture19.BackColor = kSystemFace;
-  Setup(Label3, "Label3", &Picture19, 120, 60, 4200, 300);
-  Setup(Text1, "Text1", &Picture19, 120, 420, 4200, 4120);
-  List1.Font = {"MS Sans Serif", 12, true};
-  Label3.BackColor = kDarkOlive;
-  Label3.ForeColor = kYellow;
-  Label3.Font.Bold = true;
-  Text1.Font = {"Monospace", 12, true};
+  SetupPicture(helpPanel, "helpPanel", nullptr, 0, 0, 7200, 5400);
+  helpPanel.BackColor = kToolFace;
+  helpPanel.Visible = false;
+  Setup(helpFrame, "helpFrame", &helpPanel, 0, 0, 0, 0);
+  SetupPicture(helpTitleBar, "helpTitleBar", &helpPanel, 0, 0, 7200, 500);
+  helpTitleBar.BackColor = kBlue;
+  Setup(helpTitle, "helpTitle", &helpTitleBar, 0, 0, 900, 285).Caption = "Help";
+  helpTitle.BackColor = kBlue;
+  helpTitle.ForeColor = kWhite;
+  SetupPicture(helpCloseBox, "helpCloseBox", &helpTitleBar, 0, 0, 375, 375);
+  helpCloseBox.BackColor = kRed;
+  Setup(helpCloseMark, "helpCloseMark", &helpCloseBox, 0, 0, 195, 255).Caption = "X";
+  helpCloseMark.BackColor = kRed;
+  helpCloseMark.ForeColor = kWhite;
+  Setup(helpTopics, "helpTopics", &helpPanel, 120, 620, 2400, 4600);
+  SetupPicture(helpTextFrame, "helpTextFrame", &helpPanel, 2640, 620, 4440, 4660);
+  helpTextFrame.BackColor = kSystemFace;
+  Setup(helpTopicTitle, "helpTopicTitle", &helpTextFrame, 120, 60, 4200, 300);
+  Setup(helpText, "helpText", &helpTextFrame, 120, 420, 4200, 4120);
+  helpTopics.Font = {"MS Sans Serif", 12, true};
+  helpTopicTitle.BackColor = kDarkOlive;
+  helpTopicTitle.ForeColor = kYellow;
+  helpTopicTitle.Font.Bold = true;
+  helpText.Font = {"Monospace", 12, true};
 
   // Hidden container of the catalogue.
-  PlacePicture(Picture7, "Picture7", nullptr, 0, 0, 1000, 1000);
-  Picture7.Visible = false;
-  Setup(Timer1, "Timer1", &Picture7, 0, 0, 0, 0);
-  Timer1.Interval = 50;
-  Timer1.Enabled = false;
-  Place(StampList, "StampList", &Picture7, 0, 0, 0, 0);
-  Place(BackgroundList, "BackgroundList", &Picture7, 0, 0, 0, 0);
+  PlacePicture(catalogueHolder, "catalogueHolder", nullptr, 0, 0, 1000, 1000);
+  catalogueHolder.Visible = false;
+  Setup(categoryTimer, "categoryTimer", &catalogueHolder, 0, 0, 0, 0);
+  categoryTimer.Interval = 50;
+  categoryTimer.Enabled = false;
+  Place(stickerNames, "stickerNames", &catalogueHolder, 0, 0, 0, 0);
+  Place(sceneNames, "sceneNames", &catalogueHolder, 0, 0, 0, 0);
 
   // Companions of the canvas that never show.
-  picBuffer.push_back(std::make_unique<BufferSlot>());
-  PlacePicture(*picBuffer[0], "picBuffer", nullptr, 0, 0, 0, 0, 0);
-  picBuffer[0]->Visible = false;
-  picBuffer[0]->AutoSize = true;
-  picBuffer[0]->Image.BackColor = kWhite;
-  Place(picClipboard, "picClipboard", nullptr, 0, 0, 0, 0);
-  picClipboard.Visible = false;
-  picClipboard.AutoSize = true;
-  picClipboard.Image.BackColor = kWhite;
-  Place(picImageEffect, "picImageEffect", nullptr, 0, 0, 0, 0);
-  picImageEffect.Visible = false;
-  picImageEffect.Image.BackColor = kWhite;
-  Place(Picture25, "Picture25", nullptr, 0, 0, 0, 0);
-  Picture25.Visible = false;
-  Picture25.AutoSize = true;
+  undoSlots.push_back(std::make_unique<UndoSlot>());
+  PlacePicture(*undoSlots[0], "undoSlots", nullptr, 0, 0, 0, 0, 0);
+  undoSlots[0]->Visible = false;
+  undoSlots[0]->AutoSize = true;
+  undoSlots[0]->Image.BackColor = kWhite;
+  Place(clipboard, "clipboard", nullptr, 0, 0, 0, 0);
+  clipboard.Visible = false;
+  clipboard.AutoSize = true;
+  clipboard.Image.BackColor = kWhite;
+  Place(effectScratch, "effectScratch", nullptr, 0, 0, 0, 0);
+  effectScratch.Visible = false;
+  effectScratch.Image.BackColor = kWhite;
+  Place(lastScene, "lastScene", nullptr, 0, 0, 0, 0);
+  lastScene.Visible = false;
+  lastScene.AutoSize = true;
 
   // Dialogs.
-  Place(cdlOpen, "cdlOpen", nullptr, 0, 0, 0, 0);
-  Place(cdlSave, "cdlSave", nullptr, 0, 0, 0, 0);
-  Place(cdlFonts, "cdlFonts", nullptr, 0, 0, 0, 0);
-  Place(cdlPrint, "cdlPrint", nullptr, 0, 0, 0, 0);
-  Place(cdlColor, "cdlColor", nullptr, 0, 0, 0, 0);
+  Place(openDialog, "openDialog", nullptr, 0, 0, 0, 0);
+  Place(saveDialog, "saveDialog", nullptr, 0, 0, 0, 0);
+  Place(fontDialog, "fontDialog", nullptr, 0, 0, 0, 0);
+  Place(printDialog, "printDialog", nullptr, 0, 0, 0, 0);
+  Place(colourDialog, "colourDialog", nullptr, 0, 0, 0, 0);
 
   BuildMenus();
   // The buttons take their entries' states: Paste waits for the first Copy or Cut.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "filters/filter_table.h"
 
 namespace pimbly {
@@ -28,131 +28,133 @@ MenuItem& Item(MenuItem& m, const char* name, const char* caption, Action action
 
 }  // namespace
 
-void frmPaint::BuildMenus() {
+void PaintWindow::BuildMenus() {
   auto sep = [this]() {
     separators.push_back(std::make_unique<MenuItem>());
     separators.back()->Caption = "-";
     return separators.back().get();
   };
 
-  Item(mnuFile, "mnuFile", "&File", [this] { mnuFile_Click(); });
-  mnuFile.Items = {&Item(
-                       mnuNew, "mnuNew", "&New", [this] { mnuNew_Click(); }, "Ctrl+N"),
-                   &Item(
-                       mnuOpen, "mnuOpen", "&Open", [this] { mnuOpen_Click(); }, "Ctrl+O"),
-                   &Item(
-                       mnuSave, "mnuSave", "&Save", [this] { mnuSave_Click(); }, "Ctrl+S"),
-                   &Item(mnuSaveAs, "mnuSaveAs", "Save &As...", [this] { mnuSaveAs_Click(); }),
-                   sep(),
-                   &Item(
-                       mnuPrint, "mnuPrint", "&Print", [this] { mnuPrint_Click(); }, "Ctrl+P"),
-                   sep(),
-                   &Item(mnuExit, "mnuExit", "&Exit", [this] { mnuExit_Click(); })};
+  Item(fileMenu, "fileMenu", "&File", [this] { OnFileMenuOpened(); });
+  fileMenu.Items = {&Item(
+                        newEntry, "newEntry", "&New", [this] { OnNew(); }, "Ctrl+N"),
+                    &Item(
+                        openEntry, "openEntry", "&Open", [this] { OnOpen(); }, "Ctrl+O"),
+                    &Item(
+                        saveEntry, "saveEntry", "&Save", [this] { OnSave(); }, "Ctrl+S"),
+                    &Item(saveAsEntry, "saveAsEntry", "Save &As...", [this] { OnSaveAs(); }),
+                    sep(),
+                    &Item(
+                        printEntry, "printEntry", "&Print", [this] { OnPrint(); }, "Ctrl+P"),
+                    sep(),
+                    &Item(exitEntry, "exitEntry", "&Exit", [this] { OnExit(); })};
 
-  Item(mnuEdit, "mnuEdit", "&Edit", [this] { mnuEdit_Click(); });
-  mnuEdit.Items = {
+  Item(editMenu, "editMenu", "&Edit", [this] { OnEditMenuOpened(); });
+  editMenu.Items = {
       &Item(
-          mnuUndo, "mnuUndo", "&Undo", [this] { mnuUndo_Click(); }, "Ctrl+Z", false),
+          undoEntry, "undoEntry", "&Undo", [this] { OnUndo(); }, "Ctrl+Z", false),
       &Item(
-          mnuRedo, "mnuRedo", "&Redo", [this] { mnuRedo_Click(); }, "Ctrl+Y", false),
+          redoEntry, "redoEntry", "&Redo", [this] { OnRedo(); }, "Ctrl+Y", false),
       sep(),
       &Item(
-          mnuCut, "mnuCut", "Cu&t", [this] { mnuCut_Click(); }, "Ctrl+X", false),
+          cutEntry, "cutEntry", "Cu&t", [this] { OnCut(); }, "Ctrl+X", false),
       &Item(
-          mnuCopy, "mnuCopy", "&Copy", [this] { mnuCopy_Click(); }, "Ctrl+C", false),
+          copyEntry, "copyEntry", "&Copy", [this] { OnCopy(); }, "Ctrl+C", false),
       &Item(
-          mnuPaste, "mnuPaste", "&Paste", [this] { mnuPaste_Click(); }, "Ctrl+V", false),
+          pasteEntry, "pasteEntry", "&Paste", [this] { OnPaste(); }, "Ctrl+V", false),
       &Item(
-          mnuDelete, "mnuDelete", "&Delete", [this] { mnuDelete_Click(); }, "Del", false),
+          deleteEntry, "deleteEntry", "&Delete", [this] { OnDelete(); }, "Del", false),
       sep(),
       &Item(
-          mnuCrop, "mnuCrop", "C&rop", [this] { mnuCrop_Click(); }, "", false)};
+          cropEntry, "cropEntry", "C&rop", [this] { OnCrop(); }, "", false)};
 
   static const char* const kBorder[6] = {"&Solid",   "&Dash",       "D&ot",
                                          "D&ashDot", "Da&shDotDot", "&Transparent"};
   static const char* const kFill[8] = {"&Solid",         "&Transparent",       "&Horizontal Line",
                                        "&Vertical Line", "&Downward Diagonal", "&Upward Diagonal",
                                        "&Cross",         "Diagona&l Cross"};
-  Item(mnuBorderStyle, "mnuBorderStyle", "&Border Style", nullptr);
+  Item(lineStyleMenu, "lineStyleMenu", "&Border Style", nullptr);
   for (int i = 0; i < 6; ++i) {
-    mnuBS[i] = std::make_unique<MenuItem>();
-    mnuBorderStyle.Items.push_back(&Item(
-        *mnuBS[i], "mnuBS", kBorder[i], [this, i] { mnuBS_Click(i); }, "", true, i == 0, i));
+    lineStyleEntries[i] = std::make_unique<MenuItem>();
+    lineStyleMenu.Items.push_back(&Item(
+        *lineStyleEntries[i], "lineStyleEntries", kBorder[i], [this, i] { OnLineStyleChosen(i); },
+        "", true, i == 0, i));
   }
-  Item(mnuFillStyle, "mnuFillStyle", "Fi&ll Style", nullptr);
+  Item(fillStyleMenu, "fillStyleMenu", "Fi&ll Style", nullptr);
   for (int i = 0; i < 8; ++i) {
-    mnuFS[i] = std::make_unique<MenuItem>();
-    mnuFillStyle.Items.push_back(&Item(
-        *mnuFS[i], "mnuFS", kFill[i], [this, i] { mnuFS_Click(i); }, "", true, i == 0, i));
+    fillStyleEntries[i] = std::make_unique<MenuItem>();
+    fillStyleMenu.Items.push_back(&Item(
+        *fillStyleEntries[i], "fillStyleEntries", kFill[i], [this, i] { OnFillStyleChosen(i); }, "",
+        true, i == 0, i));
   }
-  Item(mnuFormat, "mnuFormat", "F&ormat", nullptr);
-  mnuFormat.Items = {
-      &mnuBorderStyle,
-      &mnuFillStyle,
+  Item(formatMenu, "formatMenu", "F&ormat", nullptr);
+  formatMenu.Items = {
+      &lineStyleMenu,
+      &fillStyleMenu,
       sep(),
-      &Item(mnuForegroundColor, "mnuForegroundColor", "F&oreground Color...",
-            [this] { mnuForegroundColor_Click(); }),
-      &Item(mnuFillColor, "mnuFillColor", "Fi&ll Color...", [this] { mnuFillColor_Click(); }),
+      &Item(foregroundColourEntry, "foregroundColourEntry", "F&oreground Color...",
+            [this] { OnForegroundColourEntry(); }),
+      &Item(fillColourEntry, "fillColourEntry", "Fi&ll Color...", [this] { OnFillColourEntry(); }),
       &Item(
-          mnuFont, "mnuFont", "&Font...", [this] { mnuFont_Click(); }, "Ctrl+F")};
+          fontEntry, "fontEntry", "&Font...", [this] { OnFont(); }, "Ctrl+F")};
 
   static const char* const kResize[7] = {"25%", "50%", "75%", "125%", "150%", "175%", "200%"};
-  Item(mnuResize, "mnuResize", "Re&size", nullptr);
+  Item(resizeMenu, "resizeMenu", "Re&size", nullptr);
   for (int i = 0; i < 7; ++i) {
-    mnuResizeBy[i] = std::make_unique<MenuItem>();
-    mnuResize.Items.push_back(&Item(
-        *mnuResizeBy[i], "mnuResizeBy", kResize[i], [this, i] { mnuResizeBy_Click(i); }, "", true,
+    resizeByEntries[i] = std::make_unique<MenuItem>();
+    resizeMenu.Items.push_back(&Item(
+        *resizeByEntries[i], "resizeByEntries", kResize[i], [this, i] { OnResizeBy(i); }, "", true,
         false, i));
   }
-  mnuResize.Items.push_back(sep());
-  mnuResize.Items.push_back(&Item(
-      mnuResizeBoth, "mnuResizeBoth", "&Both", [this] { mnuResizeMode_Click(mnuResizeBoth); }, "",
+  resizeMenu.Items.push_back(sep());
+  resizeMenu.Items.push_back(&Item(
+      resizeBothEntry, "resizeBothEntry", "&Both", [this] { OnResizeMode(resizeBothEntry); }, "",
       true, true));
-  mnuResize.Items.push_back(&Item(mnuResizeWidth, "mnuResizeWidth", "&Width",
-                                  [this] { mnuResizeMode_Click(mnuResizeWidth); }));
-  mnuResize.Items.push_back(&Item(mnuResizeHeight, "mnuResizeHeight", "&Height",
-                                  [this] { mnuResizeMode_Click(mnuResizeHeight); }));
-  Item(mnuFlip, "mnuFlip", "&Flip", nullptr);
-  mnuFlip.Items = {
-      &Item(mnuFlipHorizontal, "mnuFlipHorizontal", "&Horizontal",
-            [this] { mnuFlipHorizontal_Click(); }),
-      &Item(mnuFlipVertical, "mnuFlipVertical", "&Vertical", [this] { mnuFlipVertical_Click(); })};
+  resizeMenu.Items.push_back(&Item(resizeWidthEntry, "resizeWidthEntry", "&Width",
+                                   [this] { OnResizeMode(resizeWidthEntry); }));
+  resizeMenu.Items.push_back(&Item(resizeHeightEntry, "resizeHeightEntry", "&Height",
+                                   [this] { OnResizeMode(resizeHeightEntry); }));
+  Item(flipMenu, "flipMenu", "&Flip", nullptr);
+  flipMenu.Items = {
+      &Item(flipHorizontalEntry, "flipHorizontalEntry", "&Horizontal",
+            [this] { OnFlipHorizontal(); }),
+      &Item(flipVerticalEntry, "flipVerticalEntry", "&Vertical", [this] { OnFlipVertical(); })};
   static const char* const kRotate[7] = {"By 45\u00B0",  "By 90\u00B0",  "By 135\u00B0",
                                          "By 180\u00B0", "By 225\u00B0", "By 270\u00B0",
                                          "By 315\u00B0"};
-  Item(mnuRotate, "mnuRotate", "&Rotate", nullptr);
+  Item(rotateMenu, "rotateMenu", "&Rotate", nullptr);
   for (int i = 0; i < 7; ++i) {
-    mnuRotateBy[i] = std::make_unique<MenuItem>();
-    mnuRotate.Items.push_back(&Item(
-        *mnuRotateBy[i], "mnuRotateBy", kRotate[i], [this, i] { mnuRotateBy_Click(i); }, "", true,
+    rotateByEntries[i] = std::make_unique<MenuItem>();
+    rotateMenu.Items.push_back(&Item(
+        *rotateByEntries[i], "rotateByEntries", kRotate[i], [this, i] { OnRotateBy(i); }, "", true,
         false, i));
   }
-  mnuRotate.Items.push_back(sep());
-  mnuRotate.Items.push_back(&Item(
-      mnuRotateClockwise, "mnuRotateClockwise", "&Clockwise",
-      [this] { mnuRotateDirection_Click(true); }, "", true, true));
-  mnuRotate.Items.push_back(&Item(mnuRotateAntiClockwise, "mnuRotateAntiClockwise",
-                                  "&Anti-Clockwise", [this] { mnuRotateDirection_Click(false); }));
-  Item(mnuEffect, "mnuEffect", "Effec&t", [this] { mnuEffect_Click(); });
-  mnuEffect.Items = {&mnuResize, &mnuFlip, &mnuRotate, sep(),
-                     &Item(mnuClear, "mnuClear", "&Clear", [this] { mnuClear_Click(); })};
+  rotateMenu.Items.push_back(sep());
+  rotateMenu.Items.push_back(&Item(
+      rotateClockwiseEntry, "rotateClockwiseEntry", "&Clockwise",
+      [this] { OnRotateDirection(true); }, "", true, true));
+  rotateMenu.Items.push_back(&Item(rotateAntiClockwiseEntry, "rotateAntiClockwiseEntry",
+                                   "&Anti-Clockwise", [this] { OnRotateDirection(false); }));
+  Item(effectMenu, "effectMenu", "Effec&t", [this] { OnEffectMenuOpened(); });
+  effectMenu.Items = {&resizeMenu, &flipMenu, &rotateMenu, sep(),
+                      &Item(clearEntry, "clearEntry", "&Clear", [this] { OnClear(); })};
 
-  Item(mnuFilter, "mnuFilter", "&Filte&r", [this] { mnuFilter_Click(); });
+  Item(filterMenu, "filterMenu", "&Filte&r", [this] { OnFilterMenuOpened(); });
   // The entries, their captions and their numbers come from the filter table.
-  mnuFilter.Items.clear();
+  filterMenu.Items.clear();
   for (const FilterRow& row : FilterTable()) {
     const int32_t n = row.number;
-    mnuFilter.Items.push_back(
-        &Item(this->*row.entry, row.name, row.caption, [this, n] { mnuFilterEntry_Click(n); }));
+    filterMenu.Items.push_back(
+        &Item(this->*row.entry, row.name, row.caption, [this, n] { OnFilterEntry(n); }));
   }
 
-  Item(mnuHelp, "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
-  mnuHelp.Items = {&Item(mnuAbout, "mnuAbout", "&About...", [this] { mnuAbout_Click(); })};
+  Item(helpMenu, "helpMenu", "&Help", [this] { OnHelpMenuOpened(); });
+  helpMenu.Items = {&Item(aboutEntry, "aboutEntry", "&About...", [this] { OnAbout(); })};
 
-  menuBar = {&mnuFile, &mnuEdit, &mnuFormat, &mnuEffect, &mnuFilter, &mnuHelp};
+  menuBar = {&fileMenu, &editMenu, &formatMenu, &effectMenu, &filterMenu, &helpMenu};
 
   // The hidden button behind the toolbar's "Set Desktop".
-  Command1.Action = [this] { Command1_Click(); };
+  setBackgroundButton.Action = [this] { OnSetBackground(); };
 }
 
 }  // namespace pimbly

@@ -3,23 +3,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
 
-frmPaint::frmPaint(Platform& platform) : platform_(platform) { BuildDesign(); }
+PaintWindow::PaintWindow(Platform& platform) : platform_(platform) { BuildDesign(); }
 
-frmPaint::~frmPaint() = default;
+PaintWindow::~PaintWindow() = default;
 
-int32_t frmPaint::GetTaskBarSize() {
+int32_t PaintWindow::GetTaskBarSize() {
   const ScreenMetrics s = platform_.Screen();
   return (s.heightPx - s.workAreaHeightPx) * kTwipsPerPixel;
 }
 
-void frmPaint::Form_Load() {
+void PaintWindow::OnLoad() {
   Guarded([&] {
-    dblZoomStep = 0.2;
+    zoomStep = 0.2;
 
     LoadBrushPictures();
     for (int i = 0; i < 8; ++i) {
@@ -27,108 +27,108 @@ void frmPaint::Form_Load() {
       pic->Name = "pic_" + std::to_string(i);
       pic->Visible = false;
       pic->AutoSize = true;
-      pic->AssignPicture(Image5[i]->Image);
-      picBrushes[i] = pic.get();
+      pic->AssignPicture(brushImages[i]->Image);
+      storedBrushes[i] = pic.get();
       runtimeControls.push_back(std::move(pic));
     }
 
-    blnFormSizing = true;
+    sizingAtStartup = true;
     const ScreenMetrics screen = platform_.Screen();
     Left = 0;
     Top = 0;
     Width = screen.widthPx * kTwipsPerPixel;
     Height = screen.heightPx * kTwipsPerPixel - GetTaskBarSize();
-    blnFormSizing = false;
-    varMaxHeight = Height;
-    lngMaxWidth = Width;
+    sizingAtStartup = false;
+    maxWindowHeight = Height;
+    maxWindowWidth = Width;
 
     ApplyLayout();
 
     // Only the library's folder names are read here; no picture is decoded until a category
     // is chosen. Without a library there is no entry to select.
     LoadingBackgroundAndStamp();
-    for (const auto& entry : StampList.List) Combo1.AddItem(entry);
-    if (!Combo1.List.empty()) {
-      Combo1.Text = Combo1.List[0];
-      Combo1.ListIndex = 0;
-      Timer1.Enabled = true;
+    for (const auto& entry : stickerNames.List) stickerCategories.AddItem(entry);
+    if (!stickerCategories.List.empty()) {
+      stickerCategories.Text = stickerCategories.List[0];
+      stickerCategories.ListIndex = 0;
+      categoryTimer.Enabled = true;
     }
 
     PlaceLineStyleSamples();
     LoadButtonPictures();
-    mnuNew_Click();
+    OnNew();
 
-    intTool = ToolIndex(ToolId::Pencil);
-    lngBrush = 0;
-    intFillStyle = 1;
-    lngShapeFill = 0;
-    picPaint.BorderStyle = 1;
-    Picture8.BackColor = lblFillColor.BackColor;
+    toolIndex = ToolIndex(ToolId::Pencil);
+    brushIndex = 0;
+    fillStyle = 1;
+    shapeFill = 0;
+    canvas.BorderStyle = 1;
+    eraserSquare.BackColor = fillColourBox.BackColor;
 
     // The dialogs' own defaults already ask before overwriting a file and accept only
     // existing files to open, so they need no flags.
 
-    picPaint.Font = txtText.Font;
+    canvas.Font = textBox.Font;
 
     ComputeDefaultPaintSize();
-    picPaint.SetSize(conDefaultPaintWidth, conDefaultPaintHeight);
-    picPaint.Left = fraTools.Width;
-    picPaint.Top = fraStandardToolBar.Height;
+    canvas.SetSize(defaultCanvasWidth, defaultCanvasHeight);
+    canvas.Left = toolbox.Width;
+    canvas.Top = toolbarStrip.Height;
 
     StoreCanvasInSlot(0, nullptr);
-    AdjustPaintResizeBox();
+    PlaceResizeHandles();
 
-    StandardDrawingAreawidth = conDefaultPaintWidth;
-    StandardDrawingAreaHeight = conDefaultPaintHeight;
+    drawingAreaWidth = defaultCanvasWidth;
+    drawingAreaHeight = defaultCanvasHeight;
 
     PlaceScrollBarsAndHelp();
-    hscPaint.Visible = vscPaint.Visible = true;
-    hscPaint.Enabled = vscPaint.Enabled = false;
+    canvasHScroll.Visible = canvasVScroll.Visible = true;
+    canvasHScroll.Enabled = canvasVScroll.Enabled = false;
 
     OpenHelp();
-    if (!List1.List.empty()) {
-      List1.ListIndex = 0;
-      List1_Click();
+    if (!helpTopics.List.empty()) {
+      helpTopics.ListIndex = 0;
+      OnHelpTopicChosen();
     }
 
-    Image5_Click(lngBrush);
-    sta.Panels[0].Width = sta.Width / 4;
+    OnBrushChosen(brushIndex);
+    statusBar.Panels[0].Width = statusBar.Width / 4;
     UpdateStatusBar(0, 0, 0, 0, false);
     SetToolCursor();
-    Frame1.Caption = "Draw Width (" + std::to_string(picPaint.Image.DrawWidth) + ")";
-    mnuFS_Click(0);
+    widthFrame.Caption = "Draw Width (" + std::to_string(canvas.Image.DrawWidth) + ")";
+    OnFillStyleChosen(0);
   });
   // A start-up that stopped early must not leave the window unable to take its size.
-  blnFormSizing = false;
+  sizingAtStartup = false;
 }
 
-void frmPaint::Form_Resize() {
-  if (WindowState == kMinimized || blnFormSizing) return;
+void PaintWindow::OnResize() {
+  if (WindowState == kMinimized || sizingAtStartup) return;
   const int32_t w = Width;
   const int32_t h = CLng(Height);
   WindowState = kNormal;
-  if (w > lngMaxWidth) Width = lngMaxWidth;
-  if (h > varMaxHeight) Height = CLng(varMaxHeight);
-  if (w == lngMaxWidth) Left = 0;
-  if (h == varMaxHeight) Top = 0;
+  if (w > maxWindowWidth) Width = maxWindowWidth;
+  if (h > maxWindowHeight) Height = CLng(maxWindowHeight);
+  if (w == maxWindowWidth) Left = 0;
+  if (h == maxWindowHeight) Top = 0;
 }
 
-void frmPaint::Form_Unload(bool& Cancel) {
+void PaintWindow::OnClose(bool& Cancel) {
   Guarded([&] {
-    if (!blnModified) return;
+    if (!modified) return;
     switch (platform_.MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                  kAppTitle)) {
-      case MsgAnswer::No: blnModified = false; break;
+      case MsgAnswer::No: modified = false; break;
       case MsgAnswer::Yes:
-        mnuSave_Click();
-        Cancel = blnModified;
+        OnSave();
+        Cancel = modified;
         break;
       default: Cancel = true; break;
     }
   });
 }
 
-void frmPaint::mnuExit_Click() {
+void PaintWindow::OnExit() {
   Guarded([this] { platform_.CloseWindow(); });
 }
 

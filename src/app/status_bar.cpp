@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -19,42 +19,41 @@ std::string NumberText(float v) {
 
 }  // namespace
 
-const char* frmPaint::ToolHint() const {
+const char* PaintWindow::ToolHint() const {
   const ToolRow& row = CurrentToolRow();
   return row.steps().Hint(*this, row);
 }
 
-void frmPaint::UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPercentage,
-                               bool blnClear) {
+void PaintWindow::UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent,
+                                  bool clearPosition) {
   Guarded([&] {
-    auto& p = sta.Panels;
-    if (blnClear) {
+    auto& p = statusBar.Panels;
+    if (clearPosition) {
       p[0].Text.clear();
       p[1].Text.clear();
       p[2].Text.clear();
       return;
     }
-    switch (intInfo) {
+    switch (hint) {
       case 0: p[0].Text = ToolHint(); break;
       case 1:
         p[0].Text = "Click to set the foreground color; Right-click to set the background color";
         break;
       case 2: p[0].Text = "Double-click to set the foreground color with custom color"; break;
       case 3: p[0].Text = "Double-click to set the background color with custom color"; break;
-      case 4: p[0].Text = "Filtering... (" + std::to_string(intPercentage) + "% complete)"; break;
+      case 4: p[0].Text = "Filtering... (" + std::to_string(percent) + "% complete)"; break;
       case 5:
-        p[0].Text =
-            "Retrieving color information... (" + std::to_string(intPercentage) + "% complete)";
+        p[0].Text = "Retrieving color information... (" + std::to_string(percent) + "% complete)";
         break;
       default: p[0].Text.clear(); break;
     }
-    if (intInfo != 0) {
+    if (hint != 0) {
       p[1].Text.clear();
       p[2].Text.clear();
       return;
     }
-    if (blnDrawing && CurrentToolRow().showsDragSize) {
-      p[2].Text = std::to_string(lngX2 - lngX1) + "x" + std::to_string(lngY2 - lngY1);
+    if (drawing && CurrentToolRow().showsDragSize) {
+      p[2].Text = std::to_string(endX - startX) + "x" + std::to_string(endY - startY);
       return;
     }
     p[1].Text = NumberText(X) + "," + NumberText(Y);
@@ -62,10 +61,10 @@ void frmPaint::UpdateStatusBar(int32_t intInfo, float X, float Y, int16_t intPer
   });
 }
 
-void frmPaint::fraStandardToolBar_MouseMove() { CurrentToolRow().steps().PointerLeft(*this); }
+void PaintWindow::OnToolbarHover() { CurrentToolRow().steps().PointerLeft(*this); }
 
-void frmPaint::sta_MouseMove() { fraStandardToolBar_MouseMove(); }
+void PaintWindow::OnStatusBarHover() { OnToolbarHover(); }
 
-void frmPaint::fraStandardToolBar_Click() { ZoomPic.Visible = false; }
+void PaintWindow::OnToolbarClick() { zoomView.Visible = false; }
 
 }  // namespace pimbly

@@ -1,13 +1,13 @@
 // The document: the canvas's picture, where it came from and whether it has unsaved changes.
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
 
-void frmPaint::UpdateCaption() {
+void PaintWindow::UpdateCaption() {
   Guarded([this] {
-    Caption = strCurrentFile.empty() ? std::string("Untitled - ") + kAppTitle
-                                     : strCurrentFile + " - " + kAppTitle;
+    Caption = currentFile.empty() ? std::string("Untitled - ") + kAppTitle
+                                  : currentFile + " - " + kAppTitle;
   });
 }
 

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/io/picture_io.h"
 
 namespace pimbly {
@@ -42,111 +42,112 @@ std::string AsBitmapName(const std::string& path) {
 // Asks to save unsaved changes. Returns false when the command must not go on: the user
 // cancelled, or answered Yes and the picture is still unsaved (Save As cancelled or failed),
 // which would otherwise throw the child's picture away.
-static bool SavePrompt(frmPaint& f) {
-  if (!f.blnModified) return true;
+static bool SavePrompt(PaintWindow& f) {
+  if (!f.modified) return true;
   switch (f.platform().MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                   kAppTitle)) {
-    case MsgAnswer::Yes: f.mnuSave_Click(); return !f.blnModified;
+    case MsgAnswer::Yes: f.OnSave(); return !f.modified;
     case MsgAnswer::No: return true;
     default: return false;
   }
 }
 
-void frmPaint::mnuNew_Click() {
+void PaintWindow::OnNew() {
   Guarded([this] {
     if (!SavePrompt(*this)) return;
-    picPaint.Image.Cls();
-    blnModified = false;
-    strCurrentFile.clear();
+    canvas.Image.Cls();
+    modified = false;
+    currentFile.clear();
     UpdateCaption();
-    blnPolygonStarted = false;
-    ptPolygon.assign(1, PointL{});
-    for (auto& h : imgBezier) h->Visible = false;
-    AdjustPaintResizeBox();
-    ResetImageBuffer();
-    picSelect.Visible = false;
+    polygonStarted = false;
+    polygonPoints.assign(1, PointL{});
+    for (auto& h : curveHandles) h->Visible = false;
+    PlaceResizeHandles();
+    ResetHistory();
+    floatingSelection.Visible = false;
     SetSelectionCommandsEnabled(false);
   });
 }
 
 // Open's third step: New, then the picture at `path` with its name in the caption. A failure
 // throws, after New has run.
-void frmPaint::LoadIntoCanvas(const std::string& path) {
-  blnModified = false;
-  mnuNew_Click();
+void PaintWindow::LoadIntoCanvas(const std::string& path) {
+  modified = false;
+  OnNew();
   Surface picture;
   std::string why;
   // The reason goes to the log; the child sees the one message about the file.
   bool read = false;
   platform_.RunBusy([&] { read = LoadPicture(path, picture, &why); });
   if (!read) throw std::runtime_error("cannot open " + path + ": " + why);
-  picPaint.AssignPicture(picture);
-  picPaint_Resize();
-  strCurrentFile = path;
+  canvas.AssignPicture(picture);
+  OnCanvasResized();
+  currentFile = path;
   UpdateCaption();
-  ResetImageBuffer();
+  ResetHistory();
   SelectTool(ToolIndex(ToolId::Magnifier));
 }
 
-void frmPaint::mnuOpen_Click() {
+void PaintWindow::OnOpen() {
   // Every failure of Open, the file's or not, gives the one message about the file.
   Guarded(
       [this] {
         if (SavePrompt(*this)) {
-          cdlOpen.Filter = kOpenFilter;
-          cdlOpen.FilterIndex = 1;
-          if (platform_.ShowOpen(cdlOpen) && !cdlOpen.FileName.empty())
-            LoadIntoCanvas(cdlOpen.FileName);
+          openDialog.Filter = kOpenFilter;
+          openDialog.FilterIndex = 1;
+          if (platform_.ShowOpen(openDialog) && !openDialog.FileName.empty())
+            LoadIntoCanvas(openDialog.FileName);
         }
-        Form_Resize();
-        AdjustPaintResizeBox();
+        OnResize();
+        PlaceResizeHandles();
       },
       3);
 }
 
-void frmPaint::OpenNamedFile(const std::string& path) {
+void PaintWindow::OpenNamedFile(const std::string& path) {
   Guarded(
       [this, &path] {
         if (SavePrompt(*this) && !path.empty()) LoadIntoCanvas(path);
-        Form_Resize();
-        AdjustPaintResizeBox();
+        OnResize();
+        PlaceResizeHandles();
       },
       3);
 }
 
-void frmPaint::mnuSave_Click() {
-  if (strCurrentFile.empty()) {
-    mnuSaveAs_Click();
+void PaintWindow::OnSave() {
+  if (currentFile.empty()) {
+    OnSaveAs();
     return;
   }
   // Writing bitmap data over a photo would destroy it and leave a file that lies about its
   // type: another picture is saved as a new bitmap beside it instead.
-  if (!IsBitmapName(strCurrentFile)) {
-    cdlSave.FileName = AsBitmapName(strCurrentFile);
-    mnuSaveAs_Click();
+  if (!IsBitmapName(currentFile)) {
+    saveDialog.FileName = AsBitmapName(currentFile);
+    OnSaveAs();
     return;
   }
   std::string why;
   // What is saved is what the child sees: a floating selection included, its frame not.
-  if (!SavePicture(PictureAsShown(), strCurrentFile, &why)) {
-    ReportFailure(1, strCurrentFile + ": " + why);
+  if (!SavePicture(PictureAsShown(), currentFile, &why)) {
+    ReportFailure(1, currentFile + ": " + why);
     return;
   }
-  blnModified = false;
+  modified = false;
   UpdateCaption();
 }
 
-void frmPaint::mnuSaveAs_Click() {
+void PaintWindow::OnSaveAs() {
   Guarded(
       [this] {
-        cdlSave.DialogTitle = "Save As";
-        cdlSave.Filter = kSaveFilter;
-        cdlSave.DefaultExt = "bmp";
+        saveDialog.DialogTitle = "Save As";
+        saveDialog.Filter = kSaveFilter;
+        saveDialog.DefaultExt = "bmp";
         // A name the user may not write ends Save As quietly: the dialog already said why.
-        if (platform_.ShowSave(cdlSave) != SaveChoice::Chosen || cdlSave.FileName.empty()) return;
-        if (!IsBitmapName(cdlSave.FileName)) cdlSave.FileName += ".bmp";
-        strCurrentFile = cdlSave.FileName;
-        mnuSave_Click();
+        if (platform_.ShowSave(saveDialog) != SaveChoice::Chosen || saveDialog.FileName.empty())
+          return;
+        if (!IsBitmapName(saveDialog.FileName)) saveDialog.FileName += ".bmp";
+        currentFile = saveDialog.FileName;
+        OnSave();
       },
       1);
 }

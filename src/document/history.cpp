@@ -1,7 +1,7 @@
 // Undo and redo: a ring of eleven snapshots of the canvas. Every completed change pushes one.
 #include <unordered_set>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 
 namespace pimbly {
 
@@ -10,100 +10,100 @@ int16_t Next(int16_t s) { return s >= 10 ? 0 : s + 1; }
 int16_t Previous(int16_t s) { return s <= 0 ? 10 : s - 1; }
 }  // namespace
 
-void frmPaint::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
-  BufferSlot& s = *picBuffer[slot];
-  s.Picture = Snapshot::Capture(picPaint.Image, previous);
-  s.CanvasWidth = picPaint.Width;
-  s.CanvasHeight = picPaint.Height;
+void PaintWindow::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
+  UndoSlot& s = *undoSlots[slot];
+  s.Picture = Snapshot::Capture(canvas.Image, previous);
+  s.CanvasWidth = canvas.Width;
+  s.CanvasHeight = canvas.Height;
   s.HasPicture = true;
-  intShownSlot = static_cast<int16_t>(slot);
-  lngShownChanges = picPaint.Image.ChangeCount();
+  shownSlot = static_cast<int16_t>(slot);
+  shownSlotChanges = canvas.Image.ChangeCount();
 }
 
-void frmPaint::ShowBufferSlot() {
-  const BufferSlot& slot = *picBuffer[intBufferIndex];
-  const bool canvasIsShownSlot = intShownSlot >= 0 &&
-                                 intShownSlot < static_cast<int16_t>(picBuffer.size()) &&
-                                 lngShownChanges == picPaint.Image.ChangeCount();
-  slot.Picture.RestoreTo(picPaint.Image,
-                         canvasIsShownSlot ? &picBuffer[intShownSlot]->Picture : nullptr);
-  intShownSlot = intBufferIndex;
-  lngShownChanges = picPaint.Image.ChangeCount();
+void PaintWindow::ShowCurrentSlot() {
+  const UndoSlot& slot = *undoSlots[currentSlot];
+  const bool canvasIsShownSlot = shownSlot >= 0 &&
+                                 shownSlot < static_cast<int16_t>(undoSlots.size()) &&
+                                 shownSlotChanges == canvas.Image.ChangeCount();
+  slot.Picture.RestoreTo(canvas.Image,
+                         canvasIsShownSlot ? &undoSlots[shownSlot]->Picture : nullptr);
+  shownSlot = currentSlot;
+  shownSlotChanges = canvas.Image.ChangeCount();
   // The slot keeps the size as two numbers, so any canvas height comes back exactly.
-  picPaint.Width = slot.CanvasWidth;
-  picPaint.Height = slot.CanvasHeight;
+  canvas.Width = slot.CanvasWidth;
+  canvas.Height = slot.CanvasHeight;
 }
 
-void frmPaint::SetImageBuffer() {
+void PaintWindow::RecordUndoStep() {
   Guarded([&] {
-    intBufferIndex = Next(intBufferIndex);
-    while (static_cast<int32_t>(picBuffer.size()) <= intBufferIndex) {
-      auto slot = std::make_unique<BufferSlot>();
-      slot->Name = "picBuffer";
-      slot->Index = static_cast<int32_t>(picBuffer.size());
+    currentSlot = Next(currentSlot);
+    while (static_cast<int32_t>(undoSlots.size()) <= currentSlot) {
+      auto slot = std::make_unique<UndoSlot>();
+      slot->Name = "undoSlots";
+      slot->Index = static_cast<int32_t>(undoSlots.size());
       slot->Visible = false;
       slot->AutoSize = true;
-      picBuffer.push_back(std::move(slot));
+      undoSlots.push_back(std::move(slot));
     }
     // The new snapshot shares its unchanged tiles with the picture it follows.
-    StoreCanvasInSlot(intBufferIndex, &picBuffer[Previous(intBufferIndex)]->Picture);
-    intBufferLast = intBufferIndex;
-    if (intBufferIndex == intBufferFirst) intBufferFirst = Next(intBufferFirst);
-    blnModified = true;
+    StoreCanvasInSlot(currentSlot, &undoSlots[Previous(currentSlot)]->Picture);
+    lastSlot = currentSlot;
+    if (currentSlot == firstSlot) firstSlot = Next(firstSlot);
+    modified = true;
     SetUndoEnabled(true);
     SetRedoEnabled(false);
   });
 }
 
-void frmPaint::ResetImageBuffer() {
+void PaintWindow::ResetHistory() {
   Guarded([&] {
-    intBufferIndex = intBufferFirst = intBufferLast = 0;
-    picBuffer.resize(1);
+    currentSlot = firstSlot = lastSlot = 0;
+    undoSlots.resize(1);
     StoreCanvasInSlot(0, nullptr);
     SetUndoEnabled(false);
     SetRedoEnabled(false);
   });
 }
 
-void frmPaint::mnuUndo_Click() {
+void PaintWindow::OnUndo() {
   Guarded([&] {
-    if (picSelect.Visible) {
+    if (floatingSelection.Visible) {
       CommitSelection();
-      platform_.SetFocus(picPaint);
+      platform_.SetFocus(canvas);
     } else {
-      picPaint_DblClick();
+      OnCanvasDoubleClick();
     }
-    intBufferIndex = Previous(intBufferIndex);
-    ShowBufferSlot();
-    if (intBufferIndex == intBufferFirst) SetUndoEnabled(false);
+    currentSlot = Previous(currentSlot);
+    ShowCurrentSlot();
+    if (currentSlot == firstSlot) SetUndoEnabled(false);
     SetRedoEnabled(true);
-    AdjustPaintResizeBox();
-    Form_Resize();
+    PlaceResizeHandles();
+    OnResize();
     RedrawZoom();
   });
 }
 
-void frmPaint::mnuRedo_Click() {
+void PaintWindow::OnRedo() {
   Guarded([&] {
-    if (picSelect.Visible) {
-      picSelect.Visible = false;
+    if (floatingSelection.Visible) {
+      floatingSelection.Visible = false;
       SetSelectionCommandsEnabled(false);
     }
-    intBufferIndex = Next(intBufferIndex);
-    ShowBufferSlot();
+    currentSlot = Next(currentSlot);
+    ShowCurrentSlot();
     SetUndoEnabled(true);
-    if (intBufferIndex == intBufferLast) SetRedoEnabled(false);
-    picPaint_DblClick();
-    AdjustPaintResizeBox();
-    Form_Resize();
+    if (currentSlot == lastSlot) SetRedoEnabled(false);
+    OnCanvasDoubleClick();
+    PlaceResizeHandles();
+    OnResize();
     RedrawZoom();
   });
 }
 
-size_t frmPaint::HistoryPixelCount() const {
+size_t PaintWindow::HistoryPixelCount() const {
   std::unordered_set<const Snapshot::Tile*> seen;
   size_t pixels = 0;
-  for (const auto& slot : picBuffer)
+  for (const auto& slot : undoSlots)
     for (const auto& tile : slot->Picture.Tiles())
       if (seen.insert(tile.get()).second) pixels += tile->size();
   return pixels;

@@ -1,7 +1,7 @@
 // The canvas's place in the work area: its resize handles and its scroll bars.
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/io/picture_io.h"
 #include "surface/numbers.h"
 
@@ -37,87 +37,87 @@ int32_t DraggedSize(int32_t size, int32_t delta) {
 // Every change of the canvas's size comes through here (start-up, New, Open, Undo, Redo,
 // crop, the effects and each drag step), so the scroll bars follow the canvas from here too:
 // a picture opened larger than the drawing area can be scrolled to its end at once.
-void frmPaint::AdjustPaintResizeBox() {
+void PaintWindow::PlaceResizeHandles() {
   AdjustScrollBars();
-  const int32_t l = picPaint.Left, t = picPaint.Top, w = picPaint.Width, h = picPaint.Height;
-  picPaintResize[0]->Left = l + w;
-  picPaintResize[0]->Top = CLng(t + h / 2.0);
-  picPaintResize[1]->Left = CLng(l + w / 2.0);
-  picPaintResize[1]->Top = t + h;
-  picPaintResize[2]->Left = picPaintResize[0]->Left;
-  picPaintResize[2]->Top = picPaintResize[1]->Top;
+  const int32_t l = canvas.Left, t = canvas.Top, w = canvas.Width, h = canvas.Height;
+  resizeHandles[0]->Left = l + w;
+  resizeHandles[0]->Top = CLng(t + h / 2.0);
+  resizeHandles[1]->Left = CLng(l + w / 2.0);
+  resizeHandles[1]->Top = t + h;
+  resizeHandles[2]->Left = resizeHandles[0]->Left;
+  resizeHandles[2]->Top = resizeHandles[1]->Top;
 }
 
-void frmPaint::AdjustScrollBars() {
+void PaintWindow::AdjustScrollBars() {
   // Before start-up knows the drawing area there is nothing to fit.
-  if (StandardDrawingAreawidth <= 0 || StandardDrawingAreaHeight <= 0) return;
-  Control& shown = ZoomPic.Visible ? static_cast<Control&>(ZoomPic) : picPaint;
-  FitScrollBar(hscPaint, shown.Width, StandardDrawingAreawidth);
-  FitScrollBar(vscPaint, shown.Height, StandardDrawingAreaHeight);
-  shown.Left = fraTools.Width - kTwipsPerPixel * hscPaint.Value;
-  shown.Top = fraStandardToolBar.Height - kTwipsPerPixel * vscPaint.Value;
+  if (drawingAreaWidth <= 0 || drawingAreaHeight <= 0) return;
+  Control& shown = zoomView.Visible ? static_cast<Control&>(zoomView) : canvas;
+  FitScrollBar(canvasHScroll, shown.Width, drawingAreaWidth);
+  FitScrollBar(canvasVScroll, shown.Height, drawingAreaHeight);
+  shown.Left = toolbox.Width - kTwipsPerPixel * canvasHScroll.Value;
+  shown.Top = toolbarStrip.Height - kTwipsPerPixel * canvasVScroll.Value;
 }
 
-void frmPaint::picPaint_Resize() { blnPaintResized = true; }
+void PaintWindow::OnCanvasResized() { canvasResized = true; }
 
 // Scroll values are 32-bit: a canvas up to the picture size limit scrolls to its end.
-void frmPaint::hscPaint_Change() {
+void PaintWindow::OnCanvasHScroll() {
   Guarded([this] {
-    const int32_t left = fraTools.Width - kTwipsPerPixel * hscPaint.Value;
-    if (ZoomPic.Visible) {
-      ZoomPic.Left = left;
+    const int32_t left = toolbox.Width - kTwipsPerPixel * canvasHScroll.Value;
+    if (zoomView.Visible) {
+      zoomView.Left = left;
     } else {
-      picPaint.Left = left;
-      AdjustPaintResizeBox();
+      canvas.Left = left;
+      PlaceResizeHandles();
     }
   });
 }
 
-void frmPaint::vscPaint_Change() {
+void PaintWindow::OnCanvasVScroll() {
   Guarded([this] {
-    const int32_t top = fraStandardToolBar.Height - kTwipsPerPixel * vscPaint.Value;
-    if (ZoomPic.Visible) {
-      ZoomPic.Top = top;
+    const int32_t top = toolbarStrip.Height - kTwipsPerPixel * canvasVScroll.Value;
+    if (zoomView.Visible) {
+      zoomView.Top = top;
     } else {
-      picPaint.Top = top;
-      AdjustPaintResizeBox();
+      canvas.Top = top;
+      PlaceResizeHandles();
     }
   });
 }
 
-void frmPaint::picPaintResize_MouseDown(int32_t, int32_t, int32_t, float X, float Y) {
+void PaintWindow::OnResizeHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    lngStartX = CLng(X);
-    lngStartY = CLng(Y);
-    blnMouseDown = true;
-    blnPaintResized = false;
+    handleGrabX = CLng(X);
+    handleGrabY = CLng(Y);
+    draggingHandle = true;
+    canvasResized = false;
   });
 }
 
 // The handle moves with the pointer, so the position inside it is the movement since the
 // last move.
-void frmPaint::picPaintResize_MouseMove(int32_t Index, int32_t, int32_t, float X, float Y) {
+void PaintWindow::OnResizeHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    if (!blnMouseDown) return;
-    const int32_t dx = CLng(X) - lngStartX, dy = CLng(Y) - lngStartY;
-    int32_t width = picPaint.Width, height = picPaint.Height;
+    if (!draggingHandle) return;
+    const int32_t dx = CLng(X) - handleGrabX, dy = CLng(Y) - handleGrabY;
+    int32_t width = canvas.Width, height = canvas.Height;
     if (Index == 0 || Index == 2) width = DraggedSize(width, dx);
     if (Index == 1 || Index == 2) height = DraggedSize(height, dy);
-    if (width != picPaint.Width || height != picPaint.Height) {
+    if (width != canvas.Width || height != canvas.Height) {
       // Growth is white; shrinking cuts the picture off at the right and bottom.
-      picPaint.SetSize(width, height);
-      picPaint_Resize();
+      canvas.SetSize(width, height);
+      OnCanvasResized();
     }
-    AdjustPaintResizeBox();
-    Form_Resize();
+    PlaceResizeHandles();
+    OnResize();
   });
 }
 
-void frmPaint::picPaintResize_MouseUp(int32_t, int32_t, int32_t, float, float) {
+void PaintWindow::OnResizeHandleRelease(int32_t, int32_t, int32_t, float, float) {
   Guarded([&] {
-    blnMouseDown = false;
-    if (blnPaintResized) SetImageBuffer();
-    blnPaintResized = false;
+    draggingHandle = false;
+    if (canvasResized) RecordUndoStep();
+    canvasResized = false;
   });
 }
 

@@ -3,7 +3,7 @@
 // canvas it records one undo step, on the selection none until the selection is put down.
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "effects/transform.h"
 #include "surface/numbers.h"
 
@@ -21,139 +21,137 @@ constexpr double kPi = 3.14159265358979;
 
 // The canvas keeps its size in twips like every window control; the selection lies on the
 // canvas, in canvas pixels.
-void frmPaint::SetPictureSize(PictureBox& target, int32_t width, int32_t height) {
+void PaintWindow::SetPictureSize(PictureBox& target, int32_t width, int32_t height) {
   target.Image.Resize(width, height);
-  const int32_t unit = &target == &picPaint ? kTwipsPerPixel : 1;
+  const int32_t unit = &target == &canvas ? kTwipsPerPixel : 1;
   target.Width = width * unit;
   target.Height = height * unit;
-  if (&target == &picPaint) picPaint_Resize();
+  if (&target == &canvas) OnCanvasResized();
 }
 
-PictureBox& frmPaint::EffectTarget() {
-  if (picSelect.Visible) return picSelect;
-  picPaint_DblClick();  // closes an open polygon or curve first
-  return picPaint;
+PictureBox& PaintWindow::EffectTarget() {
+  if (floatingSelection.Visible) return floatingSelection;
+  OnCanvasDoubleClick();  // closes an open polygon or curve first
+  return canvas;
 }
 
-void frmPaint::FinishEffect() {
-  if (picSelect.Visible) {
+void PaintWindow::FinishEffect() {
+  if (floatingSelection.Visible) {
     // The selection keeps its frame and is no longer an untouched copy of the canvas.
     DrawSelectionRect();
     DrawSelectionRect();
   } else {
-    SetImageBuffer();
+    RecordUndoStep();
   }
 }
 
-void frmPaint::DoEffect(int32_t intEffect, float sngAmount, float sngAngle) {
+void PaintWindow::DoEffect(int32_t effect, float amount, float angle) {
   Guarded([&] {
     PictureBox* target = &EffectTarget();
-    if (intEffect == kResize) {
-      sngResizeWidth = mnuResizeHeight.Checked ? 1.0f : sngAmount;
-      sngResizeHeight = mnuResizeWidth.Checked ? 1.0f : sngAmount;
+    if (effect == kResize) {
+      resizeWidth = resizeHeightEntry.Checked ? 1.0f : amount;
+      resizeHeight = resizeWidthEntry.Checked ? 1.0f : amount;
     }
-    if (intEffect == kRotate) blnRotateClockWise = mnuRotateClockwise.Checked;
+    if (effect == kRotate) rotateClockwise = rotateClockwiseEntry.Checked;
     // Too large a result is refused without a word; the undo step is recorded all the same.
     const bool tooLarge =
-        intEffect == kResize &&
-        (target->Image.Width() * static_cast<double>(kTwipsPerPixel) * sngAmount >
-             kLargestSideTwips ||
-         target->Image.Height() * static_cast<double>(kTwipsPerPixel) * sngAmount >
-             kLargestSideTwips);
+        effect == kResize &&
+        (target->Image.Width() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips ||
+         target->Image.Height() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips);
     if (!tooLarge) {
-      lngEffectAngle = CLng(sngAngle);
-      ApplyEffect(intEffect, *target, picImageEffect);
+      effectAngle = CLng(angle);
+      ApplyEffect(effect, *target, effectScratch);
     }
     FinishEffect();
   });
 }
 
-void frmPaint::ApplyEffect(int32_t intEffect, PictureBox& pic, PictureBox& picTemp) {
+void PaintWindow::ApplyEffect(int32_t effect, PictureBox& pic, PictureBox& scratch) {
   Guarded([&] {
     // Flips and inversion need no scratch copy: done in place they give the same pixels as
     // clearing the target and painting the copy back over it.
-    switch (intEffect) {
+    switch (effect) {
       case kFlipHorizontal: FlipHorizontal(pic.Image); return;
       case kFlipVertical: FlipVertical(pic.Image); return;
       case kInvert: InvertOverBackground(pic.Image); return;
       default: break;
     }
-    const bool autoSize = picTemp.AutoSize;
-    picTemp.AutoSize = true;
-    picTemp.AssignPicture(pic.Image);
-    const Surface& copy = picTemp.Image;
+    const bool autoSize = scratch.AutoSize;
+    scratch.AutoSize = true;
+    scratch.AssignPicture(pic.Image);
+    const Surface& copy = scratch.Image;
     pic.Image.Cls();
     const int32_t w = copy.Width(), h = copy.Height();
-    switch (intEffect) {
+    switch (effect) {
       case kResize: {
         DrawSelectionRect();
         pic.Visible = false;
         // A side never shrinks below one pixel.
-        const int32_t nw = std::max(1, CLng(w * static_cast<double>(sngResizeWidth)));
-        const int32_t nh = std::max(1, CLng(h * static_cast<double>(sngResizeHeight)));
+        const int32_t nw = std::max(1, CLng(w * static_cast<double>(resizeWidth)));
+        const int32_t nh = std::max(1, CLng(h * static_cast<double>(resizeHeight)));
         SetPictureSize(pic, nw, nh);
         ResamplePicture(copy, pic.Image);
         pic.Visible = true;
         DrawSelectionRect();
-        AdjustPaintResizeBox();
-        Form_Resize();
+        PlaceResizeHandles();
+        OnResize();
         break;
       }
       case kRotate:
-        sngRotateAngle = static_cast<float>(lngEffectAngle);
-        RotatePicture(picTemp, pic, sngRotateAngle, blnRotateClockWise);
+        rotateAngle = static_cast<float>(effectAngle);
+        RotatePicture(scratch, pic, rotateAngle, rotateClockwise);
         break;
       default: break;
     }
-    picTemp.AutoSize = autoSize;
+    scratch.AutoSize = autoSize;
     // The scratch copy is not kept: on a large picture it would hold a whole canvas for nothing.
     Surface empty;
-    empty.BackColor = picTemp.Image.BackColor;
-    picTemp.Image = std::move(empty);
+    empty.BackColor = scratch.Image.BackColor;
+    scratch.Image = std::move(empty);
   });
 }
 
-void frmPaint::RotatePicture(PictureBox& picSource, PictureBox& picTarget, float& sngAngle,
-                             bool blnClockwise) {
+void PaintWindow::RotatePicture(PictureBox& source, PictureBox& target, float& angle,
+                                bool clockwise) {
   // The turn below is anti-clockwise on screen; clockwise by a is anti-clockwise by 360 - a.
-  if (blnClockwise) sngAngle = 360 - sngAngle;
-  const Surface& source = picSource.Image;
-  if (sngAngle == 90 || sngAngle == 270) {
+  if (clockwise) angle = 360 - angle;
+  const Surface& sourcePixels = source.Image;
+  if (angle == 90 || angle == 270) {
     // A quarter turn moves every pixel into the swapped size and loses none.
     DrawSelectionRect();
-    SetPictureSize(picTarget, source.Height(), source.Width());
-    QuarterTurn(source, picTarget.Image, sngAngle == 270);
+    SetPictureSize(target, sourcePixels.Height(), sourcePixels.Width());
+    QuarterTurn(sourcePixels, target.Image, angle == 270);
     DrawSelectionRect();
-    AdjustPaintResizeBox();
-    Form_Resize();
-    platform_.Refresh(picTarget);
+    PlaceResizeHandles();
+    OnResize();
+    platform_.Refresh(target);
     return;
   }
-  const float reach =
-      static_cast<float>(std::max(picTarget.Image.Width(), picTarget.Image.Height())) / 2;
-  sngAngle = static_cast<float>(kPi / 180 * sngAngle);
-  picTarget.Image.DrawMode = kCopyPen;
-  RotateSquare(source, picTarget.Image, sngAngle, CLng(reach), 0, 0,
-               [&] { platform_.Refresh(picTarget); });
-  platform_.Refresh(picTarget);
+  const float reach = static_cast<float>(std::max(target.Image.Width(), target.Image.Height())) / 2;
+  angle = static_cast<float>(kPi / 180 * angle);
+  target.Image.DrawMode = kCopyPen;
+  RotateSquare(sourcePixels, target.Image, angle, CLng(reach), 0, 0,
+               [&] { platform_.Refresh(target); });
+  platform_.Refresh(target);
 }
 
 // ---- The menus ----
 
-void frmPaint::mnuResizeBy_Click(int32_t Index) {
+void PaintWindow::OnResizeBy(int32_t Index) {
   if (Index < 0 || Index >= static_cast<int32_t>(std::size(kResizeFactors))) return;
   DoEffect(kResize, kResizeFactors[Index], 0);
 }
 
-void frmPaint::mnuResizeMode_Click(MenuItem& chosen) {
-  for (MenuItem* m : {&mnuResizeBoth, &mnuResizeWidth, &mnuResizeHeight}) m->Checked = m == &chosen;
+void PaintWindow::OnResizeMode(MenuItem& chosen) {
+  for (MenuItem* m : {&resizeBothEntry, &resizeWidthEntry, &resizeHeightEntry})
+    m->Checked = m == &chosen;
 }
 
-void frmPaint::mnuFlipHorizontal_Click() { DoEffect(kFlipHorizontal, 0, 0); }
-void frmPaint::mnuFlipVertical_Click() { DoEffect(kFlipVertical, 0, 0); }
+void PaintWindow::OnFlipHorizontal() { DoEffect(kFlipHorizontal, 0, 0); }
+void PaintWindow::OnFlipVertical() { DoEffect(kFlipVertical, 0, 0); }
 
-void frmPaint::mnuRotateBy_Click(int32_t Index) {
-  if (Index < 0 || Index >= static_cast<int32_t>(mnuRotateBy.size())) return;
+void PaintWindow::OnRotateBy(int32_t Index) {
+  if (Index < 0 || Index >= static_cast<int32_t>(rotateByEntries.size())) return;
   const int32_t angle = 45 * (Index + 1);
   if (angle == 180) {
     // Half a turn is both flips: two effects, two undo steps.
@@ -164,21 +162,21 @@ void frmPaint::mnuRotateBy_Click(int32_t Index) {
   DoEffect(kRotate, 0, static_cast<float>(angle));
 }
 
-void frmPaint::mnuRotateDirection_Click(bool clockwise) {
-  mnuRotateClockwise.Checked = clockwise;
-  mnuRotateAntiClockwise.Checked = !clockwise;
+void PaintWindow::OnRotateDirection(bool clockwise) {
+  rotateClockwiseEntry.Checked = clockwise;
+  rotateAntiClockwiseEntry.Checked = !clockwise;
 }
 
-void frmPaint::mnuClear_Click() {
+void PaintWindow::OnClear() {
   Guarded([this] {
-    picPaint_DblClick();
-    picPaint.Image.Cls();
-    SetImageBuffer();
+    OnCanvasDoubleClick();
+    canvas.Image.Cls();
+    RecordUndoStep();
     RedrawZoom();
   });
 }
 
-void frmPaint::mnuInvertColors_Click() {
+void PaintWindow::OnInvertColours() {
   DoEffect(kInvert, 0, 0);
   RedrawZoom();
 }

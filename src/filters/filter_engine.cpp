@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "filters/filter_passes.h"
 #include "filters/filter_table.h"
 
@@ -28,35 +28,35 @@ int16_t Percentage(int32_t column, int32_t X2) {
 
 }  // namespace
 
-void frmPaint::mnuFilterEntry_Click(int32_t intFilter) {
-  const FilterRow* row = FindFilterRow(intFilter);
+void PaintWindow::OnFilterEntry(int32_t filter) {
+  const FilterRow* row = FindFilterRow(filter);
   if (row == nullptr) return;
   if (row->pass.run == nullptr) {
-    mnuInvertColors_Click();
+    OnInvertColours();
     return;
   }
-  DoFilter(intFilter);
+  DoFilter(filter);
   if (!row->repaintsZoom) return;
-  if (intFilter == kFilterEmboss) platform_.Refresh(picPaint);
+  if (filter == kFilterEmboss) platform_.Refresh(canvas);
   RedrawZoom();
 }
 
-void frmPaint::DoFilter(int32_t intFilter) {
+void PaintWindow::DoFilter(int32_t filter) {
   Guarded([&] {
     PictureBox& target = EffectTarget();
-    if (intFilter == kFilterReplaceColors) {
-      lngReplacedColor = lblForeColor.BackColor;
-      lngReplaceWithColor = lblFillColor.BackColor;
+    if (filter == kFilterReplaceColors) {
+      replacedColour = foregroundColourBox.BackColor;
+      replacementColour = fillColourBox.BackColor;
     }
     int32_t x1 = -1, y1 = -1, X2 = -1, Y2 = -1;
-    ApplyFilter(intFilter, target, x1, y1, X2, Y2);
+    ApplyFilter(filter, target, x1, y1, X2, Y2);
     // Also after a failure in the pass: the pixels written so far make one undo step.
     FinishEffect();
   });
 }
 
-void frmPaint::ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int32_t& y1,
-                           int32_t& X2, int32_t& Y2) {
+void PaintWindow::ApplyFilter(int32_t filter, PictureBox& pic, int32_t& x1, int32_t& y1,
+                              int32_t& X2, int32_t& Y2) {
   Surface& s = pic.Image;
   const int32_t drawMode = s.DrawMode;
   Guarded([&] {
@@ -68,7 +68,7 @@ void frmPaint::ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int3
     }
     const bool small = static_cast<int64_t>(X2 - x1) * (Y2 - y1) < 256;
     s.DrawMode = kCopyPen;
-    const FilterRow* row = FindFilterRow(intFilter);
+    const FilterRow* row = FindFilterRow(filter);
     if (row == nullptr || row->pass.run == nullptr) return;
     const FilterPass& pass = row->pass;
 
@@ -78,7 +78,7 @@ void frmPaint::ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int3
       GetColorArray(s, colors, a, b, c, d, pass.colors == ColorsNeeded::Whole, !small);
       if (!colors.filled) return;  // already reported
     }
-    const PassInput in{s,   {x1, y1, X2, Y2}, small, &colors, lngReplacedColor, lngReplaceWithColor,
+    const PassInput in{s,   {x1, y1, X2, Y2}, small, &colors, replacedColour, replacementColour,
                        &rng};
     const int32_t first = x1 + pass.firstOffset, last = X2 - pass.lastOffset;
     const int32_t group = ColumnGroup(y1, Y2);
@@ -98,8 +98,8 @@ void frmPaint::ApplyFilter(int32_t intFilter, PictureBox& pic, int32_t& x1, int3
   platform_.Refresh(pic);
 }
 
-void frmPaint::GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1,
-                             int32_t& X2, int32_t& Y2, bool blnWholeColor, bool blnShowProgress) {
+void PaintWindow::GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1,
+                                int32_t& X2, int32_t& Y2, bool wholeColour, bool showProgress) {
   Guarded([&] {
     if (x1 == -1 || y1 == -1 || X2 == -1 || Y2 == -1) {
       x1 = 0;
@@ -107,15 +107,15 @@ void frmPaint::GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1
       X2 = pic.Width();
       Y2 = pic.Height();
     }
-    colors.Dimension({x1, y1, X2, Y2}, blnWholeColor);
+    colors.Dimension({x1, y1, X2, Y2}, wholeColour);
     const int32_t group = ColumnGroup(y1, Y2);
     for (int32_t xa = x1; xa <= X2;) {
       const int32_t xb = std::min(X2, xa + (group - 1));
       colors.ReadColumns(pic, xa, xb);
-      for (int32_t x = xa; x <= xb && blnShowProgress; ++x) {
+      for (int32_t x = xa; x <= xb && showProgress; ++x) {
         UpdateStatusBar(5, 0, 0, Percentage(x, X2), false);
         // Nothing else repaints while the colours are read: the status bar shows itself.
-        platform_.Refresh(sta);
+        platform_.Refresh(statusBar);
       }
       if (xb == X2) break;
       xa = xb + 1;

@@ -162,15 +162,15 @@ void ShiftColumns(const PassInput& in, int32_t xa, int32_t xb, float k) {
 
 }  // namespace
 
-void SplitColor(int32_t lngColor, int32_t& lngRed, int32_t& lngGreen, int32_t& lngBlue) {
-  lngRed = lngColor % 256;
-  lngGreen = (lngColor / 256) % 256;
-  lngBlue = (lngColor / 256) / 256;
+void SplitColor(int32_t colour, int32_t& red, int32_t& green, int32_t& blue) {
+  red = colour % 256;
+  green = (colour / 256) % 256;
+  blue = (colour / 256) / 256;
 }
 
-void ColorArray::Dimension(const FilterRect& rect, bool blnWholeColor) {
+void ColorArray::Dimension(const FilterRect& rect, bool wholeColour) {
   r = rect;
-  wholeColor = blnWholeColor;
+  wholeColor = wholeColour;
   filled = false;
   stride = std::max(rect.X2 - rect.x1 + 1, 0);
   const size_t n =

@@ -15,7 +15,7 @@ namespace pimbly {
 // The channels of a colour, with truncating division and a remainder signed like the colour:
 // a normal colour gives its three bytes, the colour read outside a picture (-1) gives red -1,
 // green 0 and blue 0, and these values go into the sums of the passes that look past the edge.
-void SplitColor(int32_t lngColor, int32_t& lngRed, int32_t& lngGreen, int32_t& lngBlue);
+void SplitColor(int32_t colour, int32_t& red, int32_t& green, int32_t& blue);
 
 // A working rectangle, both ends included. For a whole picture X2 and Y2 are its width and
 // height: one column and one row beyond the picture.
@@ -36,7 +36,7 @@ struct ColorArray {
   bool filled = false;  // every column was read: a pass may rely on the array
 
   // Sized for `rect`; nothing is read yet.
-  void Dimension(const FilterRect& rect, bool blnWholeColor);
+  void Dimension(const FilterRect& rect, bool wholeColour);
   // Reads columns xa..xb (inside the rectangle) of `s` on every row of the rectangle; outside
   // the picture -1 (red -1, green 0, blue 0).
   void ReadColumns(const Surface& s, int32_t xa, int32_t xb);

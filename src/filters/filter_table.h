@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <span>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "filters/filter_passes.h"
 
 namespace pimbly {
 
 struct FilterRow {
-  int32_t number;  // intFilter
-  MenuItem frmPaint::*entry;
+  int32_t number;  // filter
+  MenuItem PaintWindow::*entry;
   const char* name;       // the entry's name
   const char* caption;    // "&&" shows as one "&"
   int32_t toolbarButton;  // -1: none
@@ -24,8 +24,8 @@ struct FilterRow {
 
 // In the order of the menu.
 std::span<const FilterRow> FilterTable();
-// The row of filter `intFilter`, or null.
-const FilterRow* FindFilterRow(int32_t intFilter);
+// The row of filter `filter`, or null.
+const FilterRow* FindFilterRow(int32_t filter);
 
 constexpr int32_t kFilterEmboss = 6;
 constexpr int32_t kFilterReplaceColors = 10;

@@ -1,34 +1,36 @@
 // The help panel: the topic list read at start-up, the chosen topic's text read afresh.
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "help/help_file.h"
 
 namespace pimbly {
 
-std::string frmPaint::HelpFilePath() { return platform_.ProgramFolder() + "/Help.txt"; }
+std::string PaintWindow::HelpFilePath() { return platform_.ProgramFolder() + "/Help.txt"; }
 
 // A file that cannot be read fails to the start-up, which reports it.
-void frmPaint::OpenHelp() {
+void PaintWindow::OpenHelp() {
   std::vector<std::string> names = help::TopicNames(help::ReadHelpFile(HelpFilePath()));
   help::SortTopicNames(names);
-  List1.Clear();
-  for (auto& name : names) List1.AddItem(name);
+  helpTopics.Clear();
+  for (auto& name : names) helpTopics.AddItem(name);
 }
 
-void frmPaint::List1_Click() {
-  if (List1.ListIndex < 0 || List1.ListIndex >= static_cast<int32_t>(List1.List.size())) return;
-  const std::string& name = List1.List[List1.ListIndex];
-  Label3.Caption = name;
+void PaintWindow::OnHelpTopicChosen() {
+  if (helpTopics.ListIndex < 0 ||
+      helpTopics.ListIndex >= static_cast<int32_t>(helpTopics.List.size()))
+    return;
+  const std::string& name = helpTopics.List[helpTopics.ListIndex];
+  helpTopicTitle.Caption = name;
   try {
-    Text1.Text = help::TopicText(help::ReadHelpFile(HelpFilePath()), name);
+    helpText.Text = help::TopicText(help::ReadHelpFile(HelpFilePath()), name);
   } catch (const std::exception& e) {
     // The list is already there; the child is told plainly, the reason goes to the log.
     LogFailure(e.what());
-    Text1.Text = "Sorry, this help page cannot be read just now.";
+    helpText.Text = "Sorry, this help page cannot be read just now.";
   }
 }
 
-void frmPaint::mnuAbout_Click() { Picture18.Visible = true; }
-void frmPaint::Picture21_Click() { Picture18.Visible = false; }
-void frmPaint::Label2_Click() { Picture18.Visible = false; }
+void PaintWindow::OnAbout() { helpPanel.Visible = true; }
+void PaintWindow::OnHelpCloseBox() { helpPanel.Visible = false; }
+void PaintWindow::OnHelpCloseMark() { helpPanel.Visible = false; }
 
 }  // namespace pimbly

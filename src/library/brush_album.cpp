@@ -1,6 +1,6 @@
 // The brush album: eight brush shapes, recoloured in the foreground colour.
-#include "app/frm_paint.h"
 #include "app/own_pictures.h"
+#include "app/paint_window.h"
 #include "tools/cursors.h"
 
 namespace pimbly {
@@ -13,18 +13,18 @@ const char* const kBrushFiles[kBrushCount] = {"target", "cloud",     "sun",  "di
 
 // A brush's shape comes from its stored picture, never from the album image: once the album
 // has been recoloured white, the album images alone could not give the shapes back.
-const Surface& StoredBrush(const frmPaint& f, int32_t i) {
-  return f.picBrushes[i] ? f.picBrushes[i]->Image : f.Image5[i]->Image;
+const Surface& StoredBrush(const PaintWindow& f, int32_t i) {
+  return f.storedBrushes[i] ? f.storedBrushes[i]->Image : f.brushImages[i]->Image;
 }
 
-// Leaves in Picture23 brush `i`'s shape in `color` on white; Picture22 holds the picture.
-void BuildBrushStamp(frmPaint& f, int32_t i, Color color) {
+// Leaves in brushStamp brush `i`'s shape in `color` on white; brushWork holds the picture.
+void BuildBrushStamp(PaintWindow& f, int32_t i, Color color) {
   const Surface& stored = StoredBrush(f, i);
-  f.Picture22.Image.BackColor = kWhite;
-  f.Picture22.AssignPicture(stored);
-  Surface& stamp = f.Picture23.Image;
+  f.brushWork.Image.BackColor = kWhite;
+  f.brushWork.AssignPicture(stored);
+  Surface& stamp = f.brushStamp.Image;
   stamp.BackColor = kWhite;
-  stamp.Resize(f.Picture22.Image.Width(), f.Picture22.Image.Height());
+  stamp.Resize(f.brushWork.Image.Width(), f.brushWork.Image.Height());
   stamp.Cls();
   for (int32_t y = 0; y < stamp.Height(); ++y)
     for (int32_t x = 0; x < stamp.Width(); ++x) {
@@ -37,36 +37,36 @@ bool IsBrush(int32_t i) { return i >= 0 && i < kBrushCount; }
 
 }  // namespace
 
-void frmPaint::LoadBrushPictures() {
+void PaintWindow::LoadBrushPictures() {
   for (int i = 0; i < kBrushCount; ++i) {
     Surface pic;
     if (LoadOwnPicture(platform_, std::string("brushes/") + kBrushFiles[i] + ".bmp", pic))
-      Image5[i]->AssignPicture(pic);
+      brushImages[i]->AssignPicture(pic);
   }
 }
 
-void frmPaint::Image5_Click(int32_t Index) {
+void PaintWindow::OnBrushChosen(int32_t Index) {
   if (!IsBrush(Index)) return;
-  for (auto& cell : Picture24) cell->BorderStyle = 0;
-  Picture24[Index]->BorderStyle = 1;
-  lngBrush = Index;
-  BuildBrushStamp(*this, Index, lblForeColor.BackColor);
+  for (auto& cell : brushCells) cell->BorderStyle = 0;
+  brushCells[Index]->BorderStyle = 1;
+  brushIndex = Index;
+  BuildBrushStamp(*this, Index, foregroundColourBox.BackColor);
   // The pointer shows the brush as it is stored, whatever the colour it paints in.
-  picPaint.MousePointer = kPointerCustom;
-  picPaint.MouseIcon = PointerIconFromSurface(StoredBrush(*this, Index), kWhite);
+  canvas.MousePointer = kPointerCustom;
+  canvas.MouseIcon = PointerIconFromSurface(StoredBrush(*this, Index), kWhite);
 }
 
-void frmPaint::RecolourBrushAlbum(Color lngColor) {
+void PaintWindow::RecolourBrushAlbum(Color colour) {
   for (int32_t j = 0; j < kBrushCount; ++j) {
-    BuildBrushStamp(*this, j, lngColor);
-    Image5[j]->AssignPicture(Picture23.Image);
+    BuildBrushStamp(*this, j, colour);
+    brushImages[j]->AssignPicture(brushStamp.Image);
   }
-  if (!IsBrush(lngBrush)) return;
+  if (!IsBrush(brushIndex)) return;
   // With the brush in hand its pointer follows the new colour too.
   if (CurrentTool() == ToolId::Brush) {
-    Image5_Click(lngBrush);
+    OnBrushChosen(brushIndex);
   } else {
-    BuildBrushStamp(*this, lngBrush, lngColor);
+    BuildBrushStamp(*this, brushIndex, colour);
   }
 }
 

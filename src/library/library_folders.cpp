@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 
 namespace pimbly {
 
@@ -61,12 +61,12 @@ std::vector<std::string> Subfolders(const std::string& parent) {
               [](const fs::directory_entry& e, std::error_code& ec) { return e.is_directory(ec); });
 }
 
-bool frmPaint::FolderExists(const std::string& SFullPath) {
+bool PaintWindow::FolderExists(const std::string& SFullPath) {
   std::error_code ec;
   return fs::is_directory(SFullPath, ec) && !ec;
 }
 
-void frmPaint::LoadingBackgroundAndStamp() {
+void PaintWindow::LoadingBackgroundAndStamp() {
   std::string base;
   for (const std::string& candidate : platform_.LibraryBases()) {
     if (FolderExists(candidate + "Zorvane/")) {
@@ -75,10 +75,10 @@ void frmPaint::LoadingBackgroundAndStamp() {
     }
   }
   if (base.empty()) {
-    Picture10.BackColor = kIndicatorRed;
+    libraryIndicator.BackColor = kIndicatorRed;
     return;
   }
-  Picture10.BackColor = kIndicatorGreen;
+  libraryIndicator.BackColor = kIndicatorGreen;
 
   struct Kind {
     const char* parent;
@@ -87,9 +87,9 @@ void frmPaint::LoadingBackgroundAndStamp() {
     ListControl& address;
   };
   const Kind kinds[] = {
-      {"Zorvane/Source/Backgrounds/", "-Background", BackgroundList, BackgroundAddress},
-      {"Zorvane/Source/Stickers/", "-Sticker", StampList, StampAddress},
-      {"Zorvane/Source/Stamps/", "-Stamp", StampList, StampAddress},
+      {"Zorvane/Source/Backgrounds/", "-Background", sceneNames, sceneFolders},
+      {"Zorvane/Source/Stickers/", "-Sticker", stickerNames, stickerFolders},
+      {"Zorvane/Source/Stamps/", "-Stamp", stickerNames, stickerFolders},
   };
   for (const Kind& kind : kinds) {
     const std::string parent = base + kind.parent;
@@ -102,8 +102,8 @@ void frmPaint::LoadingBackgroundAndStamp() {
   }
 }
 
-std::string frmPaint::LibraryEntryFolder(const ListControl& address, int32_t j,
-                                         const std::string& display) const {
+std::string PaintWindow::LibraryEntryFolder(const ListControl& address, int32_t j,
+                                            const std::string& display) const {
   if (j < 0 || j >= static_cast<int32_t>(address.List.size())) return {};
   const size_t dash = display.rfind('-');
   return address.List[j] + display.substr(0, dash == std::string::npos ? display.size() : dash);

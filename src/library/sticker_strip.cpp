@@ -2,20 +2,20 @@
 // and scrolling the strip.
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/io/masked_picture.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
 
-void frmPaint::Image2_Click(int32_t Index) {
-  if (Index < 0 || Index >= static_cast<int32_t>(Image2.size())) return;
-  for (auto& cell : Picture11) cell->BorderStyle = 0;
-  Picture11[Index]->BorderStyle = 1;
+void PaintWindow::OnStickerChosen(int32_t Index) {
+  if (Index < 0 || Index >= static_cast<int32_t>(stickerImages.size())) return;
+  for (auto& cell : stickerCells) cell->BorderStyle = 0;
+  stickerCells[Index]->BorderStyle = 1;
 
   // The strip holds thumbnails; the picture itself is read now, at its own size. An empty
   // cell, or a file gone since the strip was filled, chooses nothing.
-  const std::string& path = Image2[Index]->Tag;
+  const std::string& path = stickerImages[Index]->Tag;
   const ToolId tool = CurrentTool();
   if (!path.empty() && (tool == ToolId::Stamp || tool == ToolId::Background)) {
     MaskedPicture picture;
@@ -26,42 +26,42 @@ void frmPaint::Image2_Click(int32_t Index) {
       StickerPicture = std::move(picture);
       StampAtSize = MaskedPicture{};
       ZoomStampAtSize = MaskedPicture{};
-      Picture2.AssignPicture(StickerPicture.Image);
+      stickerAtOwnSize.AssignPicture(StickerPicture.Image);
       // The shadow lives on the canvas, in canvas pixels.
-      Picture1.Width = StickerPicture.Image.Width();
-      Picture1.Height = StickerPicture.Image.Height();
-      varStampGrow = 0;
-      varStampWidth = Picture1.Width;
-      lngStampHeight = Picture1.Height;
+      stampShadow.Width = StickerPicture.Image.Width();
+      stampShadow.Height = StickerPicture.Image.Height();
+      stampGrowth = 0;
+      stampWidth = stampShadow.Width;
+      stampHeight = stampShadow.Height;
     } else {
-      Picture25.AssignPicture(picture.Image);
+      lastScene.AssignPicture(picture.Image);
       // Copied over the whole canvas, stretched: the scene is the new picture, not a layer.
-      Surface& canvas = picPaint.Image;
-      const MaskedPicture scene =
-          StretchSmooth(MaskedPicture{picture.Image, {}}, canvas.Width(), canvas.Height());
-      canvas.PaintPicture(scene.Image, 0, 0, canvas.Width(), canvas.Height(), 0, 0,
-                          scene.Image.Width(), scene.Image.Height());
-      platform_.Refresh(picPaint);
-      SetImageBuffer();
+      Surface& canvasPixels = canvas.Image;
+      const MaskedPicture scene = StretchSmooth(MaskedPicture{picture.Image, {}},
+                                                canvasPixels.Width(), canvasPixels.Height());
+      canvasPixels.PaintPicture(scene.Image, 0, 0, canvasPixels.Width(), canvasPixels.Height(), 0,
+                                0, scene.Image.Width(), scene.Image.Height());
+      platform_.Refresh(canvas);
+      RecordUndoStep();
       RedrawZoom();
     }
   }
-  platform_.SetFocus(picPaint);
+  platform_.SetFocus(canvas);
 }
 
-void frmPaint::VScroll1_Change() {
+void PaintWindow::OnStickerScroll() {
   // The longest strip needs more than 32767 twips: the product is formed wide.
-  const int64_t top = -int64_t{50} * VScroll1.Value;
-  Picture15.Top = static_cast<int32_t>(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
+  const int64_t top = -int64_t{50} * stickerScroll.Value;
+  stickerContents.Top = static_cast<int32_t>(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
 }
 
-void frmPaint::fraStamp_Click() { platform_.SetFocus(picPaint); }
+void PaintWindow::OnStickerStripClick() { platform_.SetFocus(canvas); }
 
-void frmPaint::fraStamp_MouseMove() {
+void PaintWindow::OnStickerStripHover() {
   // The pointer has left the canvas for the strip: the shadow that follows it there goes.
   if (CurrentTool() != ToolId::Stamp) return;
-  Picture1.Visible = false;
-  zoomStamp.Visible = false;
+  stampShadow.Visible = false;
+  zoomStampShadow.Visible = false;
 }
 
 }  // namespace pimbly

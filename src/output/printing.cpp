@@ -1,7 +1,7 @@
 // File > Print: the whole picture on one page, placed by the page's orientation.
 #include <stdexcept>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "output/output.h"
 
 namespace pimbly {
@@ -37,15 +37,15 @@ PrintJob PlaceOnPage(int32_t orientation, int32_t pictureWidth, int32_t pictureH
 
 }  // namespace output
 
-void frmPaint::mnuPrint_Click() {
+void PaintWindow::OnPrint() {
   Guarded(
       [this] {
         double pageBottom = 0;
-        if (!platform_.ShowPrinter(cdlPrint, pageBottom)) return;
+        if (!platform_.ShowPrinter(printDialog, pageBottom)) return;
         const Surface picture = PictureAsShown();
-        PrintJob job = output::PlaceOnPage(cdlPrint.Orientation, picture.Width(), picture.Height(),
-                                           pageBottom);
-        job.copies = cdlPrint.Copies;
+        PrintJob job = output::PlaceOnPage(printDialog.Orientation, picture.Width(),
+                                           picture.Height(), pageBottom);
+        job.copies = printDialog.Copies;
         if (job.width > 0 && job.height > 0) job.picture = &picture;
         platform_.PrintPage(job);
       },

@@ -3,14 +3,14 @@
 
 #include <stdexcept>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/io/picture_io.h"
 
 namespace pimbly {
 
 // The program's folder, as long as its user may write there; an installed program's folder
 // belongs to the system, so the picture then goes to the user's own data folder.
-std::string frmPaint::WallpaperPath() {
+std::string PaintWindow::WallpaperPath() {
   std::string folder = platform_.ProgramFolder();
   if (access(folder.c_str(), W_OK) != 0) folder = platform_.UserDataFolder();
   if (folder.empty()) throw std::runtime_error("There is no folder to keep the wallpaper in.");
@@ -19,7 +19,7 @@ std::string frmPaint::WallpaperPath() {
 
 // The file is a bitmap whatever its name says, written as Save writes; the picture's unsaved
 // state is none of this command's business.
-void frmPaint::Command1_Click() {
+void PaintWindow::OnSetBackground() {
   try {
     const std::string path = WallpaperPath();
     std::string why;

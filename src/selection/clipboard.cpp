@@ -1,86 +1,87 @@
 // Cut, Copy, Paste, Delete and Crop on the floating selection. The clipboard is the program's
-// own picture `picClipboard`; the desktop's clipboard is not used.
-#include "app/frm_paint.h"
+// own picture `clipboard`; the desktop's clipboard is not used.
+#include "app/paint_window.h"
 
 namespace pimbly {
 
-void frmPaint::mnuCopy_Click() {
+void PaintWindow::OnCopy() {
   Guarded([this] {
-    picClipboard.AssignPicture(picSelect.Image);
+    clipboard.AssignPicture(floatingSelection.Image);
     SetPasteEnabled(true);
   });
 }
 
-void frmPaint::mnuDelete_Click() {
+void PaintWindow::OnDelete() {
   Guarded([this] {
     // The frame goes with the selection.
     ToggleSelectionFrame();
-    picSelect.Visible = false;
-    Surface& canvas = picPaint.Image;
-    canvas.DrawMode = kCopyPen;
-    canvas.DrawStyle = intBorderStyle;
+    floatingSelection.Visible = false;
+    Surface& canvasPixels = canvas.Image;
+    canvasPixels.DrawMode = kCopyPen;
+    canvasPixels.DrawStyle = lineStyle;
     // A selection still in place leaves white where it was taken from; a dragged one cut its
     // hole when it was lifted, and a pasted or transformed one has none.
-    if (blnSelectionInPlace) {
-      const int32_t style = canvas.DrawStyle;
-      canvas.DrawStyle = kInvisible;
-      canvas.FilledBox(picSelect.Left, picSelect.Top, picSelect.Left + picSelect.Width,
-                       picSelect.Top + picSelect.Height, picPaint.BackColor);
-      canvas.DrawStyle = style;
+    if (selectionInPlace) {
+      const int32_t style = canvasPixels.DrawStyle;
+      canvasPixels.DrawStyle = kInvisible;
+      canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
+                             floatingSelection.Left + floatingSelection.Width,
+                             floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
+      canvasPixels.DrawStyle = style;
     }
-    platform_.SetFocus(picPaint);
+    platform_.SetFocus(canvas);
     SetSelectionCommandsEnabled(false);
-    SetImageBuffer();
-    if (ZoomPic.Visible) {
+    RecordUndoStep();
+    if (zoomView.Visible) {
       RedrawZoom();
-      Picture33.Visible = false;
+      zoomSelection.Visible = false;
     }
   });
 }
 
-void frmPaint::mnuCut_Click() {
-  mnuDelete_Click();
-  mnuCopy_Click();
+void PaintWindow::OnCut() {
+  OnDelete();
+  OnCopy();
 }
 
-void frmPaint::mnuPaste_Click() {
+void PaintWindow::OnPaste() {
   Guarded([this] {
-    picPaint_DblClick();
-    if (picSelect.Visible && !blnSelectionInPlace) CommitSelection();
-    SetSelectionPicture(picClipboard.Image);
-    picPaint.Image.DrawStyle = kDot;
-    blnSelectionInPlace = false;
-    picPaint.Image.DrawMode = kXorPen;
-    picPaint.Image.DrawWidth = 1;
-    picSelect.Left = 0;
-    picSelect.Top = 0;
-    picSelect.Visible = true;
+    OnCanvasDoubleClick();
+    if (floatingSelection.Visible && !selectionInPlace) CommitSelection();
+    SetSelectionPicture(clipboard.Image);
+    canvas.Image.DrawStyle = kDot;
+    selectionInPlace = false;
+    canvas.Image.DrawMode = kXorPen;
+    canvas.Image.DrawWidth = 1;
+    floatingSelection.Left = 0;
+    floatingSelection.Top = 0;
+    floatingSelection.Visible = true;
     ToggleSelectionFrame();
     // The toolbox shows the Select tool as chosen, with its hint and pointer, since only it
     // can move what was pasted.
     if (CurrentTool() != ToolId::Select) {
       SelectTool(ToolIndex(ToolId::Select));
-      platform_.SetFocus(*optTools[ToolIndex(ToolId::Select)]);
+      platform_.SetFocus(*toolButtons[ToolIndex(ToolId::Select)]);
     }
     SetSelectionCommandsEnabled(true);
-    if (ZoomPic.Visible) {
+    if (zoomView.Visible) {
       ShowSelectionProxy();
-      Picture33.Image.PaintPicture(picClipboard.Image, 0, 0, Picture33.Image.Width(),
-                                   Picture33.Image.Height(), 0, 0, picClipboard.Image.Width(),
-                                   picClipboard.Image.Height());
+      zoomSelection.Image.PaintPicture(clipboard.Image, 0, 0, zoomSelection.Image.Width(),
+                                       zoomSelection.Image.Height(), 0, 0, clipboard.Image.Width(),
+                                       clipboard.Image.Height());
       RedrawZoom();
     }
   });
 }
 
-void frmPaint::mnuCrop_Click() {
+void PaintWindow::OnCrop() {
   Guarded([this] {
-    picSelect.Visible = false;
-    picPaint.AssignPicture(picSelect.Image);
-    picPaint_Resize();
-    SetImageBuffer();
-    Form_Resize();
-    AdjustPaintResizeBox();
+    floatingSelection.Visible = false;
+    canvas.AssignPicture(floatingSelection.Image);
+    OnCanvasResized();
+    RecordUndoStep();
+    OnResize();
+    PlaceResizeHandles();
     SetSelectionCommandsEnabled(false);
   });
 }

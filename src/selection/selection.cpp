@@ -3,7 +3,7 @@
 // takes it off exactly; it is never part of the picture or of the selection.
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -11,63 +11,64 @@ namespace pimbly {
 namespace {
 
 // The frame: one pixel outside the selection on every side, dotted, exclusive-or, width 1.
-void DrawFrame(frmPaint& f) {
-  Surface& canvas = f.picPaint.Image;
-  const int32_t mode = canvas.DrawMode, width = canvas.DrawWidth, style = canvas.DrawStyle;
-  canvas.DrawStyle = kDot;
-  canvas.DrawMode = kXorPen;
-  canvas.DrawWidth = 1;
-  const PictureBox& s = f.picSelect;
-  const int32_t fill = canvas.FillStyle;
-  canvas.FillStyle = kFillTransparent;
-  canvas.Box(s.Left - 1, s.Top - 1, s.Left + s.Width, s.Top + s.Height, f.picPaint.BackColor);
-  canvas.FillStyle = fill;
-  canvas.DrawStyle = style;
-  canvas.DrawMode = mode;
-  canvas.DrawWidth = width;
+void DrawFrame(PaintWindow& f) {
+  Surface& canvasPixels = f.canvas.Image;
+  const int32_t mode = canvasPixels.DrawMode, width = canvasPixels.DrawWidth,
+                style = canvasPixels.DrawStyle;
+  canvasPixels.DrawStyle = kDot;
+  canvasPixels.DrawMode = kXorPen;
+  canvasPixels.DrawWidth = 1;
+  const PictureBox& s = f.floatingSelection;
+  const int32_t fill = canvasPixels.FillStyle;
+  canvasPixels.FillStyle = kFillTransparent;
+  canvasPixels.Box(s.Left - 1, s.Top - 1, s.Left + s.Width, s.Top + s.Height, f.canvas.BackColor);
+  canvasPixels.FillStyle = fill;
+  canvasPixels.DrawStyle = style;
+  canvasPixels.DrawMode = mode;
+  canvasPixels.DrawWidth = width;
 }
 
 }  // namespace
 
-void frmPaint::ToggleSelectionFrame() {
-  if (picSelect.Visible) DrawFrame(*this);
+void PaintWindow::ToggleSelectionFrame() {
+  if (floatingSelection.Visible) DrawFrame(*this);
 }
 
-void frmPaint::DrawSelectionRect() {
+void PaintWindow::DrawSelectionRect() {
   Guarded([this] {
-    if (!picSelect.Visible) return;
-    blnSelectionInPlace = false;
+    if (!floatingSelection.Visible) return;
+    selectionInPlace = false;
     DrawFrame(*this);
-    picPaint.Image.DrawStyle = kSolid;
+    canvas.Image.DrawStyle = kSolid;
   });
 }
 
-void frmPaint::SetSelectionPicture(const Surface& picture) {
-  picSelect.Image.SetPicture(picture);
-  picSelect.HasPicture = true;
+void PaintWindow::SetSelectionPicture(const Surface& picture) {
+  floatingSelection.Image.SetPicture(picture);
+  floatingSelection.HasPicture = true;
   // The selection lies on the canvas, whose children are placed in canvas pixels.
-  picSelect.Width = picture.Width();
-  picSelect.Height = picture.Height();
+  floatingSelection.Width = picture.Width();
+  floatingSelection.Height = picture.Height();
 }
 
-void frmPaint::CommitSelection() {
+void PaintWindow::CommitSelection() {
   Guarded([this] {
-    if (!picSelect.Visible) return;
-    picSelect.Visible = false;
-    const Surface& image = picSelect.Image;
-    picPaint.Image.PaintPicture(image, picSelect.Left, picSelect.Top, image.Width(), image.Height(),
-                                0, 0, image.Width(), image.Height());
+    if (!floatingSelection.Visible) return;
+    floatingSelection.Visible = false;
+    const Surface& image = floatingSelection.Image;
+    canvas.Image.PaintPicture(image, floatingSelection.Left, floatingSelection.Top, image.Width(),
+                              image.Height(), 0, 0, image.Width(), image.Height());
     DrawFrame(*this);
     // A selection that never changed leaves the picture as it was: nothing to record.
-    if (!blnSelectionInPlace) SetImageBuffer();
+    if (!selectionInPlace) RecordUndoStep();
     SetSelectionCommandsEnabled(false);
   });
 }
 
-Surface frmPaint::PictureAsShown() const {
+Surface PaintWindow::PictureAsShown() const {
   Surface shown;
-  shown.SetPicture(picPaint.Image);
-  if (!picSelect.Visible) return shown;
+  shown.SetPicture(canvas.Image);
+  if (!floatingSelection.Visible) return shown;
   // The frame is drawn once more on the copy to take it off, and the selection is put where
   // it floats, as the child sees it.
   Surface& pen = shown;
@@ -75,87 +76,92 @@ Surface frmPaint::PictureAsShown() const {
   pen.DrawMode = kXorPen;
   pen.DrawWidth = 1;
   pen.FillStyle = kFillTransparent;
-  if (!blnMovingSelection)
-    pen.Box(picSelect.Left - 1, picSelect.Top - 1, picSelect.Left + picSelect.Width,
-            picSelect.Top + picSelect.Height, picPaint.BackColor);
-  const Surface& image = picSelect.Image;
+  if (!movingSelection)
+    pen.Box(floatingSelection.Left - 1, floatingSelection.Top - 1,
+            floatingSelection.Left + floatingSelection.Width,
+            floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
+  const Surface& image = floatingSelection.Image;
   pen.DrawMode = kCopyPen;
-  pen.PaintPicture(image, picSelect.Left, picSelect.Top, image.Width(), image.Height(), 0, 0,
-                   image.Width(), image.Height());
+  pen.PaintPicture(image, floatingSelection.Left, floatingSelection.Top, image.Width(),
+                   image.Height(), 0, 0, image.Width(), image.Height());
   return shown;
 }
 
 // ---- Dragging the selection ----
 
-void frmPaint::picSelect_MouseDown(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float Y) {
   Guarded([&] {
     if (Button == kLeftButton) {
-      blnMovingSelection = true;
-      picPaint.Image.DrawWidth = 1;
+      movingSelection = true;
+      canvas.Image.DrawWidth = 1;
       // The first drag cuts the hole it leaves, unless Ctrl alone asks for a copy.
-      if (blnSelectionInPlace && Shift != kCtrlMask) {
-        Surface& canvas = picPaint.Image;
-        const int32_t mode = canvas.DrawMode, style = canvas.DrawStyle;
-        canvas.DrawMode = kCopyPen;
-        canvas.DrawStyle = kInvisible;
-        canvas.FilledBox(picSelect.Left, picSelect.Top, picSelect.Left + picSelect.Width,
-                         picSelect.Top + picSelect.Height, picPaint.BackColor);
-        canvas.DrawMode = mode;
-        canvas.DrawStyle = style;
-        blnSelectionInPlace = false;
+      if (selectionInPlace && Shift != kCtrlMask) {
+        Surface& canvasPixels = canvas.Image;
+        const int32_t mode = canvasPixels.DrawMode, style = canvasPixels.DrawStyle;
+        canvasPixels.DrawMode = kCopyPen;
+        canvasPixels.DrawStyle = kInvisible;
+        canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
+                               floatingSelection.Left + floatingSelection.Width,
+                               floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
+        canvasPixels.DrawMode = mode;
+        canvasPixels.DrawStyle = style;
+        selectionInPlace = false;
       }
       DrawFrame(*this);
-      lngX1 = CLng(X);
-      lngY1 = CLng(Y);
+      startX = CLng(X);
+      startY = CLng(Y);
     }
     UpdateStatusBar(0, 0, 0, 0, false);
   });
 }
 
-void frmPaint::picSelect_MouseMove(int32_t Button, int32_t, float X, float Y) {
+void PaintWindow::OnSelectionMove(int32_t Button, int32_t, float X, float Y) {
   Guarded([&] {
-    if (Button != kLeftButton || !blnMovingSelection) return;
-    if (ZoomPic.Visible) {
+    if (Button != kLeftButton || !movingSelection) return;
+    if (zoomView.Visible) {
       // The proxy in the magnified view leads; the selection follows at canvas scale.
-      picSelect.Left = CLng(static_cast<double>(Picture33.Left) / ZoomPic.Width * picPaint.Width);
-      picSelect.Top = CLng(static_cast<double>(Picture33.Top) / ZoomPic.Height * picPaint.Height);
+      floatingSelection.Left =
+          CLng(static_cast<double>(zoomSelection.Left) / zoomView.Width * canvas.Width);
+      floatingSelection.Top =
+          CLng(static_cast<double>(zoomSelection.Top) / zoomView.Height * canvas.Height);
     } else {
-      lngX2 = CLng(X);
-      lngY2 = CLng(Y);
-      picSelect.Left += lngX2 - lngX1;
-      picSelect.Top += lngY2 - lngY1;
+      endX = CLng(X);
+      endY = CLng(Y);
+      floatingSelection.Left += endX - startX;
+      floatingSelection.Top += endY - startY;
     }
     RedrawZoom();
   });
 }
 
-void frmPaint::picSelect_MouseUp(int32_t Button, int32_t, float, float) {
+void PaintWindow::OnSelectionRelease(int32_t Button, int32_t, float, float) {
   Guarded([&] {
-    if (Button != kLeftButton || !blnMovingSelection) return;
+    if (Button != kLeftButton || !movingSelection) return;
     DrawFrame(*this);
-    blnSelectionInPlace = false;
-    blnMovingSelection = false;
+    selectionInPlace = false;
+    movingSelection = false;
     RedrawZoom();
   });
 }
 
 // ---- The proxy in the magnified view ----
 
-void frmPaint::ShowSelectionProxy() {
-  const double w = picPaint.Width, h = picPaint.Height;
+void PaintWindow::ShowSelectionProxy() {
+  const double w = canvas.Width, h = canvas.Height;
   if (w <= 0 || h <= 0) return;
-  Picture33.Left = CLng(picSelect.Left / w * ZoomPic.Width);
-  Picture33.Top = CLng(picSelect.Top / h * ZoomPic.Height);
-  Picture33.Width = std::max(1, CLng(picSelect.Width / w * ZoomPic.Width));
-  Picture33.Height = std::max(1, CLng(picSelect.Height / h * ZoomPic.Height));
-  Surface& proxy = Picture33.Image;
+  zoomSelection.Left = CLng(floatingSelection.Left / w * zoomView.Width);
+  zoomSelection.Top = CLng(floatingSelection.Top / h * zoomView.Height);
+  zoomSelection.Width = std::max(1, CLng(floatingSelection.Width / w * zoomView.Width));
+  zoomSelection.Height = std::max(1, CLng(floatingSelection.Height / h * zoomView.Height));
+  Surface& proxy = zoomSelection.Image;
   proxy.BackColor = 0xC0FFFF;
-  proxy.Resize(Picture33.Width, Picture33.Height);
+  proxy.Resize(zoomSelection.Width, zoomSelection.Height);
   proxy.Cls();
-  proxy.PaintPicture(ZoomPic.Image, 0, 0, Picture33.Width, Picture33.Height, Picture33.Left,
-                     Picture33.Top, Picture33.Width, Picture33.Height);
-  Picture33.HasPicture = true;
-  Picture33.Visible = true;
+  proxy.PaintPicture(zoomView.Image, 0, 0, zoomSelection.Width, zoomSelection.Height,
+                     zoomSelection.Left, zoomSelection.Top, zoomSelection.Width,
+                     zoomSelection.Height);
+  zoomSelection.HasPicture = true;
+  zoomSelection.Visible = true;
 }
 
 namespace {
@@ -166,26 +172,27 @@ float ProxyToSelection(float v, int32_t proxySize, int32_t selectionSize) {
 }
 }  // namespace
 
-void frmPaint::Picture33_MouseDown(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomSelectionPress(int32_t Button, int32_t Shift, float X, float Y) {
   if (Button != kLeftButton) return;
-  sngProxyGrabX = X;
-  sngProxyGrabY = Y;
-  picSelect_MouseDown(Button, Shift, ProxyToSelection(X, Picture33.Width, picSelect.Width),
-                      ProxyToSelection(Y, Picture33.Height, picSelect.Height));
+  proxyGrabX = X;
+  proxyGrabY = Y;
+  OnSelectionPress(Button, Shift, ProxyToSelection(X, zoomSelection.Width, floatingSelection.Width),
+                   ProxyToSelection(Y, zoomSelection.Height, floatingSelection.Height));
 }
 
-void frmPaint::Picture33_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomSelectionMove(int32_t Button, int32_t Shift, float X, float Y) {
   if (Button != kLeftButton) return;
-  Picture33.Left = CLng(Picture33.Left + (X - static_cast<double>(sngProxyGrabX)));
-  Picture33.Top = CLng(Picture33.Top + (Y - static_cast<double>(sngProxyGrabY)));
-  picSelect_MouseMove(Button, Shift, ProxyToSelection(X, Picture33.Width, picSelect.Width),
-                      ProxyToSelection(Y, Picture33.Height, picSelect.Height));
+  zoomSelection.Left = CLng(zoomSelection.Left + (X - static_cast<double>(proxyGrabX)));
+  zoomSelection.Top = CLng(zoomSelection.Top + (Y - static_cast<double>(proxyGrabY)));
+  OnSelectionMove(Button, Shift, ProxyToSelection(X, zoomSelection.Width, floatingSelection.Width),
+                  ProxyToSelection(Y, zoomSelection.Height, floatingSelection.Height));
 }
 
-void frmPaint::Picture33_MouseUp(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomSelectionRelease(int32_t Button, int32_t Shift, float X, float Y) {
   if (Button != kLeftButton) return;
-  picSelect_MouseUp(Button, Shift, ProxyToSelection(X, Picture33.Width, picSelect.Width),
-                    ProxyToSelection(Y, Picture33.Height, picSelect.Height));
+  OnSelectionRelease(Button, Shift,
+                     ProxyToSelection(X, zoomSelection.Width, floatingSelection.Width),
+                     ProxyToSelection(Y, zoomSelection.Height, floatingSelection.Height));
 }
 
 }  // namespace pimbly

@@ -1,40 +1,40 @@
 // Custom colours through the colour dialog, and the pending polygon or curve that has to follow
 // every change of the canvas pen.
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "tools/tool.h"
 
 namespace pimbly {
 
-void frmPaint::lblForeColor_DblClick() {
+void PaintWindow::OnForegroundBoxDoubleClick() {
   Guarded([this] {
-    if (!platform_.ShowColor(cdlColor)) return;
+    if (!platform_.ShowColor(colourDialog)) return;
     DrawPendingShape();
-    const Color colour = cdlColor.ColorValue & 0xFFFFFF;
-    lblForeColor.BackColor = colour;
-    picPaint.Image.DrawMode = kXorPen;
-    picPaint.Image.ForeColor = picPaint.BackColor ^ colour;
+    const Color colour = colourDialog.ColorValue & 0xFFFFFF;
+    foregroundColourBox.BackColor = colour;
+    canvas.Image.DrawMode = kXorPen;
+    canvas.Image.ForeColor = canvas.BackColor ^ colour;
     DrawPendingShape();
     // The width sample and the brush album keep their colour until a palette press: the
     // brush stamp picks the new colour up at the next brush choice.
   });
 }
 
-void frmPaint::lblFillColor_DblClick() {
+void PaintWindow::OnFillBoxDoubleClick() {
   Guarded([this] {
-    if (!platform_.ShowColor(cdlColor)) return;
-    const Color colour = cdlColor.ColorValue & 0xFFFFFF;
-    lblFillColor.BackColor = colour;
-    for (auto& sample : Shape1) sample->FillColor = colour;
-    // Shape6 and the eraser keep the colour of the last palette press.
+    if (!platform_.ShowColor(colourDialog)) return;
+    const Color colour = colourDialog.ColorValue & 0xFFFFFF;
+    fillColourBox.BackColor = colour;
+    for (auto& sample : fillStyleCellSamples) sample->FillColor = colour;
+    // fillStyleSample and the eraser keep the colour of the last palette press.
   });
 }
 
-void frmPaint::mnuForegroundColor_Click() { lblForeColor_DblClick(); }
-void frmPaint::mnuFillColor_Click() { lblFillColor_DblClick(); }
+void PaintWindow::OnForegroundColourEntry() { OnForegroundBoxDoubleClick(); }
+void PaintWindow::OnFillColourEntry() { OnFillBoxDoubleClick(); }
 
 // Drawing the pending outline once more with the exclusive-or pen removes it; callers do it
 // before and after they change the pen.
-void frmPaint::DrawPendingShape() {
+void PaintWindow::DrawPendingShape() {
   Guarded([this] { CurrentToolRow().steps().RedrawPending(*this); });
 }
 

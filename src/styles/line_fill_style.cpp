@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "styles/shape_fill.h"
 
 namespace pimbly {
@@ -45,51 +45,51 @@ void ApplyShapeFill(Surface& pen, int32_t shapeFill, int32_t fillStyle, Color fo
   }
 }
 
-void frmPaint::mnuBS_Click(int32_t Index) {
+void PaintWindow::OnLineStyleChosen(int32_t Index) {
   Guarded([&] {
-    CheckIndex(Index, mnuBS.size());
-    for (auto& m : mnuBS) m->Checked = false;
-    intBorderStyle = static_cast<int16_t>(Index);
-    mnuBS[Index]->Checked = true;
+    CheckIndex(Index, lineStyleEntries.size());
+    for (auto& m : lineStyleEntries) m->Checked = false;
+    lineStyle = static_cast<int16_t>(Index);
+    lineStyleEntries[Index]->Checked = true;
 
-    const PictureBox& row = *Picture6[Index];
-    Shape5.Left = row.Left - 15;
-    Shape5.Top = row.Top - 15;
-    Shape5.Width = row.Width + 45;
-    Shape5.Height = row.Height + 45;
+    const PictureBox& row = *lineStyleRows[Index];
+    lineStyleMark.Left = row.Left - 15;
+    lineStyleMark.Top = row.Top - 15;
+    lineStyleMark.Width = row.Width + 45;
+    lineStyleMark.Height = row.Height + 45;
 
-    Line2.LineStyle = Line3[Index]->LineStyle;
-    lngShapeFill = ShapeFillFor(intBorderStyle, intFillStyle);
+    lineStyleSample.LineStyle = lineStyleRowSamples[Index]->LineStyle;
+    shapeFill = ShapeFillFor(lineStyle, fillStyle);
   });
 }
 
-void frmPaint::mnuFS_Click(int32_t Index) {
+void PaintWindow::OnFillStyleChosen(int32_t Index) {
   Guarded([&] {
-    CheckIndex(Index, mnuFS.size());
-    for (auto& m : mnuFS) m->Checked = false;
-    intFillStyle = static_cast<int16_t>(Index);
-    mnuFS[Index]->Checked = true;
+    CheckIndex(Index, fillStyleEntries.size());
+    for (auto& m : fillStyleEntries) m->Checked = false;
+    fillStyle = static_cast<int16_t>(Index);
+    fillStyleEntries[Index]->Checked = true;
 
-    Shape6.FillStyle = Shape1[Index]->FillStyle;
-    Shape6.FillColor = lblFillColor.BackColor;
+    fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;
+    fillStyleSample.FillColor = fillColourBox.BackColor;
 
-    const PictureBox& cell = *Picture4[Index];
-    Shape4.Left = cell.Left - 20;
-    Shape4.Top = cell.Top - 20;
+    const PictureBox& cell = *fillStyleCells[Index];
+    fillStyleMark.Left = cell.Left - 20;
+    fillStyleMark.Top = cell.Top - 20;
 
-    lngShapeFill = ShapeFillFor(intBorderStyle, intFillStyle);
+    shapeFill = ShapeFillFor(lineStyle, fillStyle);
   });
 }
 
-void frmPaint::Slider1_Change() {
-  const int32_t v = Slider1.Value;
+void PaintWindow::OnWidthChanged() {
+  const int32_t v = widthSlider.Value;
   // A polygon or curve in progress is taken off with the old pen and put back with the new.
   DrawPendingShape();
-  picPaint.Image.DrawWidth = v;
-  Frame1.Caption = "Draw Width (" + std::to_string(v) + ")";
-  Line1.BorderWidth = v;
+  canvas.Image.DrawWidth = v;
+  widthFrame.Caption = "Draw Width (" + std::to_string(v) + ")";
+  widthSample.BorderWidth = v;
   // The eraser's square grows with the width; it lives on the canvas, so in canvas pixels.
-  Picture8.Width = Picture8.Height = 3 * v + 10;
+  eraserSquare.Width = eraserSquare.Height = 3 * v + 10;
   DrawPendingShape();
 }
 

@@ -1,8 +1,8 @@
 // The sixteen-colour palette. Each swatch gives the colour at the centre of its picture, and
 // a press makes it the foreground (left) or the fill colour (right) with everything that shows
 // that colour.
-#include "app/frm_paint.h"
 #include "app/own_pictures.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -21,9 +21,9 @@ bool IsSwatch(int32_t Index) { return Index >= 0 && Index < 16; }
 
 // The pictures are decoded one at a time, when first pressed: start-up does not wait for
 // sixteen decodes, and the view shows the swatches from their own copies.
-Color frmPaint::SwatchColor(int32_t Index) {
+Color PaintWindow::SwatchColor(int32_t Index) {
   if (!IsSwatch(Index)) return kInvalidColor;
-  PictureBox& swatch = *lblColor[Index];
+  PictureBox& swatch = *swatches[Index];
   if (!swatch.HasPicture) {
     Surface picture;
     if (LoadOwnPicture(platform_, swatch.PictureFile, picture)) {
@@ -39,30 +39,30 @@ Color frmPaint::SwatchColor(int32_t Index) {
   return image.Point(CLng(image.Width() / 2.0), CLng(image.Height() / 2.0));
 }
 
-void frmPaint::lblColor_MouseDown(int32_t Index, int32_t Button, int32_t, float, float) {
+void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, float) {
   if (!IsSwatch(Index)) return;
   if (Button == kLeftButton) {
     const Color colour = SwatchColor(Index);
     // The pending polygon or curve is taken off with the old pen and drawn again with the new.
     DrawPendingShape();
-    lblForeColor.BackColor = colour;
-    picPaint.Image.DrawMode = kXorPen;
-    picPaint.Image.ForeColor = picPaint.BackColor ^ colour;
+    foregroundColourBox.BackColor = colour;
+    canvas.Image.DrawMode = kXorPen;
+    canvas.Image.ForeColor = canvas.BackColor ^ colour;
     DrawPendingShape();
-    Line1.BorderColor = colour;
+    widthSample.BorderColor = colour;
     RecolourBrushAlbum(colour);  // with the brush tool in hand its stamp follows as well
   } else if (Button == kRightButton) {
     const Color colour = SwatchColor(Index);
-    lblFillColor.BackColor = colour;
-    Picture8.BackColor = colour;  // the eraser paints the fill colour
-    for (auto& sample : Shape1) sample->FillColor = colour;
-    Shape6.FillColor = colour;
+    fillColourBox.BackColor = colour;
+    eraserSquare.BackColor = colour;  // the eraser paints the fill colour
+    for (auto& sample : fillStyleCellSamples) sample->FillColor = colour;
+    fillStyleSample.FillColor = colour;
     // Previews show outlines only, so nothing pending needs drawing again.
   }
 }
 
-void frmPaint::lblColor_MouseMove(int32_t) { UpdateStatusBar(1, 0, 0, 0, false); }
-void frmPaint::lblForeColor_MouseMove() { UpdateStatusBar(2, 0, 0, 0, false); }
-void frmPaint::lblFillColor_MouseMove() { UpdateStatusBar(3, 0, 0, 0, false); }
+void PaintWindow::OnSwatchHover(int32_t) { UpdateStatusBar(1, 0, 0, 0, false); }
+void PaintWindow::OnForegroundBoxHover() { UpdateStatusBar(2, 0, 0, 0, false); }
+void PaintWindow::OnFillBoxHover() { UpdateStatusBar(3, 0, 0, 0, false); }
 
 }  // namespace pimbly

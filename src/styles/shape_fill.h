@@ -1,5 +1,5 @@
 #pragma once
-// How closed shapes are painted: `lngShapeFill` 0 outline only, 1 outline and fill, 2 the whole
+// How closed shapes are painted: `shapeFill` 0 outline only, 1 outline and fill, 2 the whole
 // shape in the fill colour (for shapes without an outline, so that they still show).
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the buttons and rows light up under the pointer.
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -17,8 +17,8 @@ struct ButtonPictureKind {
   bool highlighted = false;
 };
 
-// Image1: 0 and 1 fit the line style button and the pop-up rows, 4 and 5 the fill style
-// button; odd indices are the highlighted ones. 2 and 3 are not used.
+// styleButtonPictures: 0 and 1 fit the line style button and the pop-up rows, 4 and 5 the fill
+// style button; odd indices are the highlighted ones. 2 and 3 are not used.
 constexpr ButtonPictureKind kButtonPictures[6] = {{107, 22, false}, {107, 22, true}, {}, {},
                                                   {113, 57, false}, {113, 57, true}};
 
@@ -37,11 +37,11 @@ Surface MakeButtonPicture(const ButtonPictureKind& kind) {
   return pic;
 }
 
-// Image1(Index), drawn rather than read from a file the first time it is wanted; nullptr for
-// an index that has no picture.
-const Surface* ButtonPicture(frmPaint& f, int32_t Index) {
-  if (Index < 0 || Index >= static_cast<int32_t>(f.Image1.size())) return nullptr;
-  PictureBox& source = *f.Image1[Index];
+// styleButtonPictures(Index), drawn rather than read from a file the first time it is wanted;
+// nullptr for an index that has no picture.
+const Surface* ButtonPicture(PaintWindow& f, int32_t Index) {
+  if (Index < 0 || Index >= static_cast<int32_t>(f.styleButtonPictures.size())) return nullptr;
+  PictureBox& source = *f.styleButtonPictures[Index];
   if (source.Image.IsEmpty()) {
     const ButtonPictureKind& kind = kButtonPictures[Index];
     if (kind.width == 0) return nullptr;
@@ -60,99 +60,99 @@ bool Shows(const PictureBox& target, const Surface& picture) {
 }  // namespace
 
 // Assigning only on a change keeps pointer moves from repainting the buttons.
-void frmPaint::ShowButtonPicture(PictureBox& target, int32_t Index) {
+void PaintWindow::ShowButtonPicture(PictureBox& target, int32_t Index) {
   const Surface* picture = ButtonPicture(*this, Index);
   if (picture && !Shows(target, *picture)) target.AssignPicture(*picture);
 }
 
-void frmPaint::LoadButtonPictures() {
+void PaintWindow::LoadButtonPictures() {
   for (int32_t i : {0, 1, 4, 5}) ButtonPicture(*this, i);
-  ShowButtonPicture(Picture9, 0);
-  ShowButtonPicture(Picture12, 4);
-  for (auto& row : Picture6) ShowButtonPicture(*row, 0);
+  ShowButtonPicture(lineStyleButton, 0);
+  ShowButtonPicture(fillStyleButton, 4);
+  for (auto& row : lineStyleRows) ShowButtonPicture(*row, 0);
 }
 
 // ---- The line style pop-up ----
 
-void frmPaint::Picture9_MouseDown(int32_t Button, int32_t, float, float) {
+void PaintWindow::OnLineStyleButtonPress(int32_t Button, int32_t, float, float) {
   if (Button != kLeftButton) return;
-  Picture3.Visible = true;
-  platform().SetFocus(Picture3);
+  lineStylePopup.Visible = true;
+  platform().SetFocus(lineStylePopup);
 }
 
-void frmPaint::Picture6_MouseDown(int32_t Index, int32_t Button, int32_t, float, float) {
+void PaintWindow::OnLineStyleRowPress(int32_t Index, int32_t Button, int32_t, float, float) {
   if (Button != kLeftButton) return;
-  mnuBS_Click(Index);  // also moves the marker Shape5 onto the row
+  OnLineStyleChosen(Index);  // also moves the marker lineStyleMark onto the row
 }
 
-void frmPaint::Picture6_Click(int32_t) { Picture3.Visible = false; }
+void PaintWindow::OnLineStyleRowClick(int32_t) { lineStylePopup.Visible = false; }
 
-void frmPaint::Picture3_LostFocus() {
-  if (Picture3.Visible) Picture3.Visible = false;
+void PaintWindow::OnLineStylePopupLostFocus() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
 }
 
-void frmPaint::Frame2_Click() {
-  if (Picture3.Visible) Picture3.Visible = false;
+void PaintWindow::OnLineStyleFrameClick() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
 }
 
 // ---- The fill style pop-up ----
 
-void frmPaint::Picture12_MouseDown(int32_t Button, int32_t, float, float) {
+void PaintWindow::OnFillStyleButtonPress(int32_t Button, int32_t, float, float) {
   if (Button != kLeftButton) return;
-  fraStyle.Visible = true;
-  platform().SetFocus(fraStyle);
+  fillStylePopup.Visible = true;
+  platform().SetFocus(fillStylePopup);
 }
 
-void frmPaint::Picture4_MouseDown(int32_t Index, int32_t, int32_t, float, float) {
-  mnuFS_Click(Index);  // also moves the marker Shape4 onto the cell
-  fraStyle.Visible = false;
+void PaintWindow::OnFillStyleCellPress(int32_t Index, int32_t, int32_t, float, float) {
+  OnFillStyleChosen(Index);  // also moves the marker fillStyleMark onto the cell
+  fillStylePopup.Visible = false;
 }
 
-void frmPaint::fraStyle_LostFocus() { fraStyle.Visible = false; }
+void PaintWindow::OnFillStylePopupLostFocus() { fillStylePopup.Visible = false; }
 
-void frmPaint::fraStyle_Click() {
-  if (Picture3.Visible) Picture3.Visible = false;
+void PaintWindow::OnFillStylePopupClick() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
 }
 
 // ---- Hover pictures ----
 // A button keeps its highlight while its pop-up is open, so the child sees what opened it.
 
-void frmPaint::Picture9_MouseMove() { ShowButtonPicture(Picture9, 1); }
+void PaintWindow::OnLineStyleButtonHover() { ShowButtonPicture(lineStyleButton, 1); }
 
-void frmPaint::Frame2_MouseMove() {
-  if (!Picture3.Visible) ShowButtonPicture(Picture9, 0);
+void PaintWindow::OnLineStyleFrameHover() {
+  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
 }
 
-void frmPaint::Picture12_MouseMove() { ShowButtonPicture(Picture12, 5); }
+void PaintWindow::OnFillStyleButtonHover() { ShowButtonPicture(fillStyleButton, 5); }
 
-void frmPaint::Frame5_MouseMove() {
-  if (!fraStyle.Visible) ShowButtonPicture(Picture12, 4);
+void PaintWindow::OnFillStyleFrameHover() {
+  if (!fillStylePopup.Visible) ShowButtonPicture(fillStyleButton, 4);
 }
 
-void frmPaint::fraStyle_MouseMove() {
-  if (!Picture3.Visible) ShowButtonPicture(Picture9, 0);
-  fraTools_MouseMove();  // leaving the canvas this way hides its tool shadows too
+void PaintWindow::OnFillStylePopupHover() {
+  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
+  OnToolboxHover();  // leaving the canvas this way hides its tool shadows too
 }
 
-void frmPaint::colorBox_MouseMove() {
-  if (!Picture3.Visible) ShowButtonPicture(Picture9, 0);
-  if (!fraStyle.Visible) ShowButtonPicture(Picture12, 4);
-  fraTools_MouseMove();
+void PaintWindow::OnColourPanelHover() {
+  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
+  if (!fillStylePopup.Visible) ShowButtonPicture(fillStyleButton, 4);
+  OnToolboxHover();
 }
 
 // Tag "0": a row is lit; "1": every row is plain, so moves between rows cost nothing.
-void frmPaint::Picture6_MouseMove(int32_t Index) {
-  if (Index < 0 || Index >= static_cast<int32_t>(Picture6.size())) return;
-  if (Shows(*Picture6[Index], *ButtonPicture(*this, 1))) return;
-  for (auto& row : Picture6) ShowButtonPicture(*row, 0);
-  ShowButtonPicture(*Picture6[Index], 1);
-  Picture3.Tag = "0";
+void PaintWindow::OnLineStyleRowHover(int32_t Index) {
+  if (Index < 0 || Index >= static_cast<int32_t>(lineStyleRows.size())) return;
+  if (Shows(*lineStyleRows[Index], *ButtonPicture(*this, 1))) return;
+  for (auto& row : lineStyleRows) ShowButtonPicture(*row, 0);
+  ShowButtonPicture(*lineStyleRows[Index], 1);
+  lineStylePopup.Tag = "0";
 }
 
-void frmPaint::Picture3_MouseMove() {
-  if (Picture3.Tag == "1") return;
-  for (auto& row : Picture6) ShowButtonPicture(*row, 0);
-  Picture3.Tag = "1";
+void PaintWindow::OnLineStylePopupHover() {
+  if (lineStylePopup.Tag == "1") return;
+  for (auto& row : lineStyleRows) ShowButtonPicture(*row, 0);
+  lineStylePopup.Tag = "1";
 }
 
 }  // namespace pimbly

@@ -1,5 +1,5 @@
 // Fill and colour picker: one-click tools that act at the press point and ignore moves.
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
 
@@ -9,37 +9,37 @@ namespace {
 
 // The connected area of the pressed pixel's colour takes the fill: the foreground colour with
 // the left button, the fill colour with the right, in the current fill style either way.
-void FloodAt(frmPaint& f, int32_t Button, float X, float Y) {
-  Surface& canvas = f.picPaint.Image;
+void FloodAt(PaintWindow& f, int32_t Button, float X, float Y) {
+  Surface& canvas = f.canvas.Image;
   canvas.DrawMode = kCopyPen;
-  canvas.FillColor = f.lblForeColor.BackColor;
-  canvas.FillStyle = f.intFillStyle;
-  if (Button == kRightButton) canvas.FillColor = f.lblFillColor.BackColor;
+  canvas.FillColor = f.foregroundColourBox.BackColor;
+  canvas.FillStyle = f.fillStyle;
+  if (Button == kRightButton) canvas.FillColor = f.fillColourBox.BackColor;
   const int32_t x = CLng(X), y = CLng(Y);
   canvas.ExtFloodFill(x, y, canvas.Point(x, y));
 }
 
 // Only the label's colour changes: the pen, the samples and the brush stay as they are.
-void PickAt(frmPaint& f, int32_t Button, float X, float Y) {
-  const Color colour = f.picPaint.Image.Point(CLng(X), CLng(Y));
+void PickAt(PaintWindow& f, int32_t Button, float X, float Y) {
+  const Color colour = f.canvas.Image.Point(CLng(X), CLng(Y));
   if (colour == kInvalidColor) return;  // a position rounded off the canvas's edge
   if (Button == kLeftButton)
-    f.lblForeColor.BackColor = colour;
+    f.foregroundColourBox.BackColor = colour;
   else if (Button == kRightButton)
-    f.lblFillColor.BackColor = colour;
+    f.fillColourBox.BackColor = colour;
 }
 
 // Buttons other than left and right never reach the tools: the engine ignores their presses.
 class FillTool : public ToolSteps {
  public:
-  void Press(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+  void Press(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
     FloodAt(f, Button, X, Y);
   }
 };
 
 class PickerTool : public ToolSteps {
  public:
-  void Press(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+  void Press(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
     PickAt(f, Button, X, Y);
   }
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "tools/stamp.h"
 #include "tools/tool.h"
@@ -17,24 +17,24 @@ constexpr int32_t kMaxZoomLevel = 5;
 class MagnifierTool : public ToolSteps {
  public:
   // Any modifier zooms out; a plain release zooms in.
-  void Release(frmPaint& f, int32_t, int32_t Shift) override {
+  void Release(PaintWindow& f, int32_t, int32_t Shift) override {
     if (Shift != 0) {
-      if (f.intZoomLevel <= 0) return;
-      --f.intZoomLevel;
-      if (f.intZoomLevel == 0) {
-        f.ZoomPic.Visible = false;
-        f.picPaint.Visible = true;
-        for (auto& handle : f.picPaintResize) handle->Visible = true;
+      if (f.zoomLevel <= 0) return;
+      --f.zoomLevel;
+      if (f.zoomLevel == 0) {
+        f.zoomView.Visible = false;
+        f.canvas.Visible = true;
+        for (auto& handle : f.resizeHandles) handle->Visible = true;
       } else {
         f.ShowZoomedView();
       }
     } else {
-      if (f.intZoomLevel >= kMaxZoomLevel) return;
-      ++f.intZoomLevel;
+      if (f.zoomLevel >= kMaxZoomLevel) return;
+      ++f.zoomLevel;
       f.ShowZoomedView();
     }
     // Back at level 0 the bars fit the canvas again, by the same rule as a handle drag.
-    f.AdjustPaintResizeBox();
+    f.PlaceResizeHandles();
   }
 };
 
@@ -61,15 +61,15 @@ ToolSteps& MagnifierSteps() {
   return steps;
 }
 
-void frmPaint::ShowZoomedView() {
-  for (auto& handle : picPaintResize) handle->Visible = false;
-  const double n = intZoomLevel;
-  ZoomPic.SetSize(CLng(picPaint.Width * dblZoomStep * n + picPaint.Width),
-                  CLng(picPaint.Height * dblZoomStep * n + picPaint.Height));
-  ZoomPic.Left = fraTools.Width;
-  ZoomPic.Top = fraStandardToolBar.Height;
-  ZoomPic.Visible = true;
-  lngZoomSourceWidth = lngZoomSourceHeight = -1;  // the next redraw copies the whole canvas
+void PaintWindow::ShowZoomedView() {
+  for (auto& handle : resizeHandles) handle->Visible = false;
+  const double n = zoomLevel;
+  zoomView.SetSize(CLng(canvas.Width * zoomStep * n + canvas.Width),
+                   CLng(canvas.Height * zoomStep * n + canvas.Height));
+  zoomView.Left = toolbox.Width;
+  zoomView.Top = toolbarStrip.Height;
+  zoomView.Visible = true;
+  zoomSourceWidth = zoomSourceHeight = -1;  // the next redraw copies the whole canvas
   AdjustScrollBars();
   RedrawZoom();
 }
@@ -77,30 +77,31 @@ void frmPaint::ShowZoomedView() {
 // Stretching the whole canvas on every pointer move would cost a full-screen copy per move;
 // only the area the canvas changed since the last redraw is stretched again, with the same
 // sampling as the whole-picture copy, so the view is the same as a whole redraw.
-void frmPaint::RedrawZoom() {
-  if (!ZoomPic.Visible) return;
-  Surface& view = ZoomPic.Image;
-  Surface& canvas = picPaint.Image;
-  if (canvas.Width() != lngZoomSourceWidth || canvas.Height() != lngZoomSourceHeight) {
-    const bool fresh = lngZoomSourceWidth < 0;
-    lngZoomSourceWidth = canvas.Width();
-    lngZoomSourceHeight = canvas.Height();
+void PaintWindow::RedrawZoom() {
+  if (!zoomView.Visible) return;
+  Surface& view = zoomView.Image;
+  Surface& canvasPixels = canvas.Image;
+  if (canvasPixels.Width() != zoomSourceWidth || canvasPixels.Height() != zoomSourceHeight) {
+    const bool fresh = zoomSourceWidth < 0;
+    zoomSourceWidth = canvasPixels.Width();
+    zoomSourceHeight = canvasPixels.Height();
     // A canvas of a new size (Undo, Open, an effect) gets a view of its own size.
     if (!fresh) return ShowZoomedView();
-    canvas.TakeCopyDirty();
-    view.PaintPicture(canvas, 0, 0, view.Width(), view.Height(), 0, 0, canvas.Width(),
-                      canvas.Height());
+    canvasPixels.TakeCopyDirty();
+    view.PaintPicture(canvasPixels, 0, 0, view.Width(), view.Height(), 0, 0, canvasPixels.Width(),
+                      canvasPixels.Height());
     return;
   }
-  const RectL d = canvas.TakeCopyDirty();
-  if (d.Empty() || view.IsEmpty() || canvas.IsEmpty()) return;
-  const Stretch across{view.Width(), canvas.Width()}, down{view.Height(), canvas.Height()};
+  const RectL d = canvasPixels.TakeCopyDirty();
+  if (d.Empty() || view.IsEmpty() || canvasPixels.IsEmpty()) return;
+  const Stretch across{view.Width(), canvasPixels.Width()},
+      down{view.Height(), canvasPixels.Height()};
   const RectL v{across.FirstShowing(d.left), down.FirstShowing(d.top), across.FirstShowing(d.right),
                 down.FirstShowing(d.bottom)};
   if (v.Empty()) return;
-  const uint32_t* in = canvas.Bits();
+  const uint32_t* in = canvasPixels.Bits();
   for (int32_t y = v.top; y < v.bottom; ++y) {
-    const uint32_t* row = in + static_cast<size_t>(down.Sample(y)) * canvas.Width();
+    const uint32_t* row = in + static_cast<size_t>(down.Sample(y)) * canvasPixels.Width();
     uint32_t* out = view.Bits() + static_cast<size_t>(y) * view.Width();
     for (int32_t x = v.left; x < v.right; ++x) out[x] = row[across.Sample(x)] & 0xFFFFFFu;
   }
@@ -108,35 +109,35 @@ void frmPaint::RedrawZoom() {
 }
 
 // Both sizes are the outer sizes in twips, as the view and the canvas are placed.
-PointF frmPaint::ZoomToCanvas(float X, float Y) const {
-  if (ZoomPic.Width <= 0 || ZoomPic.Height <= 0) return {X, Y};
-  return {X / static_cast<float>(ZoomPic.Width) * static_cast<float>(picPaint.Width),
-          Y / static_cast<float>(ZoomPic.Height) * static_cast<float>(picPaint.Height)};
+PointF PaintWindow::ZoomToCanvas(float X, float Y) const {
+  if (zoomView.Width <= 0 || zoomView.Height <= 0) return {X, Y};
+  return {X / static_cast<float>(zoomView.Width) * static_cast<float>(canvas.Width),
+          Y / static_cast<float>(zoomView.Height) * static_cast<float>(canvas.Height)};
 }
 
-PointF frmPaint::CanvasToZoom(float X, float Y) const {
-  if (picPaint.Width <= 0 || picPaint.Height <= 0) return {X, Y};
-  return {X / static_cast<float>(picPaint.Width) * static_cast<float>(ZoomPic.Width),
-          Y / static_cast<float>(picPaint.Height) * static_cast<float>(ZoomPic.Height)};
+PointF PaintWindow::CanvasToZoom(float X, float Y) const {
+  if (canvas.Width <= 0 || canvas.Height <= 0) return {X, Y};
+  return {X / static_cast<float>(canvas.Width) * static_cast<float>(zoomView.Width),
+          Y / static_cast<float>(canvas.Height) * static_cast<float>(zoomView.Height)};
 }
 
-void frmPaint::ZoomPic_MouseDown(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomPress(int32_t Button, int32_t Shift, float X, float Y) {
   const PointF p = ZoomToCanvas(X, Y);
-  picPaint_MouseDown(Button, Shift, p.X, p.Y);
+  OnCanvasPress(Button, Shift, p.X, p.Y);
 }
 
-void frmPaint::ZoomPic_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomMove(int32_t Button, int32_t Shift, float X, float Y) {
   const PointF p = ZoomToCanvas(X, Y);
-  picPaint_MouseMove(Button, Shift, p.X, p.Y);
+  OnCanvasMove(Button, Shift, p.X, p.Y);
   if (Button == 0 && CurrentTool() == ToolId::Stamp) MoveZoomStampShadow(*this, X, Y);
 }
 
-void frmPaint::ZoomPic_MouseUp(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnZoomRelease(int32_t Button, int32_t Shift, float X, float Y) {
   const PointF p = ZoomToCanvas(X, Y);
-  picPaint_MouseUp(Button, Shift, p.X, p.Y);
+  OnCanvasRelease(Button, Shift, p.X, p.Y);
 }
 
-void frmPaint::ZoomPic_Click() { picPaint_Click(); }
-void frmPaint::ZoomPic_DblClick() { picPaint_DblClick(); }
+void PaintWindow::OnZoomClick() { OnCanvasClick(); }
+void PaintWindow::OnZoomDoubleClick() { OnCanvasDoubleClick(); }
 
 }  // namespace pimbly

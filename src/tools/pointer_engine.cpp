@@ -3,7 +3,7 @@
 // tool's own part is handed to its steps object (tools/tool.h).
 #include <cmath>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "styles/shape_fill.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
@@ -16,114 +16,114 @@ bool IsDrawingButton(int32_t Button) { return Button == kLeftButton || Button ==
 
 // Exclusive-or pen set-up of the rubber-band tools. Over the canvas background the preview
 // shows the true colour, and drawing the same figure twice restores the pixels.
-void PrepareRubberBand(frmPaint& f, RubberBand band) {
-  Surface& pen = f.picPaint.Image;
+void PrepareRubberBand(PaintWindow& f, RubberBand band) {
+  Surface& pen = f.canvas.Image;
   pen.DrawMode = kXorPen;
-  const Color back = f.picPaint.BackColor;
-  const Color fore = f.lblForeColor.BackColor, fill = f.lblFillColor.BackColor;
+  const Color back = f.canvas.BackColor;
+  const Color fore = f.foregroundColourBox.BackColor, fill = f.fillColourBox.BackColor;
   if (band == RubberBand::Outline) {
     pen.ForeColor = back ^ fore;
     pen.FillStyle = kFillTransparent;
   } else {
-    ApplyShapeFill(pen, f.lngShapeFill, f.intFillStyle, back ^ fore, back ^ fill);
+    ApplyShapeFill(pen, f.shapeFill, f.fillStyle, back ^ fore, back ^ fill);
   }
-  f.lngX2 = f.lngX1;
-  f.lngY2 = f.lngY1;
+  f.endX = f.startX;
+  f.endY = f.startY;
 }
 
 }  // namespace
 
-void frmPaint::picPaint_MouseDown(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y) {
   if (!IsDrawingButton(Button)) return;
   const ToolRow& row = CurrentToolRow();
   ToolSteps& steps = row.steps();
-  blnDrawing = true;
-  lngX1 = CLng(X);
-  lngY1 = CLng(Y);
-  Surface& pen = picPaint.Image;
-  pen.DrawStyle = intBorderStyle;
-  pen.DrawWidth = Slider1.Value;
+  drawing = true;
+  startX = CLng(X);
+  startY = CLng(Y);
+  Surface& pen = canvas.Image;
+  pen.DrawStyle = lineStyle;
+  pen.DrawWidth = widthSlider.Value;
   steps.PreparePen(*this);
   if (row.band != RubberBand::None) PrepareRubberBand(*this, row.band);
   steps.Press(*this, Button, Shift, X, Y);
   RedrawZoom();
 }
 
-void frmPaint::picPaint_MouseMove(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) {
   // Leaving the line style pop-up's rows can leave its button highlighted; the canvas puts
   // the plain picture back (only when it differs, so a move costs nothing here).
-  if (!Picture3.Visible) ShowButtonPicture(Picture9, 0);
+  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
 
   ToolSteps& steps = CurrentToolRow().steps();
   steps.Hover(*this, Button, Shift, X, Y);
   if (IsDrawingButton(Button)) {
-    if (blnDrawing) steps.Move(*this, Button, Shift, X, Y);
+    if (drawing) steps.Move(*this, Button, Shift, X, Y);
     RedrawZoom();
   }
 
   UpdateStatusBar(0, X, Y, 0, false);
 }
 
-void frmPaint::picPaint_MouseUp(int32_t Button, int32_t Shift, float X, float Y) {
+void PaintWindow::OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y) {
   if (IsDrawingButton(Button)) {
     // A release whose press happened elsewhere finishes nothing.
-    if (blnDrawing) {
+    if (drawing) {
       const ToolRow& row = CurrentToolRow();
-      lngX2 = CLng(X);
-      lngY2 = CLng(Y);
+      endX = CLng(X);
+      endY = CLng(Y);
       row.steps().Release(*this, Button, Shift);
-      blnDrawing = false;
-      if (row.recordsOnRelease) SetImageBuffer();
+      drawing = false;
+      if (row.recordsOnRelease) RecordUndoStep();
     }
     RedrawZoom();
   }
   UpdateStatusBar(0, 0, 0, 0, false);
 }
 
-void frmPaint::picPaint_MouseLeave() { CurrentToolRow().steps().PointerLeft(*this); }
+void PaintWindow::OnCanvasLeave() { CurrentToolRow().steps().PointerLeft(*this); }
 
-void frmPaint::picPaint_Click() {
-  if (Picture3.Visible) Picture3.Visible = false;
+void PaintWindow::OnCanvasClick() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
 }
 
-void frmPaint::picPaint_DblClick() {
+void PaintWindow::OnCanvasDoubleClick() {
   Guarded([this] { CurrentToolRow().steps().Finish(*this); });
 }
 
-void frmPaint::picPaint_KeyUp(int32_t KeyCode, int32_t) {
+void PaintWindow::OnCanvasKeyUp(int32_t KeyCode, int32_t) {
   constexpr int32_t kEnterKey = 13;
-  if (KeyCode == kEnterKey) picPaint_DblClick();
+  if (KeyCode == kEnterKey) OnCanvasDoubleClick();
 }
 
-void frmPaint::picPaint_KeyPress(int32_t KeyAscii) {
+void PaintWindow::OnCanvasKeyPress(int32_t KeyAscii) {
   Guarded([&] { CurrentToolRow().steps().KeyPress(*this, KeyAscii); });
 }
 
-void frmPaint::ConstrainEndPoint(float X, float Y, int32_t Shift, bool blnAllowCtrl) {
+void PaintWindow::ConstrainEndPoint(float X, float Y, int32_t Shift, bool allowCtrl) {
   Guarded([&] {
     const double x = X, y = Y;
-    const double dx = std::fabs(x - lngX1), dy = std::fabs(y - lngY1);
+    const double dx = std::fabs(x - startX), dy = std::fabs(y - startY);
     if (Shift == kShiftMask) {
       // Square or 45 degrees: the smaller extent wins.
       if (dy >= dx) {
-        lngX2 = CLng(x);
-        lngY2 = CLng(y > lngY1 ? lngY1 + dx : lngY1 - dx);
+        endX = CLng(x);
+        endY = CLng(y > startY ? startY + dx : startY - dx);
       } else {
-        lngX2 = CLng(x > lngX1 ? lngX1 + dy : lngX1 - dy);
-        lngY2 = CLng(y);
+        endX = CLng(x > startX ? startX + dy : startX - dy);
+        endY = CLng(y);
       }
-    } else if (Shift == kCtrlMask && blnAllowCtrl) {
+    } else if (Shift == kCtrlMask && allowCtrl) {
       // Horizontal or vertical: the larger extent wins.
       if (dy >= dx) {
-        lngX2 = lngX1;
-        lngY2 = CLng(y);
+        endX = startX;
+        endY = CLng(y);
       } else {
-        lngX2 = CLng(x);
-        lngY2 = lngY1;
+        endX = CLng(x);
+        endY = startY;
       }
     } else {
-      lngX2 = CLng(x);
-      lngY2 = CLng(y);
+      endX = CLng(x);
+      endY = CLng(y);
     }
   });
 }

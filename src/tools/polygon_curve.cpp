@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "styles/shape_fill.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
@@ -14,187 +14,189 @@ namespace pimbly {
 namespace {
 
 // The index of the last vertex; -1 for no vertex at all.
-int64_t LastVertex(const frmPaint& f) { return static_cast<int64_t>(f.ptPolygon.size()) - 1; }
+int64_t LastVertex(const PaintWindow& f) {
+  return static_cast<int64_t>(f.polygonPoints.size()) - 1;
+}
 
-void SetPreviewPen(frmPaint& f) {
-  Surface& canvas = f.picPaint.Image;
-  canvas.DrawMode = kXorPen;
-  canvas.ForeColor = f.picPaint.BackColor ^ f.lblForeColor.BackColor;
+void SetPreviewPen(PaintWindow& f) {
+  Surface& canvasPixels = f.canvas.Image;
+  canvasPixels.DrawMode = kXorPen;
+  canvasPixels.ForeColor = f.canvas.BackColor ^ f.foregroundColourBox.BackColor;
 }
 
 // ---- Polygon ----
 
 // Each press adds a vertex and draws the edge to it; a drag before the release moves it. The
 // first drag after the first press makes a second vertex.
-void PolygonPress(frmPaint& f, float X, float Y) {
+void PolygonPress(PaintWindow& f, float X, float Y) {
   const PointL at{CLng(X), CLng(Y)};
-  if (f.blnPolygonStarted) {
-    f.ptPolygon.push_back(at);
+  if (f.polygonStarted) {
+    f.polygonPoints.push_back(at);
     f.DrawPolygon(false, true);  // with the pen the previous press left
   } else {
-    f.blnPolygonStarted = true;
-    f.ptPolygon.assign(1, at);
+    f.polygonStarted = true;
+    f.polygonPoints.assign(1, at);
   }
   SetPreviewPen(f);
-  f.picPaint.Image.FillStyle = kFillTransparent;
+  f.canvas.Image.FillStyle = kFillTransparent;
 }
 
-void PolygonMove(frmPaint& f, float X, float Y) {
+void PolygonMove(PaintWindow& f, float X, float Y) {
   if (LastVertex(f) > 0) {
     f.DrawPolygon(false, true);
   } else {
-    f.ptPolygon.emplace_back();
+    f.polygonPoints.emplace_back();
   }
-  f.ptPolygon.back() = PointL{CLng(X), CLng(Y)};
+  f.polygonPoints.back() = PointL{CLng(X), CLng(Y)};
   f.DrawPolygon(false, true);
 }
 
 // The final outline is drawn on the same lines with the same pen as the previews of the
 // other edges, so it covers them; only the last edge's preview needs taking off first.
-void PolygonFinish(frmPaint& f) {
-  if (!f.blnPolygonStarted) return;
+void PolygonFinish(PaintWindow& f) {
+  if (!f.polygonStarted) return;
   f.DrawPolygon(false, true);
   f.DrawPolygon(true, true);
-  f.blnPolygonStarted = false;
-  f.SetImageBuffer();
+  f.polygonStarted = false;
+  f.RecordUndoStep();
 }
 
 // ---- Curve ----
 
-void CurvePress(frmPaint& f, float X, float Y) {
-  if (!f.imgBezier[0]->Visible) {
+void CurvePress(PaintWindow& f, float X, float Y) {
+  if (!f.curveHandles[0]->Visible) {
     SetPreviewPen(f);
     f.DrawCurve(true, false, X, Y);
   }
-  f.lngX1 = CLng(X);
-  f.lngY1 = CLng(Y);
+  f.startX = CLng(X);
+  f.startY = CLng(Y);
 }
 
 // Dragging on the canvas moves the whole curve with its handles.
-void CurveMove(frmPaint& f, float X, float Y) {
-  if (!f.imgBezier[0]->Visible) return;
+void CurveMove(PaintWindow& f, float X, float Y) {
+  if (!f.curveHandles[0]->Visible) return;
   f.DrawCurve(false, false, 0, 0);
-  const double dx = X - static_cast<double>(f.lngX1), dy = Y - static_cast<double>(f.lngY1);
-  for (auto& handle : f.imgBezier) {
+  const double dx = X - static_cast<double>(f.startX), dy = Y - static_cast<double>(f.startY);
+  for (auto& handle : f.curveHandles) {
     handle->Top = CLng(handle->Top + dy);
     handle->Left = CLng(handle->Left + dx);
   }
   f.DrawCurve(false, false, 0, 0);
-  f.lngX1 = CLng(X);
-  f.lngY1 = CLng(Y);
+  f.startX = CLng(X);
+  f.startY = CLng(Y);
 }
 
-void CurveFinish(frmPaint& f) {
-  if (!f.imgBezier[0]->Visible) return;
+void CurveFinish(PaintWindow& f) {
+  if (!f.curveHandles[0]->Visible) return;
   f.DrawCurve(false, false, 0, 0);
-  Surface& canvas = f.picPaint.Image;
-  canvas.DrawMode = kCopyPen;
-  canvas.ForeColor = f.lblForeColor.BackColor;
+  Surface& canvasPixels = f.canvas.Image;
+  canvasPixels.DrawMode = kCopyPen;
+  canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
   f.DrawCurve(false, true, 0, 0);
-  for (auto& handle : f.imgBezier) handle->Visible = false;
-  f.SetImageBuffer();
+  for (auto& handle : f.curveHandles) handle->Visible = false;
+  f.RecordUndoStep();
 }
 
 // The release finishes neither figure: each waits for a double-click or Enter.
 class PolygonTool : public ToolSteps {
  public:
-  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override { PolygonPress(f, X, Y); }
-  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override { PolygonMove(f, X, Y); }
-  void Finish(frmPaint& f) override { PolygonFinish(f); }
-  void RedrawPending(frmPaint& f) override {
-    if (f.blnPolygonStarted) f.DrawPolygon(false, false);
+  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override { PolygonPress(f, X, Y); }
+  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override { PolygonMove(f, X, Y); }
+  void Finish(PaintWindow& f) override { PolygonFinish(f); }
+  void RedrawPending(PaintWindow& f) override {
+    if (f.polygonStarted) f.DrawPolygon(false, false);
   }
-  bool Busy(const frmPaint& f) const override { return f.blnPolygonStarted; }
+  bool Busy(const PaintWindow& f) const override { return f.polygonStarted; }
 };
 
 class CurveTool : public ToolSteps {
  public:
-  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override { CurvePress(f, X, Y); }
-  void Move(frmPaint& f, int32_t, int32_t, float X, float Y) override { CurveMove(f, X, Y); }
-  void Finish(frmPaint& f) override { CurveFinish(f); }
-  void RedrawPending(frmPaint& f) override {
-    if (f.imgBezier[0]->Visible) f.DrawCurve(false, false, 0, 0);
+  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override { CurvePress(f, X, Y); }
+  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override { CurveMove(f, X, Y); }
+  void Finish(PaintWindow& f) override { CurveFinish(f); }
+  void RedrawPending(PaintWindow& f) override {
+    if (f.curveHandles[0]->Visible) f.DrawCurve(false, false, 0, 0);
   }
-  bool Busy(const frmPaint& f) const override { return f.imgBezier[0]->Visible; }
+  bool Busy(const PaintWindow& f) const override { return f.curveHandles[0]->Visible; }
 };
 
 }  // namespace
 
-void frmPaint::DrawPolygon(bool blnFinal, bool varLastEdge) {
+void PaintWindow::DrawPolygon(bool finished, bool lastEdge) {
   Guarded([&] {
-    Surface& canvas = picPaint.Image;
-    if (blnFinal) {
-      canvas.DrawMode = kCopyPen;
-      ApplyShapeFill(canvas, lngShapeFill, intFillStyle, lblForeColor.BackColor,
-                     lblFillColor.BackColor);
-      canvas.Polygon(ptPolygon.data(), static_cast<int32_t>(ptPolygon.size()));
+    Surface& canvasPixels = canvas.Image;
+    if (finished) {
+      canvasPixels.DrawMode = kCopyPen;
+      ApplyShapeFill(canvasPixels, shapeFill, fillStyle, foregroundColourBox.BackColor,
+                     fillColourBox.BackColor);
+      canvasPixels.Polygon(polygonPoints.data(), static_cast<int32_t>(polygonPoints.size()));
       return;
     }
     const int64_t last = LastVertex(*this);
     if (last <= 0) return;
     // Edges one by one, never closed: each is the same line its own preview drew, so the
     // outline drawn twice with the exclusive-or pen cancels exactly.
-    for (int64_t i = varLastEdge ? last : 1; i <= last; ++i) {
-      const PointL& a = ptPolygon[i - 1];
-      const PointL& b = ptPolygon[i];
-      canvas.Line(a.x, a.y, b.x, b.y);
+    for (int64_t i = lastEdge ? last : 1; i <= last; ++i) {
+      const PointL& a = polygonPoints[i - 1];
+      const PointL& b = polygonPoints[i];
+      canvasPixels.Line(a.x, a.y, b.x, b.y);
     }
   });
 }
 
 // Handle k's centre is control point k; the handles' positions are the curve's whole state.
-void frmPaint::DrawCurve(bool blnNew, bool blnFinal, float X, float Y) {
+void PaintWindow::DrawCurve(bool fresh, bool finished, float X, float Y) {
   Guarded([&] {
-    if (blnNew) {
+    if (fresh) {
       static constexpr int32_t kOffsetX[4] = {-50, 50, -50, 50};
       static constexpr int32_t kOffsetY[4] = {-50, -50, 50, 50};
-      for (size_t k = 0; k < imgBezier.size(); ++k) {
-        PictureBox& handle = *imgBezier[k];
+      for (size_t k = 0; k < curveHandles.size(); ++k) {
+        PictureBox& handle = *curveHandles[k];
         handle.Left = CLng(X + kOffsetX[k]);
         handle.Top = CLng(Y + kOffsetY[k]);
         handle.Visible = true;
       }
     }
-    const double halfW = imgBezier[0]->Width / 2.0, halfH = imgBezier[0]->Height / 2.0;
+    const double halfW = curveHandles[0]->Width / 2.0, halfH = curveHandles[0]->Height / 2.0;
     std::array<PointL, 4> points;
     for (size_t k = 0; k < points.size(); ++k)
-      points[k] = {CLng(halfW + imgBezier[k]->Left), CLng(halfH + imgBezier[k]->Top)};
-    Surface& canvas = picPaint.Image;
-    if (blnFinal) canvas.DrawMode = kCopyPen;
-    canvas.PolyBezier(points.data());
+      points[k] = {CLng(halfW + curveHandles[k]->Left), CLng(halfH + curveHandles[k]->Top)};
+    Surface& canvasPixels = canvas.Image;
+    if (finished) canvasPixels.DrawMode = kCopyPen;
+    canvasPixels.PolyBezier(points.data());
   });
 }
 
-void frmPaint::AbandonCurve() {
+void PaintWindow::AbandonCurve() {
   Guarded([this] {
-    if (!imgBezier[0]->Visible) return;
+    if (!curveHandles[0]->Visible) return;
     DrawCurve(false, false, 0, 0);
-    for (auto& handle : imgBezier) handle->Visible = false;
+    for (auto& handle : curveHandles) handle->Visible = false;
   });
 }
 
 // Dragging one handle reshapes the curve; the point grabbed stays under the pointer.
-void frmPaint::imgBezier_MouseDown(int32_t, int32_t, int32_t, float X, float Y) {
+void PaintWindow::OnCurveHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    lngStartX = CLng(X);
-    lngStartY = CLng(Y);
-    blnMouseDown = true;
+    handleGrabX = CLng(X);
+    handleGrabY = CLng(Y);
+    draggingHandle = true;
   });
 }
 
-void frmPaint::imgBezier_MouseMove(int32_t Index, int32_t, int32_t, float X, float Y) {
+void PaintWindow::OnCurveHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    if (!blnMouseDown || Index < 0 || Index >= static_cast<int32_t>(imgBezier.size())) return;
+    if (!draggingHandle || Index < 0 || Index >= static_cast<int32_t>(curveHandles.size())) return;
     DrawCurve(false, false, 0, 0);
-    PictureBox& handle = *imgBezier[Index];
-    handle.Top = CLng(handle.Top + (Y - static_cast<double>(lngStartY)));
-    handle.Left = CLng(handle.Left + (X - static_cast<double>(lngStartX)));
+    PictureBox& handle = *curveHandles[Index];
+    handle.Top = CLng(handle.Top + (Y - static_cast<double>(handleGrabY)));
+    handle.Left = CLng(handle.Left + (X - static_cast<double>(handleGrabX)));
     DrawCurve(false, false, 0, 0);
   });
 }
 
-void frmPaint::imgBezier_MouseUp(int32_t, int32_t, int32_t, float, float) {
-  Guarded([this] { blnMouseDown = false; });
+void PaintWindow::OnCurveHandleRelease(int32_t, int32_t, int32_t, float, float) {
+  Guarded([this] { draggingHandle = false; });
 }
 
 ToolSteps& PolygonSteps() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "surface/xor_preview.h"
 #include "tools/tool.h"
@@ -20,9 +20,9 @@ constexpr double kPi = 3.14159265358979;
 // The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
 // aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has
 // always had.
-void DrawEllipse(frmPaint& f, int32_t x2, int32_t y2) {
-  Surface& canvas = f.picPaint.Image;
-  const int32_t x1 = f.lngX1, y1 = f.lngY1;
+void DrawEllipse(PaintWindow& f, int32_t x2, int32_t y2) {
+  Surface& canvasPixels = f.canvas.Image;
+  const int32_t x1 = f.startX, y1 = f.startY;
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
@@ -30,25 +30,27 @@ void DrawEllipse(frmPaint& f, int32_t x2, int32_t y2) {
   const auto radius = static_cast<float>(dy < dx ? dx / 2 : dy / 2);
   const auto aspect = static_cast<float>(
       std::fabs((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1)));
-  canvas.Circle(cx, cy, radius, canvas.ForeColor, aspect);
+  canvasPixels.Circle(cx, cy, radius, canvasPixels.ForeColor, aspect);
 }
 
-void DrawLine(frmPaint& f, int32_t x2, int32_t y2) {
-  f.picPaint.Image.Line(f.lngX1, f.lngY1, x2, y2);
+void DrawLine(PaintWindow& f, int32_t x2, int32_t y2) {
+  f.canvas.Image.Line(f.startX, f.startY, x2, y2);
 }
-void DrawArrowFigure(frmPaint& f, int32_t x2, int32_t y2) { f.DrawArrow(f.lngX1, f.lngY1, x2, y2); }
-void DrawRectangle(frmPaint& f, int32_t x2, int32_t y2) {
-  Surface& canvas = f.picPaint.Image;
-  canvas.Box(f.lngX1, f.lngY1, x2, y2, canvas.ForeColor);
+void DrawArrowFigure(PaintWindow& f, int32_t x2, int32_t y2) {
+  f.DrawArrow(f.startX, f.startY, x2, y2);
 }
-void DrawRounded(frmPaint& f, int32_t x2, int32_t y2) {
-  f.picPaint.Image.RoundRect(f.lngX1, f.lngY1, x2, y2, kCornerSize, kCornerSize);
+void DrawRectangle(PaintWindow& f, int32_t x2, int32_t y2) {
+  Surface& canvasPixels = f.canvas.Image;
+  canvasPixels.Box(f.startX, f.startY, x2, y2, canvasPixels.ForeColor);
+}
+void DrawRounded(PaintWindow& f, int32_t x2, int32_t y2) {
+  f.canvas.Image.RoundRect(f.startX, f.startY, x2, y2, kCornerSize, kCornerSize);
 }
 
 // What tells the five shape tools apart.
 struct ShapeKind {
   // The figure from the press point to (x2, y2) with the canvas pen as it stands.
-  void (*draw)(frmPaint&, int32_t x2, int32_t y2);
+  void (*draw)(PaintWindow&, int32_t x2, int32_t y2);
   bool line;            // drawn in the foreground colour, and Ctrl makes it level or upright
   bool clickIsNoShape;  // a release on its own start draws nothing
   bool needsWidth;      // nothing to draw while the end is level with the start horizontally
@@ -59,84 +61,83 @@ class ShapeTool : public ToolSteps {
   explicit ShapeTool(ShapeKind kind) : kind_(kind) {}
 
   // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
-  void Press(frmPaint& f, int32_t, int32_t, float, float) override {
-    f.blnPreviewShown = false;
+  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
+    f.previewShown = false;
     preview_.Forget();
   }
 
-  void Move(frmPaint& f, int32_t, int32_t Shift, float X, float Y) override {
-    Surface& canvas = f.picPaint.Image;
+  void Move(PaintWindow& f, int32_t, int32_t Shift, float X, float Y) override {
+    Surface& canvasPixels = f.canvas.Image;
     TakeOverPreview(f);
-    f.blnPreviewShown = false;
+    f.previewShown = false;
     f.ConstrainEndPoint(X, Y, Shift, kind_.line);
     if (!HasFigure(f)) {
-      preview_.Erase(canvas);
+      preview_.Erase(canvasPixels);
       return;
     }
     // Only the pixels where the old preview and the new one differ change.
-    preview_.Step(canvas, [&] { kind_.draw(f, f.lngX2, f.lngY2); });
-    f.blnPreviewShown = true;
-    f.lngPreviewX2 = f.lngX2;
-    f.lngPreviewY2 = f.lngY2;
+    preview_.Step(canvasPixels, [&] { kind_.draw(f, f.endX, f.endY); });
+    f.previewShown = true;
+    f.previewEndX = f.endX;
+    f.previewEndY = f.endY;
     shown_ = Look(f);
   }
 
-  void Release(frmPaint& f, int32_t, int32_t Shift) override {
-    Surface& canvas = f.picPaint.Image;
+  void Release(PaintWindow& f, int32_t, int32_t Shift) override {
+    Surface& canvasPixels = f.canvas.Image;
     // The last preview goes first: the release need not come where the last move did, nor
     // with the same keys held, and the final figure must not leave any of it behind.
     TakeOverPreview(f);
-    preview_.Erase(canvas);
-    f.blnPreviewShown = false;
-    canvas.DrawMode = kCopyPen;
-    const Color back = f.picPaint.BackColor;
+    preview_.Erase(canvasPixels);
+    f.previewShown = false;
+    canvasPixels.DrawMode = kCopyPen;
+    const Color back = f.canvas.BackColor;
     if (kind_.line) {
-      canvas.ForeColor = f.lblForeColor.BackColor;
+      canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
     } else {
       // The press XORed the true colours with the background; XORing again gives them back.
-      canvas.ForeColor ^= back;
-      canvas.FillColor ^= back;
+      canvasPixels.ForeColor ^= back;
+      canvasPixels.FillColor ^= back;
     }
-    f.ConstrainEndPoint(static_cast<float>(f.lngX2), static_cast<float>(f.lngY2), Shift,
-                        kind_.line);
-    if (kind_.clickIsNoShape && f.lngX2 == f.lngX1 && f.lngY2 == f.lngY1) return;
+    f.ConstrainEndPoint(static_cast<float>(f.endX), static_cast<float>(f.endY), Shift, kind_.line);
+    if (kind_.clickIsNoShape && f.endX == f.startX && f.endY == f.startY) return;
     if (!HasFigure(f)) return;
-    kind_.draw(f, f.lngX2, f.lngY2);
-    if (kind_.line) canvas.ForeColor = f.lblForeColor.BackColor;
+    kind_.draw(f, f.endX, f.endY);
+    if (kind_.line) canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
   }
 
  private:
   // What the shown preview was drawn from: the same figure, pen and picture draw the same
   // pixels, so its record can stand in for drawing it again.
   struct PreviewLook {
-    const Surface* canvas = nullptr;
+    const Surface* canvasPixels = nullptr;
     int32_t width = 0, height = 0;
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int32_t drawWidth = 0, drawStyle = 0, fillStyle = 0, drawMode = 0;
     Color fore = 0, fill = 0;
     bool operator==(const PreviewLook&) const = default;
   };
-  static PreviewLook Look(const frmPaint& f) {
-    const Surface& c = f.picPaint.Image;
-    return {&c,          c.Width(),      c.Height(),     f.lngX1,
-            f.lngY1,     f.lngPreviewX2, f.lngPreviewY2, c.DrawWidth,
-            c.DrawStyle, c.FillStyle,    c.DrawMode,     c.ForeColor,
+  static PreviewLook Look(const PaintWindow& f) {
+    const Surface& c = f.canvas.Image;
+    return {&c,          c.Width(),     c.Height(),    f.startX,
+            f.startY,    f.previewEndX, f.previewEndY, c.DrawWidth,
+            c.DrawStyle, c.FillStyle,   c.DrawMode,    c.ForeColor,
             c.FillColor};
   }
 
-  bool HasFigure(const frmPaint& f) const { return !kind_.needsWidth || f.lngX2 != f.lngX1; }
+  bool HasFigure(const PaintWindow& f) const { return !kind_.needsWidth || f.endX != f.startX; }
 
   // Leaves preview_ holding exactly what is on the canvas. A preview the record does not
   // match (the pen or the picture changed under it) is erased the old way, by drawing it
   // again with the exclusive-or pen.
-  void TakeOverPreview(frmPaint& f) {
-    if (!f.blnPreviewShown) {
+  void TakeOverPreview(PaintWindow& f) {
+    if (!f.previewShown) {
       preview_.Forget();
       return;
     }
-    if (preview_.ShownOn() != &f.picPaint.Image || !(Look(f) == shown_)) {
+    if (preview_.ShownOn() != &f.canvas.Image || !(Look(f) == shown_)) {
       preview_.Forget();
-      kind_.draw(f, f.lngPreviewX2, f.lngPreviewY2);
+      kind_.draw(f, f.previewEndX, f.previewEndY);
     }
   }
 
@@ -156,10 +157,10 @@ int16_t ToBarbCoordinate(double v) {
 
 // The head is 10 pixels long whatever the pen width: two barbs at 45 degrees either side of
 // the shaft, pointing back from the tip.
-void frmPaint::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+void PaintWindow::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   Guarded([&] {
-    Surface& canvas = picPaint.Image;
-    canvas.Line(X1, Y1, X2, Y2);
+    Surface& canvasPixels = canvas.Image;
+    canvasPixels.Line(X1, Y1, X2, Y2);
     const float A = X2 == X1 ? 90.0f
                              : static_cast<float>(std::atan((static_cast<double>(Y2) - Y1) /
                                                             (static_cast<double>(X2) - X1)) *
@@ -181,8 +182,8 @@ void frmPaint::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     const double H = aMinus * kPi / 180;
     const int16_t hx = ToBarbCoordinate(X2 - D * std::cos(H) * 10);
     const int16_t hy = ToBarbCoordinate(D * std::sin(H) * 10 + Y2);
-    canvas.Line(X2, Y2, gx, gy);
-    canvas.Line(X2, Y2, hx, hy);
+    canvasPixels.Line(X2, Y2, gx, gy);
+    canvasPixels.Line(X2, Y2, hx, hy);
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
 
@@ -33,13 +33,13 @@ void ComposeSticker(Surface& target, int32_t dx, int32_t dy, const MaskedPicture
 
 namespace {
 
-bool HasSticker(const frmPaint& f) {
-  return f.Picture2.HasPicture && !f.StickerPicture.Image.IsEmpty();
+bool HasSticker(const PaintWindow& f) {
+  return f.stickerAtOwnSize.HasPicture && !f.StickerPicture.Image.IsEmpty();
 }
 
 // The sticker at the stamp's size, stretched once per size rather than on every move.
-const MaskedPicture& StampPicture(frmPaint& f) {
-  const int32_t w = f.Picture1.Width, h = f.Picture1.Height;
+const MaskedPicture& StampPicture(PaintWindow& f) {
+  const int32_t w = f.stampShadow.Width, h = f.stampShadow.Height;
   if (f.StampAtSize.Image.Width() != w || f.StampAtSize.Image.Height() != h) {
     const Surface& natural = f.StickerPicture.Image;
     f.StampAtSize = (natural.Width() == w && natural.Height() == h)
@@ -66,22 +66,23 @@ Surface& CopyUnderShadow(PictureBox& shadow, const Surface& under, int32_t w, in
 }
 
 // Centres the shadow on (X, Y) and shows there what a press would leave on the picture.
-void MoveShadow(frmPaint& f, float X, float Y) {
-  PictureBox& shadow = f.Picture1;
-  Surface& image = CopyUnderShadow(shadow, f.picPaint.Image, shadow.Width, shadow.Height, X, Y);
+void MoveShadow(PaintWindow& f, float X, float Y) {
+  PictureBox& shadow = f.stampShadow;
+  Surface& image = CopyUnderShadow(shadow, f.canvas.Image, shadow.Width, shadow.Height, X, Y);
   if (HasSticker(f)) ComposeSticker(image, 0, 0, StampPicture(f));
 }
 
 }  // namespace
 
-void MoveZoomStampShadow(frmPaint& f, float X, float Y) {
-  const Surface& view = f.ZoomPic.Image;
-  const Surface& canvas = f.picPaint.Image;
-  if (!f.ZoomPic.Visible || view.IsEmpty() || canvas.IsEmpty()) return;
-  PictureBox& shadow = f.zoomStamp;
+void MoveZoomStampShadow(PaintWindow& f, float X, float Y) {
+  const Surface& view = f.zoomView.Image;
+  const Surface& canvas = f.canvas.Image;
+  if (!f.zoomView.Visible || view.IsEmpty() || canvas.IsEmpty()) return;
+  PictureBox& shadow = f.zoomStampShadow;
   // It follows the stamp's size, also after "+" and "-".
-  const int32_t w = CLng(f.Picture1.Width * static_cast<double>(view.Width()) / canvas.Width());
-  const int32_t h = CLng(f.Picture1.Height * static_cast<double>(view.Height()) / canvas.Height());
+  const int32_t w = CLng(f.stampShadow.Width * static_cast<double>(view.Width()) / canvas.Width());
+  const int32_t h =
+      CLng(f.stampShadow.Height * static_cast<double>(view.Height()) / canvas.Height());
   if (w <= 0 || h <= 0) return;
   shadow.Width = w;
   shadow.Height = h;
@@ -96,49 +97,49 @@ void MoveZoomStampShadow(frmPaint& f, float X, float Y) {
 namespace {
 
 // "+" and "-": the longer side changes by 2 pixels, the shorter follows in proportion.
-void ResizeStamp(frmPaint& f, int32_t KeyAscii) {
+void ResizeStamp(PaintWindow& f, int32_t KeyAscii) {
   const double width = f.StickerPicture.Image.Width(), height = f.StickerPicture.Image.Height();
   const bool grow = KeyAscii == '+';
-  f.varStampGrow += grow ? 2 : -2;
+  f.stampGrowth += grow ? 2 : -2;
   const bool byWidth = grow ? width > height : width >= height;
-  const double side = (byWidth ? width : height) + f.varStampGrow;
+  const double side = (byWidth ? width : height) + f.stampGrowth;
   if (grow ? side >= 500 : side <= 30) {
-    f.varStampGrow -= grow ? 2 : -2;  // refused: the shadow keeps its size
+    f.stampGrowth -= grow ? 2 : -2;  // refused: the shadow keeps its size
     return;
   }
   if (byWidth) {
-    f.varStampWidth = width + f.varStampGrow;
-    f.lngStampHeight = CLng(height + height * f.varStampGrow / width);
+    f.stampWidth = width + f.stampGrowth;
+    f.stampHeight = CLng(height + height * f.stampGrowth / width);
   } else {
-    f.lngStampHeight = CLng(height + f.varStampGrow);
-    f.varStampWidth = width + width * f.varStampGrow / height;
+    f.stampHeight = CLng(height + f.stampGrowth);
+    f.stampWidth = width + width * f.stampGrowth / height;
   }
-  PictureBox& shadow = f.Picture1;
+  PictureBox& shadow = f.stampShadow;
   const double cx = shadow.Left + shadow.Width / 2.0, cy = shadow.Top + shadow.Height / 2.0;
-  shadow.Width = CLng(f.varStampWidth);
-  shadow.Height = f.lngStampHeight;
+  shadow.Width = CLng(f.stampWidth);
+  shadow.Height = f.stampHeight;
   if (shadow.Visible) MoveShadow(f, static_cast<float>(cx), static_cast<float>(cy));
 }
 
 class StampTool : public ToolSteps {
  public:
-  void Hover(frmPaint& f, int32_t Button, int32_t, float X, float Y) override {
+  void Hover(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
     if (Button == 0) MoveShadow(f, X, Y);
   }
-  void Press(frmPaint& f, int32_t, int32_t, float X, float Y) override {
+  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
     // Without a sticker the press changes nothing; its release still records a step.
     if (!HasSticker(f)) return;
-    const PictureBox& shadow = f.Picture1;
-    ComposeSticker(f.picPaint.Image, CLng(X - shadow.Width / 2.0), CLng(Y - shadow.Height / 2.0),
+    const PictureBox& shadow = f.stampShadow;
+    ComposeSticker(f.canvas.Image, CLng(X - shadow.Width / 2.0), CLng(Y - shadow.Height / 2.0),
                    StampPicture(f));
   }
-  void KeyPress(frmPaint& f, int32_t KeyAscii) override {
+  void KeyPress(PaintWindow& f, int32_t KeyAscii) override {
     // With no sticker there is no size to change (and nothing to divide by).
     if ((KeyAscii == '+' || KeyAscii == '-') && HasSticker(f)) ResizeStamp(f, KeyAscii);
   }
-  void PointerLeft(frmPaint& f) override {
-    f.Picture1.Visible = false;
-    f.zoomStamp.Visible = false;
+  void PointerLeft(PaintWindow& f) override {
+    f.stampShadow.Visible = false;
+    f.zoomStampShadow.Visible = false;
   }
 };
 

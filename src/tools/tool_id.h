@@ -1,6 +1,6 @@
 #pragma once
-// The toolbox's buttons by name. The values are the buttons' indexes in `optTools`, which is
-// also what `intTool` holds.
+// The toolbox's buttons by name. The values are the buttons' indexes in `toolButtons`, which is
+// also what `toolIndex` holds.
 #include <cstdint>
 
 namespace pimbly {

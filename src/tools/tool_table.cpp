@@ -2,7 +2,7 @@
 // file of its own.
 #include <array>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -122,9 +122,9 @@ const ToolRow& ToolRowFor(int32_t index) {
   return kTools[index];
 }
 
-bool ToolSteps::Busy(const frmPaint& f) const { return f.blnDrawing; }
+bool ToolSteps::Busy(const PaintWindow& f) const { return f.drawing; }
 
-const char* ToolSteps::Hint(const frmPaint& f, const ToolRow& row) const {
+const char* ToolSteps::Hint(const PaintWindow& f, const ToolRow& row) const {
   return row.busyHint && Busy(f) ? row.busyHint : row.hint;
 }
 

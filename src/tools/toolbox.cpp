@@ -1,101 +1,102 @@
 // The toolbox: choosing the current tool and the pointer shown over the canvas.
 #include <exception>
 
-#include "app/frm_paint.h"
 #include "app/own_pictures.h"
+#include "app/paint_window.h"
 #include "tools/cursors.h"
 #include "tools/tool.h"
 
 namespace pimbly {
 
-void frmPaint::optTools_Click(int32_t Index) {
+void PaintWindow::OnToolChosen(int32_t Index) {
   // What followed the pointer for the old tool (the eraser square) must not stay behind.
   CurrentToolRow().steps().PointerLeft(*this);
-  for (auto& frame : Shape2) frame->Visible = false;
-  Shape2[Index]->Visible = true;
+  for (auto& frame : toolFrames) frame->Visible = false;
+  toolFrames[Index]->Visible = true;
 
-  intTool = Index;
+  toolIndex = Index;
 
-  PicAlbum.Visible = Index == ToolIndex(ToolId::Brush);
+  brushAlbum.Visible = Index == ToolIndex(ToolId::Brush);
 
   // The sticker strip's category list is rebuilt only when its caption changes, so choosing
   // the stamp twice keeps the chosen category and the strip.
   const bool stamp = Index == ToolIndex(ToolId::Stamp);
   if (stamp || Index == ToolIndex(ToolId::Background)) {
     const char* caption = stamp ? "Sprites" : "Scenery";
-    if (Frame4.Caption != caption) {
-      Frame4.Caption = caption;
+    if (stickerCategoryFrame.Caption != caption) {
+      stickerCategoryFrame.Caption = caption;
       if (stamp) {
         LoadingStickerNames();
       } else {
         LoadingBackgroundNames();
       }
-      for (const auto& entry : (stamp ? StampList : BackgroundList).List) Combo1.AddItem(entry);
-      Combo1.Text = Combo1.List[0];
-      Combo1.ListIndex = 0;
-      Combo1_Click();
+      for (const auto& entry : (stamp ? stickerNames : sceneNames).List)
+        stickerCategories.AddItem(entry);
+      stickerCategories.Text = stickerCategories.List[0];
+      stickerCategories.ListIndex = 0;
+      OnCategoryChosen();
     }
-    fraStamp.Visible = true;
-    Picture1.Visible = false;
+    stickerStrip.Visible = true;
+    stampShadow.Visible = false;
   } else {
-    Picture1.Visible = false;
-    fraStamp.Visible = false;
+    stampShadow.Visible = false;
+    stickerStrip.Visible = false;
   }
 
   // The magnifier changes the scroll bars; what they were is kept for the way back.
   if (Index == ToolIndex(ToolId::Magnifier)) {
-    varSavedVValue = vscPaint.Value;
-    varSavedVMax = vscPaint.Max;
-    blnSavedVEnabled = vscPaint.Enabled;
-    varSavedHValue = hscPaint.Value;
-    intSavedHMax = hscPaint.Max;
-    blnSavedHEnabled = hscPaint.Enabled;
+    savedVScrollValue = canvasVScroll.Value;
+    savedVScrollMax = canvasVScroll.Max;
+    savedVScrollEnabled = canvasVScroll.Enabled;
+    savedHScrollValue = canvasHScroll.Value;
+    savedHScrollMax = canvasHScroll.Max;
+    savedHScrollEnabled = canvasHScroll.Enabled;
   }
 
   if (Index != ToolIndex(ToolId::Select)) {
     CommitSelection();
-    if (ZoomPic.Visible) Picture33.Visible = false;
+    if (zoomView.Visible) zoomSelection.Visible = false;
   }
 
   UpdateStatusBar(0, 0, 0, 0, false);
   SetToolCursor();
-  if (picPaint.Visible) platform_.SetFocus(picPaint);
+  if (canvas.Visible) platform_.SetFocus(canvas);
 }
 
-void frmPaint::optTools_MouseDown(int32_t) {
+void PaintWindow::OnToolButtonPress(int32_t) {
   // Leaving the curve abandons it; its preview goes with the handles, so nothing stays behind.
   AbandonCurve();
 }
 
-void frmPaint::SetToolCursor() {
+void PaintWindow::SetToolCursor() {
   // A missing or unreadable pointer file is no reason to bother a child with a message: the
   // canvas keeps its last custom pointer, and the magnified view is left as it was.
   try {
     const char* file = CurrentToolRow().pointer;
-    picPaint.MousePointer = kPointerCustom;
+    canvas.MousePointer = kPointerCustom;
     if (!file) return;
     if (!*file) {
-      picPaint.MousePointer = kPointerArrow;
+      canvas.MousePointer = kPointerArrow;
     } else {
       auto icon = LoadOwnPointer(platform_, std::string("Cursors/") + file);
       if (!icon) return;
-      picPaint.MouseIcon = std::move(icon);
+      canvas.MouseIcon = std::move(icon);
     }
-    ZoomPic.MouseIcon = picPaint.MouseIcon;
-    ZoomPic.MousePointer = picPaint.MousePointer;
+    zoomView.MouseIcon = canvas.MouseIcon;
+    zoomView.MousePointer = canvas.MousePointer;
   } catch (const std::exception& e) {
     LogFailure(e.what());
   }
 }
 
-void frmPaint::fraTools_Click() {
-  if (Picture3.Visible) Picture3.Visible = false;
+void PaintWindow::OnToolboxClick() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
   // No sticker category is added here: an entry added by a click on the toolbox background
   // would name a category that loads nothing.
-  platform_.SetFocus(picPaint);
+  platform_.SetFocus(canvas);
 }
 
-void frmPaint::fraTools_MouseMove() {
+void PaintWindow::OnToolboxHover() {
   // The pointer has left the canvas: the shadows that follow it there go.
   CurrentToolRow().steps().PointerLeft(*this);
 }

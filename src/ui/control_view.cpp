@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <array>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/pixel_memory.h"
 #include "ui/input_codes.h"
 #include "ui/units.h"

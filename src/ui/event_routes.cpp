@@ -1,6 +1,6 @@
 #include "ui/event_routes.h"
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 
 namespace pimbly::ui {
 
@@ -48,158 +48,158 @@ void AddMenuRoutes(EventRoutes& r, const std::vector<MenuItem*>& items) {
   }
 }
 
-void AddPanelRoutes(frmPaint& f, EventRoutes& r) {
-  for (int i = 0; i < static_cast<int>(f.Picture13.size()); ++i)
-    r.On(*f.Picture13[i], E::Click, Plain([&f, i] { f.Picture13_Click(i); }));
-  r.On(f.fraStandardToolBar, E::Click, Plain([&f] { f.fraStandardToolBar_Click(); }));
-  r.On(f.fraStandardToolBar, E::MouseMove, Plain([&f] { f.fraStandardToolBar_MouseMove(); }));
-  r.On(f.sta, E::MouseMove, Plain([&f] { f.sta_MouseMove(); }));
+void AddPanelRoutes(PaintWindow& f, EventRoutes& r) {
+  for (int i = 0; i < static_cast<int>(f.toolbarButtons.size()); ++i)
+    r.On(*f.toolbarButtons[i], E::Click, Plain([&f, i] { f.OnToolbarButton(i); }));
+  r.On(f.toolbarStrip, E::Click, Plain([&f] { f.OnToolbarClick(); }));
+  r.On(f.toolbarStrip, E::MouseMove, Plain([&f] { f.OnToolbarHover(); }));
+  r.On(f.statusBar, E::MouseMove, Plain([&f] { f.OnStatusBarHover(); }));
 
-  for (int i = 0; i < static_cast<int>(f.optTools.size()); ++i) {
-    r.On(*f.optTools[i], E::MouseDown, Plain([&f, i] { f.optTools_MouseDown(i); }));
-    r.On(*f.optTools[i], E::Click, Plain([&f, i] { f.optTools_Click(i); }));
+  for (int i = 0; i < static_cast<int>(f.toolButtons.size()); ++i) {
+    r.On(*f.toolButtons[i], E::MouseDown, Plain([&f, i] { f.OnToolButtonPress(i); }));
+    r.On(*f.toolButtons[i], E::Click, Plain([&f, i] { f.OnToolChosen(i); }));
   }
-  r.On(f.fraTools, E::Click, Plain([&f] { f.fraTools_Click(); }));
-  r.On(f.fraTools, E::MouseMove, Plain([&f] { f.fraTools_MouseMove(); }));
+  r.On(f.toolbox, E::Click, Plain([&f] { f.OnToolboxClick(); }));
+  r.On(f.toolbox, E::MouseMove, Plain([&f] { f.OnToolboxHover(); }));
 
-  r.On(f.Slider1, E::Change, Plain([&f] { f.Slider1_Change(); }));
+  r.On(f.widthSlider, E::Change, Plain([&f] { f.OnWidthChanged(); }));
 }
 
-void AddColourPanelRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.colorBox, E::MouseMove, Plain([&f] { f.colorBox_MouseMove(); }));
-  r.On(f.vscColorBox, E::Change, Plain([&f] { f.vscColorBox_Change(); }));
-  r.On(f.vscColorBox, E::Scroll, Plain([&f] { f.vscColorBox_Change(); }));
-  for (int i = 0; i < static_cast<int>(f.lblColor.size()); ++i) {
-    r.On(*f.lblColor[i], E::MouseDown,
-         [&f, i](const EventArgs& a) { f.lblColor_MouseDown(i, a.button, a.shift, a.x, a.y); });
-    r.On(*f.lblColor[i], E::MouseMove, Plain([&f, i] { f.lblColor_MouseMove(i); }));
+void AddColourPanelRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.colourPanel, E::MouseMove, Plain([&f] { f.OnColourPanelHover(); }));
+  r.On(f.colourPanelScroll, E::Change, Plain([&f] { f.OnColourPanelScroll(); }));
+  r.On(f.colourPanelScroll, E::Scroll, Plain([&f] { f.OnColourPanelScroll(); }));
+  for (int i = 0; i < static_cast<int>(f.swatches.size()); ++i) {
+    r.On(*f.swatches[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnSwatchPress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.swatches[i], E::MouseMove, Plain([&f, i] { f.OnSwatchHover(i); }));
   }
-  r.On(f.lblForeColor, E::MouseMove, Plain([&f] { f.lblForeColor_MouseMove(); }));
-  r.On(f.lblFillColor, E::MouseMove, Plain([&f] { f.lblFillColor_MouseMove(); }));
-  r.On(f.lblForeColor, E::DblClick, Plain([&f] { f.lblForeColor_DblClick(); }));
-  r.On(f.lblFillColor, E::DblClick, Plain([&f] { f.lblFillColor_DblClick(); }));
+  r.On(f.foregroundColourBox, E::MouseMove, Plain([&f] { f.OnForegroundBoxHover(); }));
+  r.On(f.fillColourBox, E::MouseMove, Plain([&f] { f.OnFillBoxHover(); }));
+  r.On(f.foregroundColourBox, E::DblClick, Plain([&f] { f.OnForegroundBoxDoubleClick(); }));
+  r.On(f.fillColourBox, E::DblClick, Plain([&f] { f.OnFillBoxDoubleClick(); }));
 
-  r.On(f.Frame2, E::Click, Plain([&f] { f.Frame2_Click(); }));
-  r.On(f.Frame2, E::MouseMove, Plain([&f] { f.Frame2_MouseMove(); }));
-  r.On(f.Frame5, E::MouseMove, Plain([&f] { f.Frame5_MouseMove(); }));
-  r.On(f.Picture9, E::MouseDown,
-       [&f](const EventArgs& a) { f.Picture9_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.Picture9, E::MouseMove, Plain([&f] { f.Picture9_MouseMove(); }));
-  r.On(f.Picture12, E::MouseDown,
-       [&f](const EventArgs& a) { f.Picture12_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.Picture12, E::MouseMove, Plain([&f] { f.Picture12_MouseMove(); }));
+  r.On(f.lineStyleFrame, E::Click, Plain([&f] { f.OnLineStyleFrameClick(); }));
+  r.On(f.lineStyleFrame, E::MouseMove, Plain([&f] { f.OnLineStyleFrameHover(); }));
+  r.On(f.fillStyleFrame, E::MouseMove, Plain([&f] { f.OnFillStyleFrameHover(); }));
+  r.On(f.lineStyleButton, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnLineStyleButtonPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.lineStyleButton, E::MouseMove, Plain([&f] { f.OnLineStyleButtonHover(); }));
+  r.On(f.fillStyleButton, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnFillStyleButtonPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.fillStyleButton, E::MouseMove, Plain([&f] { f.OnFillStyleButtonHover(); }));
 }
 
-void AddPopUpRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.Picture3, E::MouseMove, Plain([&f] { f.Picture3_MouseMove(); }));
-  r.On(f.Picture3, E::LostFocus, Plain([&f] { f.Picture3_LostFocus(); }));
-  for (int i = 0; i < static_cast<int>(f.Picture6.size()); ++i) {
-    r.On(*f.Picture6[i], E::MouseDown,
-         [&f, i](const EventArgs& a) { f.Picture6_MouseDown(i, a.button, a.shift, a.x, a.y); });
-    r.On(*f.Picture6[i], E::Click, Plain([&f, i] { f.Picture6_Click(i); }));
-    r.On(*f.Picture6[i], E::MouseMove, Plain([&f, i] { f.Picture6_MouseMove(i); }));
+void AddPopUpRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.lineStylePopup, E::MouseMove, Plain([&f] { f.OnLineStylePopupHover(); }));
+  r.On(f.lineStylePopup, E::LostFocus, Plain([&f] { f.OnLineStylePopupLostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.lineStyleRows.size()); ++i) {
+    r.On(*f.lineStyleRows[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnLineStyleRowPress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.lineStyleRows[i], E::Click, Plain([&f, i] { f.OnLineStyleRowClick(i); }));
+    r.On(*f.lineStyleRows[i], E::MouseMove, Plain([&f, i] { f.OnLineStyleRowHover(i); }));
   }
-  r.On(f.fraStyle, E::Click, Plain([&f] { f.fraStyle_Click(); }));
-  r.On(f.fraStyle, E::MouseMove, Plain([&f] { f.fraStyle_MouseMove(); }));
-  r.On(f.fraStyle, E::LostFocus, Plain([&f] { f.fraStyle_LostFocus(); }));
-  for (int i = 0; i < static_cast<int>(f.Picture4.size()); ++i)
-    r.On(*f.Picture4[i], E::MouseDown,
-         [&f, i](const EventArgs& a) { f.Picture4_MouseDown(i, a.button, a.shift, a.x, a.y); });
-  for (int i = 0; i < static_cast<int>(f.Image5.size()); ++i)
-    r.On(*f.Image5[i], E::Click, Plain([&f, i] { f.Image5_Click(i); }));
+  r.On(f.fillStylePopup, E::Click, Plain([&f] { f.OnFillStylePopupClick(); }));
+  r.On(f.fillStylePopup, E::MouseMove, Plain([&f] { f.OnFillStylePopupHover(); }));
+  r.On(f.fillStylePopup, E::LostFocus, Plain([&f] { f.OnFillStylePopupLostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.fillStyleCells.size()); ++i)
+    r.On(*f.fillStyleCells[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnFillStyleCellPress(i, a.button, a.shift, a.x, a.y); });
+  for (int i = 0; i < static_cast<int>(f.brushImages.size()); ++i)
+    r.On(*f.brushImages[i], E::Click, Plain([&f, i] { f.OnBrushChosen(i); }));
 }
 
-void AddCanvasRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.picPaint, E::MouseDown,
-       [&f](const EventArgs& a) { f.picPaint_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.picPaint, E::MouseMove,
-       [&f](const EventArgs& a) { f.picPaint_MouseMove(a.button, a.shift, a.x, a.y); });
-  r.On(f.picPaint, E::MouseUp,
-       [&f](const EventArgs& a) { f.picPaint_MouseUp(a.button, a.shift, a.x, a.y); });
-  r.On(f.picPaint, E::MouseLeave, Plain([&f] { f.picPaint_MouseLeave(); }));
-  r.On(f.picPaint, E::Click, Plain([&f] { f.picPaint_Click(); }));
-  r.On(f.picPaint, E::DblClick, Plain([&f] { f.picPaint_DblClick(); }));
-  r.On(f.picPaint, E::KeyUp, [&f](const EventArgs& a) { f.picPaint_KeyUp(a.key, a.shift); });
-  r.On(f.picPaint, E::KeyPress, [&f](const EventArgs& a) { f.picPaint_KeyPress(a.key); });
-  r.On(f.picSelect, E::MouseDown,
-       [&f](const EventArgs& a) { f.picSelect_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.picSelect, E::MouseMove,
-       [&f](const EventArgs& a) { f.picSelect_MouseMove(a.button, a.shift, a.x, a.y); });
-  r.On(f.picSelect, E::MouseUp,
-       [&f](const EventArgs& a) { f.picSelect_MouseUp(a.button, a.shift, a.x, a.y); });
-  r.On(f.Picture33, E::MouseDown,
-       [&f](const EventArgs& a) { f.Picture33_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.Picture33, E::MouseMove,
-       [&f](const EventArgs& a) { f.Picture33_MouseMove(a.button, a.shift, a.x, a.y); });
-  r.On(f.Picture33, E::MouseUp,
-       [&f](const EventArgs& a) { f.Picture33_MouseUp(a.button, a.shift, a.x, a.y); });
-  for (int i = 0; i < static_cast<int>(f.imgBezier.size()); ++i) {
-    r.On(*f.imgBezier[i], E::MouseDown,
-         [&f, i](const EventArgs& a) { f.imgBezier_MouseDown(i, a.button, a.shift, a.x, a.y); });
-    r.On(*f.imgBezier[i], E::MouseMove,
-         [&f, i](const EventArgs& a) { f.imgBezier_MouseMove(i, a.button, a.shift, a.x, a.y); });
-    r.On(*f.imgBezier[i], E::MouseUp,
-         [&f, i](const EventArgs& a) { f.imgBezier_MouseUp(i, a.button, a.shift, a.x, a.y); });
+void AddCanvasRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.canvas, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnCanvasPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.canvas, E::MouseMove,
+       [&f](const EventArgs& a) { f.OnCanvasMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.canvas, E::MouseUp,
+       [&f](const EventArgs& a) { f.OnCanvasRelease(a.button, a.shift, a.x, a.y); });
+  r.On(f.canvas, E::MouseLeave, Plain([&f] { f.OnCanvasLeave(); }));
+  r.On(f.canvas, E::Click, Plain([&f] { f.OnCanvasClick(); }));
+  r.On(f.canvas, E::DblClick, Plain([&f] { f.OnCanvasDoubleClick(); }));
+  r.On(f.canvas, E::KeyUp, [&f](const EventArgs& a) { f.OnCanvasKeyUp(a.key, a.shift); });
+  r.On(f.canvas, E::KeyPress, [&f](const EventArgs& a) { f.OnCanvasKeyPress(a.key); });
+  r.On(f.floatingSelection, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnSelectionPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.floatingSelection, E::MouseMove,
+       [&f](const EventArgs& a) { f.OnSelectionMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.floatingSelection, E::MouseUp,
+       [&f](const EventArgs& a) { f.OnSelectionRelease(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomSelection, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnZoomSelectionPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomSelection, E::MouseMove,
+       [&f](const EventArgs& a) { f.OnZoomSelectionMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomSelection, E::MouseUp,
+       [&f](const EventArgs& a) { f.OnZoomSelectionRelease(a.button, a.shift, a.x, a.y); });
+  for (int i = 0; i < static_cast<int>(f.curveHandles.size()); ++i) {
+    r.On(*f.curveHandles[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnCurveHandlePress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.curveHandles[i], E::MouseMove,
+         [&f, i](const EventArgs& a) { f.OnCurveHandleMove(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.curveHandles[i], E::MouseUp,
+         [&f, i](const EventArgs& a) { f.OnCurveHandleRelease(i, a.button, a.shift, a.x, a.y); });
   }
 }
 
-void AddTextRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.txtText, E::KeyDown, [&f](const EventArgs& a) { f.txtText_KeyDown(a.key, a.shift); });
-  r.On(f.txtText, E::KeyUp, [&f](const EventArgs& a) { f.txtText_KeyUp(a.key, a.shift); });
-  r.On(f.txtText, E::DblClick, Plain([&f] { f.txtText_DblClick(); }));
-  r.On(f.txtText, E::LostFocus, Plain([&f] { f.txtText_LostFocus(); }));
+void AddTextRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.textBox, E::KeyDown, [&f](const EventArgs& a) { f.OnTextKeyDown(a.key, a.shift); });
+  r.On(f.textBox, E::KeyUp, [&f](const EventArgs& a) { f.OnTextKeyUp(a.key, a.shift); });
+  r.On(f.textBox, E::DblClick, Plain([&f] { f.OnTextDoubleClick(); }));
+  r.On(f.textBox, E::LostFocus, Plain([&f] { f.OnTextLostFocus(); }));
 }
 
-void AddViewportRoutes(frmPaint& f, EventRoutes& r) {
+void AddViewportRoutes(PaintWindow& f, EventRoutes& r) {
   // The picture follows the thumb while it is dragged, not only where it is let go.
-  r.On(f.hscPaint, E::Change, Plain([&f] { f.hscPaint_Change(); }));
-  r.On(f.hscPaint, E::Scroll, Plain([&f] { f.hscPaint_Change(); }));
-  r.On(f.vscPaint, E::Change, Plain([&f] { f.vscPaint_Change(); }));
-  r.On(f.vscPaint, E::Scroll, Plain([&f] { f.vscPaint_Change(); }));
-  for (int i = 0; i < static_cast<int>(f.picPaintResize.size()); ++i) {
-    r.On(*f.picPaintResize[i], E::MouseDown, [&f, i](const EventArgs& a) {
-      f.picPaintResize_MouseDown(i, a.button, a.shift, a.x, a.y);
-    });
-    r.On(*f.picPaintResize[i], E::MouseMove, [&f, i](const EventArgs& a) {
-      f.picPaintResize_MouseMove(i, a.button, a.shift, a.x, a.y);
-    });
-    r.On(*f.picPaintResize[i], E::MouseUp,
-         [&f, i](const EventArgs& a) { f.picPaintResize_MouseUp(i, a.button, a.shift, a.x, a.y); });
+  r.On(f.canvasHScroll, E::Change, Plain([&f] { f.OnCanvasHScroll(); }));
+  r.On(f.canvasHScroll, E::Scroll, Plain([&f] { f.OnCanvasHScroll(); }));
+  r.On(f.canvasVScroll, E::Change, Plain([&f] { f.OnCanvasVScroll(); }));
+  r.On(f.canvasVScroll, E::Scroll, Plain([&f] { f.OnCanvasVScroll(); }));
+  for (int i = 0; i < static_cast<int>(f.resizeHandles.size()); ++i) {
+    r.On(*f.resizeHandles[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnResizeHandlePress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.resizeHandles[i], E::MouseMove,
+         [&f, i](const EventArgs& a) { f.OnResizeHandleMove(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.resizeHandles[i], E::MouseUp,
+         [&f, i](const EventArgs& a) { f.OnResizeHandleRelease(i, a.button, a.shift, a.x, a.y); });
   }
 }
 
-void AddHelpRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.List1, E::Click, Plain([&f] { f.List1_Click(); }));
-  r.On(f.Picture21, E::Click, Plain([&f] { f.Picture21_Click(); }));
-  r.On(f.Label2, E::Click, Plain([&f] { f.Label2_Click(); }));
+void AddHelpRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.helpTopics, E::Click, Plain([&f] { f.OnHelpTopicChosen(); }));
+  r.On(f.helpCloseBox, E::Click, Plain([&f] { f.OnHelpCloseBox(); }));
+  r.On(f.helpCloseMark, E::Click, Plain([&f] { f.OnHelpCloseMark(); }));
 }
 
-void AddMagnifierRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.ZoomPic, E::MouseDown,
-       [&f](const EventArgs& a) { f.ZoomPic_MouseDown(a.button, a.shift, a.x, a.y); });
-  r.On(f.ZoomPic, E::MouseMove,
-       [&f](const EventArgs& a) { f.ZoomPic_MouseMove(a.button, a.shift, a.x, a.y); });
-  r.On(f.ZoomPic, E::MouseUp,
-       [&f](const EventArgs& a) { f.ZoomPic_MouseUp(a.button, a.shift, a.x, a.y); });
-  r.On(f.ZoomPic, E::Click, Plain([&f] { f.ZoomPic_Click(); }));
-  r.On(f.ZoomPic, E::DblClick, Plain([&f] { f.ZoomPic_DblClick(); }));
+void AddMagnifierRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.zoomView, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnZoomPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::MouseMove,
+       [&f](const EventArgs& a) { f.OnZoomMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::MouseUp,
+       [&f](const EventArgs& a) { f.OnZoomRelease(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::Click, Plain([&f] { f.OnZoomClick(); }));
+  r.On(f.zoomView, E::DblClick, Plain([&f] { f.OnZoomDoubleClick(); }));
 }
-void AddStickerStripRoutes(frmPaint& f, EventRoutes& r) {
-  r.On(f.Combo1, E::Click, Plain([&f] { f.Combo1_Click(); }));
-  r.On(f.Timer1, E::Timer, Plain([&f] { f.Timer1_Timer(); }));
-  r.On(f.VScroll1, E::Change, Plain([&f] { f.VScroll1_Change(); }));
-  r.On(f.VScroll1, E::Scroll, Plain([&f] { f.VScroll1_Change(); }));
-  r.On(f.fraStamp, E::Click, Plain([&f] { f.fraStamp_Click(); }));
-  r.On(f.fraStamp, E::MouseMove, Plain([&f] { f.fraStamp_MouseMove(); }));
+void AddStickerStripRoutes(PaintWindow& f, EventRoutes& r) {
+  r.On(f.stickerCategories, E::Click, Plain([&f] { f.OnCategoryChosen(); }));
+  r.On(f.categoryTimer, E::Timer, Plain([&f] { f.OnCategoryTimer(); }));
+  r.On(f.stickerScroll, E::Change, Plain([&f] { f.OnStickerScroll(); }));
+  r.On(f.stickerScroll, E::Scroll, Plain([&f] { f.OnStickerScroll(); }));
+  r.On(f.stickerStrip, E::Click, Plain([&f] { f.OnStickerStripClick(); }));
+  r.On(f.stickerStrip, E::MouseMove, Plain([&f] { f.OnStickerStripHover(); }));
   // The strip's cells come and go with the category, so they are routed by name.
-  r.OnEach("Image2", E::Click, [&f](int32_t i, const EventArgs&) { f.Image2_Click(i); });
-  r.OnEach("Image2", E::MouseMove, [&f](int32_t, const EventArgs&) { f.fraStamp_MouseMove(); });
-  r.OnEach("Picture11", E::MouseMove, [&f](int32_t, const EventArgs&) { f.fraStamp_MouseMove(); });
+  r.OnEach("stickerImages", E::Click, [&f](int32_t i, const EventArgs&) { f.OnStickerChosen(i); });
+  r.OnEach("stickerImages", E::MouseMove,
+           [&f](int32_t, const EventArgs&) { f.OnStickerStripHover(); });
+  r.OnEach("stickerCells", E::MouseMove,
+           [&f](int32_t, const EventArgs&) { f.OnStickerStripHover(); });
 }
 
 }  // namespace
 
-EventRoutes FormRoutes(frmPaint& f) {
+EventRoutes FormRoutes(PaintWindow& f) {
   EventRoutes r;
   AddMenuRoutes(r, f.menuBar);
   AddPanelRoutes(f, r);

@@ -9,7 +9,7 @@
 #include "ui/control_host.h"
 
 namespace pimbly {
-class frmPaint;
+class PaintWindow;
 }
 
 namespace pimbly::ui {
@@ -36,6 +36,6 @@ class EventRoutes {
 
 // The handlers of the main window (menu entries are controls too: their Click is the command,
 // or for a menu title the opening of the menu).
-EventRoutes FormRoutes(frmPaint& form);
+EventRoutes FormRoutes(PaintWindow& form);
 
 }  // namespace pimbly::ui

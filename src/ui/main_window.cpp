@@ -22,7 +22,7 @@
 #include <functional>
 #include <unordered_set>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "ui/control_view.h"
 #include "ui/menu_bridge.h"
 #include "ui/units.h"
@@ -51,13 +51,13 @@ class FormSurface : public QWidget {
 
 // A failure that escapes a handler is reported as every command reports its own.
 template <class F>
-void Run(frmPaint& form, F&& body) {
+void Run(PaintWindow& form, F&& body) {
   form.Guarded(std::forward<F>(body));
 }
 
 }  // namespace
 
-MainWindow::MainWindow(frmPaint& form) : form_(form), routes_(FormRoutes(form)) {
+MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(FormRoutes(form)) {
   setAcceptDrops(true);
   dumpPath_ = qEnvironmentVariable("PIMBLY_DUMP_STATE").toStdString();
   client_ = new FormSurface(this);
@@ -86,7 +86,7 @@ void MainWindow::Raise(Control& control, ControlEvent event, const EventArgs& ar
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool cancel = false;
-  Run(form_, [&] { form_.Form_Unload(cancel); });
+  Run(form_, [&] { form_.OnClose(cancel); });
   Sync();
   if (cancel)
     event->ignore();
@@ -152,7 +152,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!live_ || applying_) return;
   ReportGeometry();
-  Run(form_, [this] { form_.Form_Resize(); });
+  Run(form_, [this] { form_.OnResize(); });
   Sync();
 }
 
@@ -161,7 +161,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && painted_ && !dumpPath_.empty()) WriteStateDump();
   if (event->type() != QEvent::WindowStateChange || !live_ || applying_) return;
   ReportGeometry();
-  Run(form_, [this] { form_.Form_Resize(); });
+  Run(form_, [this] { form_.OnResize(); });
   Sync();
 }
 
@@ -220,7 +220,7 @@ void MainWindow::Start() {
   live_ = true;
   // The size clamp runs once the window is up, as for every later size change.
   ReportGeometry();
-  Run(form_, [this] { form_.Form_Resize(); });
+  Run(form_, [this] { form_.OnResize(); });
   Sync();
 }
 
@@ -431,12 +431,12 @@ QPixmap MainWindow::Picture(const std::string& file, QSize size) {
 void MainWindow::WriteStateDump() {
   std::string text = "caption=" + form_.Caption + "\n";
   for (int i = 0; i < 3; ++i)
-    text += "panel" + std::to_string(i + 1) + "=" + form_.sta.Panels[i].Text + "\n";
+    text += "panel" + std::to_string(i + 1) + "=" + form_.statusBar.Panels[i].Text + "\n";
   text += "painted=" + std::string(painted_ ? "1" : "0") + "\n";
   text += "active=" + std::string(isActiveWindow() ? "1" : "0") + "\n";
-  text += "undo=" + std::string(form_.mnuUndo.Enabled ? "1" : "0") + "\n";
-  text += "redo=" + std::string(form_.mnuRedo.Enabled ? "1" : "0") + "\n";
-  const PictureBox& eraser = form_.Picture8;  // in canvas pixels
+  text += "undo=" + std::string(form_.undoEntry.Enabled ? "1" : "0") + "\n";
+  text += "redo=" + std::string(form_.redoEntry.Enabled ? "1" : "0") + "\n";
+  const PictureBox& eraser = form_.eraserSquare;  // in canvas pixels
   text += "eraser=" +
           (eraser.Visible ? std::to_string(eraser.Left) + "," + std::to_string(eraser.Top) + "," +
                                 std::to_string(eraser.Width)
@@ -451,29 +451,29 @@ void MainWindow::WriteStateDump() {
             std::to_string(w->height() - 2 * origin.y()) + "\n";
   };
   place("client", client_, QPoint());
-  if (ControlView* canvas = ViewFor(form_.picPaint))
+  if (ControlView* canvas = ViewFor(form_.canvas))
     place("canvas", canvas->widget(), canvas->ClientOrigin());
-  if (ControlView* zoom = ViewFor(form_.ZoomPic); zoom && form_.ZoomPic.Visible)
+  if (ControlView* zoom = ViewFor(form_.zoomView); zoom && form_.zoomView.Visible)
     place("zoom", zoom->widget(), zoom->ClientOrigin());
-  text += "zoomlevel=" + std::to_string(form_.intZoomLevel) + "\n";
+  text += "zoomlevel=" + std::to_string(form_.zoomLevel) + "\n";
   text += "datafolder=" + form_.platform().ProgramFolder() + "\n";
   // The help panel with its topic list and close box while it is shown, and the topic chosen.
-  if (ControlView* help = ViewFor(form_.Picture18); help && form_.Picture18.Visible) {
+  if (ControlView* help = ViewFor(form_.helpPanel); help && form_.helpPanel.Visible) {
     place("help", help->widget(), QPoint());
-    if (ControlView* list = ViewFor(form_.List1)) place("helplist", list->widget(), QPoint());
-    if (ControlView* close = ViewFor(form_.Picture21))
+    if (ControlView* list = ViewFor(form_.helpTopics)) place("helplist", list->widget(), QPoint());
+    if (ControlView* close = ViewFor(form_.helpCloseBox))
       place("helpclose", close->widget(), QPoint());
   }
-  text += "topic=" + form_.Label3.Caption + "\n";
+  text += "topic=" + form_.helpTopicTitle.Caption + "\n";
   // The sticker strip: its box, its first cell, how many cells and the stamp's size.
-  if (ControlView* combo = ViewFor(form_.Combo1); combo && form_.fraStamp.Visible)
+  if (ControlView* combo = ViewFor(form_.stickerCategories); combo && form_.stickerStrip.Visible)
     place("combo", combo->widget(), QPoint());
-  if (ControlView* cell = ViewFor(*form_.Image2[0]); cell && form_.fraStamp.Visible)
+  if (ControlView* cell = ViewFor(*form_.stickerImages[0]); cell && form_.stickerStrip.Visible)
     place("cell0", cell->widget(), QPoint());
-  text += "cells=" + std::to_string(form_.Picture11.size()) + "\n";
-  text += "category=" + form_.Combo1.Text + "\n";
-  text += "stamp=" + std::to_string(form_.Picture1.Width) + "x" +
-          std::to_string(form_.Picture1.Height) + "\n";
+  text += "cells=" + std::to_string(form_.stickerCells.size()) + "\n";
+  text += "category=" + form_.stickerCategories.Text + "\n";
+  text += "stamp=" + std::to_string(form_.stampShadow.Width) + "x" +
+          std::to_string(form_.stampShadow.Height) + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

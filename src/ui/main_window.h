@@ -19,7 +19,7 @@ class QAction;
 class QMimeData;
 
 namespace pimbly {
-class frmPaint;
+class PaintWindow;
 }
 
 namespace pimbly::ui {
@@ -30,7 +30,7 @@ class MenuBridge;
 class MainWindow : public QMainWindow, public ControlHost {
   Q_OBJECT
  public:
-  explicit MainWindow(frmPaint& form);
+  explicit MainWindow(PaintWindow& form);
   ~MainWindow() override;
 
   // Puts the window where the model says and shows it; the model's size clamp runs once the
@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow, public ControlHost {
   void ScheduleStateDump();
   void WriteStateDump();
 
-  frmPaint& form_;
+  PaintWindow& form_;
   EventRoutes routes_;
   QWidget* client_;
   MenuBridge* menus_ = nullptr;

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <chrono>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "surface/io/picture_io.h"
 #include "ui/main_window.h"
 
@@ -48,7 +48,7 @@ void RemoveFiles(const QString& base) {
 
 }  // namespace
 
-RecoveryKeeper::RecoveryKeeper(frmPaint& form, MainWindow* window, QString folder,
+RecoveryKeeper::RecoveryKeeper(PaintWindow& form, MainWindow* window, QString folder,
                                std::function<bool(const QString&)> ask)
     : form_(form), window_(window), folder_(std::move(folder)), ask_(std::move(ask)) {
   base_ =
@@ -91,18 +91,18 @@ bool RecoveryKeeper::Collect() {
 void RecoveryKeeper::NoteFailure() {
   if (noted_) return;
   noted_ = true;
-  form_.sta.Panels[0].Text = "Your picture cannot be kept safe until it is saved.";
+  form_.statusBar.Panels[0].Text = "Your picture cannot be kept safe until it is saved.";
   if (window_) window_->Sync();
 }
 
 void RecoveryKeeper::Poll() {
   if (!Collect()) return;  // one write at a time; the next poll looks again
-  if (!form_.blnModified) {
+  if (!form_.modified) {
     if (haveCopy_) RemoveOwnCopy();
     return;
   }
-  const uint64_t changes = form_.picPaint.Image.ChangeCount();
-  if (haveCopy_ && changes == copiedChanges_ && form_.strCurrentFile == copiedName_) return;
+  const uint64_t changes = form_.canvas.Image.ChangeCount();
+  if (haveCopy_ && changes == copiedChanges_ && form_.currentFile == copiedName_) return;
   if (lastWriteMs_ >= 0 && NowMs() - lastWriteMs_ < kMinGapMs) return;
   if (!lock_) {
     if (!QDir().mkpath(folder_) || !(lock_ = Lock(base_))) {
@@ -114,7 +114,7 @@ void RecoveryKeeper::Poll() {
   // The copy of the pixels is the only work on this thread; encoding and writing are not.
   auto picture = std::make_shared<Surface>(form_.PictureAsShown());
   copiedChanges_ = changes;
-  copiedName_ = form_.strCurrentFile;
+  copiedName_ = form_.currentFile;
   lastWriteMs_ = NowMs();
   const QString base = base_;
   const std::string name = copiedName_;
@@ -179,16 +179,16 @@ bool RecoveryKeeper::Restore(const QString& base) {
   if (file.open(QIODevice::ReadOnly)) name = file.read(4096).toStdString();
   bool done = false;
   form_.Guarded([&] {
-    form_.blnModified = false;
-    form_.mnuNew_Click();
-    form_.picPaint.AssignPicture(picture);
-    form_.picPaint_Resize();
-    form_.strCurrentFile = name;
+    form_.modified = false;
+    form_.OnNew();
+    form_.canvas.AssignPicture(picture);
+    form_.OnCanvasResized();
+    form_.currentFile = name;
     form_.UpdateCaption();
-    form_.ResetImageBuffer();
-    form_.blnModified = true;
-    form_.Form_Resize();
-    form_.AdjustPaintResizeBox();
+    form_.ResetHistory();
+    form_.modified = true;
+    form_.OnResize();
+    form_.PlaceResizeHandles();
     done = true;
   });
   if (window_) window_->Sync();

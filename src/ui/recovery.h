@@ -15,7 +15,7 @@
 class QLockFile;
 
 namespace pimbly {
-class frmPaint;
+class PaintWindow;
 }
 
 namespace pimbly::ui {
@@ -25,7 +25,7 @@ class MainWindow;
 class RecoveryKeeper : public QObject {
  public:
   // `ask` puts the question of the start-up offer; true for Yes.
-  RecoveryKeeper(frmPaint& form, MainWindow* window, QString folder = DefaultFolder(),
+  RecoveryKeeper(PaintWindow& form, MainWindow* window, QString folder = DefaultFolder(),
                  std::function<bool(const QString&)> ask = {});
   ~RecoveryKeeper() override;
 
@@ -51,7 +51,7 @@ class RecoveryKeeper : public QObject {
   void NoteFailure();
   bool Restore(const QString& base);
 
-  frmPaint& form_;
+  PaintWindow& form_;
   MainWindow* window_;
   QString folder_, base_;
   std::function<bool(const QString&)> ask_;

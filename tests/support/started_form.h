@@ -2,20 +2,20 @@
 // The main window after start-up on a scripted platform: the starting point of most scenarios.
 #include <memory>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 
 namespace pimbly::testing {
 
 struct StartedForm {
   FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   explicit StartedForm(ScreenMetrics screen = {1280, 800, 800}) {
     platform.screen = screen;
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
 };
 
 }  // namespace pimbly::testing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/started_form.h"
 
 namespace pimbly {
@@ -23,29 +23,30 @@ void ForEachEntry(const std::vector<MenuItem*>& items, const std::function<void(
 }
 
 // Nothing offered on screen may silently do nothing.
-void ExpectEveryEnabledEntryRuns(frmPaint& f, const char* when) {
+void ExpectEveryEnabledEntryRuns(PaintWindow& f, const char* when) {
   ForEachEntry(f.menuBar, [&](MenuItem& m) {
     if (!m.Items.empty()) return;
     if (m.Enabled) {
       EXPECT_TRUE(m.Action) << m.Name << " " << m.Index << " " << when;
     }
   });
-  for (size_t i = 0; i < f.toolbar.size(); ++i) {
-    EXPECT_EQ(f.Picture13[i]->Enabled, f.toolbar[i].entry->Enabled) << i << " " << when;
-    if (f.Picture13[i]->Enabled) {
-      EXPECT_TRUE(f.toolbar[i].entry->Action) << i << " " << when;
+  for (size_t i = 0; i < f.toolbarCommands.size(); ++i) {
+    EXPECT_EQ(f.toolbarButtons[i]->Enabled, f.toolbarCommands[i].entry->Enabled)
+        << i << " " << when;
+    if (f.toolbarButtons[i]->Enabled) {
+      EXPECT_TRUE(f.toolbarCommands[i].entry->Action) << i << " " << when;
     }
   }
 }
 
 TEST(Commands, EveryEnabledEntryAndButtonHasAnAction) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   ExpectEveryEnabledEntryRuns(f, "after start-up");
-  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
+  f.OnCanvasPress(kLeftButton, 0, 10, 10);
+  f.OnCanvasRelease(kLeftButton, 0, 20, 20);
   ExpectEveryEnabledEntryRuns(f, "after a stroke");
-  f.Picture13_Click(6);
+  f.OnToolbarButton(6);
   ExpectEveryEnabledEntryRuns(f, "after Undo");
   f.SetSelectionCommandsEnabled(true);
   f.SetPasteEnabled(true);
@@ -59,78 +60,79 @@ struct ButtonCase {
   const char* entry;
 };
 constexpr ButtonCase kButtons[] = {
-    {0, "New", "mnuNew"},
-    {1, "Open", "mnuOpen"},
-    {2, "Save", "mnuSave"},
-    {3, "Copy", "mnuCopy"},
-    {4, "Cut", "mnuCut"},
-    {5, "Paste", "mnuPaste"},
-    {6, "Undo", "mnuUndo"},
-    {7, "Redo", "mnuRedo"},
-    {8, "Print", "mnuPrint"},
-    {9, "Set Desktop", "Command1"},
-    {10, "Clear Screen", "mnuClear"},
-    {11, "Emboss", "mnuEmboss"},
-    {12, "Gray Scale", "mnuGrayscale"},
-    {13, "Invert", "mnuInvertColors"},
-    {14, "Wave", "mnuWave"},
-    {15, "Flip Horizontal", "mnuFlipHorizontal"},
-    {16, "Flip Vertical", "mnuFlipVertical"},
-    {17, "Help", "mnuAbout"},
+    {0, "New", "newEntry"},
+    {1, "Open", "openEntry"},
+    {2, "Save", "saveEntry"},
+    {3, "Copy", "copyEntry"},
+    {4, "Cut", "cutEntry"},
+    {5, "Paste", "pasteEntry"},
+    {6, "Undo", "undoEntry"},
+    {7, "Redo", "redoEntry"},
+    {8, "Print", "printEntry"},
+    {9, "Set Desktop", "setBackgroundButton"},
+    {10, "Clear Screen", "clearEntry"},
+    {11, "Emboss", "embossEntry"},
+    {12, "Gray Scale", "greyscaleEntry"},
+    {13, "Invert", "invertColoursEntry"},
+    {14, "Wave", "waveEntry"},
+    {15, "Flip Horizontal", "flipHorizontalEntry"},
+    {16, "Flip Vertical", "flipVerticalEntry"},
+    {17, "Help", "aboutEntry"},
 };
 
 TEST(Commands, EachButtonRunsExactlyItsEntrysAction) {
   Started s;
-  frmPaint& f = s.f();
-  ASSERT_EQ(f.toolbar.size(), std::size(kButtons));
+  PaintWindow& f = s.f();
+  ASSERT_EQ(f.toolbarCommands.size(), std::size(kButtons));
   for (const ButtonCase& c : kButtons) {
-    Control& entry = *f.toolbar[c.index].entry;
+    Control& entry = *f.toolbarCommands[c.index].entry;
     EXPECT_EQ(entry.Name, c.entry) << c.index;
-    EXPECT_EQ(f.Picture13[c.index]->ToolTipText, c.tooltip) << c.index;
+    EXPECT_EQ(f.toolbarButtons[c.index]->ToolTipText, c.tooltip) << c.index;
     if (!entry.Action) {
-      EXPECT_FALSE(f.Picture13[c.index]->Enabled) << c.entry << " cannot run yet";
+      EXPECT_FALSE(f.toolbarButtons[c.index]->Enabled) << c.entry << " cannot run yet";
       continue;
     }
     // Every action is swapped for a counter, so the click shows which one ran.
     std::vector<int> runs(std::size(kButtons), 0);
     std::vector<std::function<void()>> saved;
     for (const ButtonCase& other : kButtons) {
-      Control& e = *f.toolbar[other.index].entry;
+      Control& e = *f.toolbarCommands[other.index].entry;
       saved.push_back(e.Action);
       if (e.Action) e.Action = [&runs, i = other.index] { ++runs[i]; };
     }
     f.SetCommandEnabled(entry, true);
-    f.Picture13_Click(c.index);
+    f.OnToolbarButton(c.index);
     for (const ButtonCase& other : kButtons)
       EXPECT_EQ(runs[other.index], other.index == c.index ? 1 : 0)
           << c.index << " ran " << other.index;
     f.SetCommandEnabled(entry, false);
-    f.Picture13_Click(c.index);
+    f.OnToolbarButton(c.index);
     EXPECT_EQ(runs[c.index], 1) << "a disabled button ignores clicks";
-    for (size_t i = 0; i < saved.size(); ++i) f.toolbar[kButtons[i].index].entry->Action = saved[i];
+    for (size_t i = 0; i < saved.size(); ++i)
+      f.toolbarCommands[kButtons[i].index].entry->Action = saved[i];
   }
-  f.Picture13_Click(-1);
-  f.Picture13_Click(18);
+  f.OnToolbarButton(-1);
+  f.OnToolbarButton(18);
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
 TEST(Commands, AnEntryAndItsButtonSwitchTogetherAndNeverWithoutAnAction) {
   Started s;
-  frmPaint& f = s.f();
-  f.SetCommandEnabled(f.mnuUndo, true);
-  EXPECT_TRUE(f.mnuUndo.Enabled);
-  EXPECT_TRUE(f.Picture13[6]->Enabled);
-  f.SetCommandEnabled(f.mnuUndo, false);
-  EXPECT_FALSE(f.Picture13[6]->Enabled);
+  PaintWindow& f = s.f();
+  f.SetCommandEnabled(f.undoEntry, true);
+  EXPECT_TRUE(f.undoEntry.Enabled);
+  EXPECT_TRUE(f.toolbarButtons[6]->Enabled);
+  f.SetCommandEnabled(f.undoEntry, false);
+  EXPECT_FALSE(f.toolbarButtons[6]->Enabled);
 
-  f.mnuCopy.Action = nullptr;
-  f.SetCommandEnabled(f.mnuCopy, true);
-  EXPECT_FALSE(f.mnuCopy.Enabled);
-  EXPECT_FALSE(f.Picture13[3]->Enabled);
-  f.mnuCopy.Action = [] {};
-  f.SetCommandEnabled(f.mnuCopy, true);
-  EXPECT_TRUE(f.mnuCopy.Enabled);
-  EXPECT_TRUE(f.Picture13[3]->Enabled);
+  f.copyEntry.Action = nullptr;
+  f.SetCommandEnabled(f.copyEntry, true);
+  EXPECT_FALSE(f.copyEntry.Enabled);
+  EXPECT_FALSE(f.toolbarButtons[3]->Enabled);
+  f.copyEntry.Action = [] {};
+  f.SetCommandEnabled(f.copyEntry, true);
+  EXPECT_TRUE(f.copyEntry.Enabled);
+  EXPECT_TRUE(f.toolbarButtons[3]->Enabled);
 }
 
 }  // namespace

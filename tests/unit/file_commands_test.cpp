@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 
 namespace pimbly {
@@ -41,8 +41,8 @@ class FileCommands : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
     platform.messages.clear();
   }
   void TearDown() override {
@@ -50,11 +50,11 @@ class FileCommands : public ::testing::Test {
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir, ignored);
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
   // A change as a tool would make it: pixels, then the history push.
   void Scribble(Color c = kBlack) {
-    f().picPaint.Image.SetPixel(5, 5, c);
-    f().SetImageBuffer();
+    f().canvas.Image.SetPixel(5, 5, c);
+    f().RecordUndoStep();
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
@@ -63,17 +63,17 @@ class FileCommands : public ::testing::Test {
   }
 
   FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   fs::path dir;
 };
 
 TEST_F(FileCommands, NewOnAnUnchangedPictureAsksNothingAndKeepsTheSize) {
-  f().picPaint.SetSize(3000, 1500);
-  f().mnuNew_Click();
+  f().canvas.SetSize(3000, 1500);
+  f().OnNew();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(f().picPaint.Image.Width(), 200);
-  EXPECT_EQ(f().picPaint.Image.Height(), 100);
-  EXPECT_EQ(f().picPaint.Image.Point(150, 50), kWhite);
+  EXPECT_EQ(f().canvas.Image.Width(), 200);
+  EXPECT_EQ(f().canvas.Image.Height(), 100);
+  EXPECT_EQ(f().canvas.Image.Point(150, 50), kWhite);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
 }
 
@@ -86,11 +86,11 @@ TEST_F(FileCommands, NewOnAChangedPictureFollowsTheAnswer) {
     SetUp();
     Scribble();
     platform.answers = {c.answer};
-    f().mnuNew_Click();
+    f().OnNew();
     EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
-    EXPECT_EQ(f().picPaint.Image.Point(5, 5), c.cleared ? kWhite : kBlack);
-    EXPECT_EQ(f().blnModified, !c.cleared);
-    EXPECT_EQ(f().mnuUndo.Enabled, !c.cleared);
+    EXPECT_EQ(f().canvas.Image.Point(5, 5), c.cleared ? kWhite : kBlack);
+    EXPECT_EQ(f().modified, !c.cleared);
+    EXPECT_EQ(f().undoEntry.Enabled, !c.cleared);
     TearDown();
   }
 }
@@ -100,10 +100,10 @@ TEST_F(FileCommands, NewAfterYesAndACancelledSaveKeepsThePicture) {
   Scribble();
   platform.answers = {MsgAnswer::Yes};
   platform.saveNames = {std::nullopt};
-  f().mnuNew_Click();
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kBlack);
-  EXPECT_TRUE(f().blnModified);
-  EXPECT_TRUE(f().mnuUndo.Enabled);
+  f().OnNew();
+  EXPECT_EQ(f().canvas.Image.Point(5, 5), kBlack);
+  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().undoEntry.Enabled);
 }
 
 TEST_F(FileCommands, NewAfterYesSavesThenClears) {
@@ -111,37 +111,37 @@ TEST_F(FileCommands, NewAfterYesSavesThenClears) {
   const fs::path target = dir / "kept.bmp";
   platform.answers = {MsgAnswer::Yes};
   platform.saveNames = {target.string()};
-  f().mnuNew_Click();
+  f().OnNew();
   ASSERT_TRUE(fs::exists(target));
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
+  EXPECT_EQ(f().canvas.Image.Point(5, 5), kWhite);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
-  EXPECT_FALSE(f().blnModified);
+  EXPECT_FALSE(f().modified);
 }
 
 TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   const std::string path = kFormats + "quadrants.bmp";
   platform.openNames = {path};
-  f().mnuOpen_Click();
+  f().OnOpen();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(f().Caption, path + " - Pimbly Paint");
-  EXPECT_EQ(f().strCurrentFile, path);
-  EXPECT_EQ(f().picPaint.Image.Width(), 48);
-  EXPECT_EQ(f().picPaint.Image.Height(), 32);
-  EXPECT_EQ(f().picPaint.Width, 48 * 15);
-  EXPECT_FALSE(f().blnModified);
-  EXPECT_FALSE(f().mnuUndo.Enabled);
-  EXPECT_EQ(f().intTool, ToolIndex(ToolId::Magnifier));
-  EXPECT_EQ(f().sta.Panels[0].Text,
+  EXPECT_EQ(f().currentFile, path);
+  EXPECT_EQ(f().canvas.Image.Width(), 48);
+  EXPECT_EQ(f().canvas.Image.Height(), 32);
+  EXPECT_EQ(f().canvas.Width, 48 * 15);
+  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().undoEntry.Enabled);
+  EXPECT_EQ(f().toolIndex, ToolIndex(ToolId::Magnifier));
+  EXPECT_EQ(f().statusBar.Panels[0].Text,
             "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)");
-  EXPECT_EQ(f().picPaintResize[2]->Left, f().picPaint.Left + 48 * 15);
+  EXPECT_EQ(f().resizeHandles[2]->Left, f().canvas.Left + 48 * 15);
   // The dialog offers every picture type first, then each on its own line, PNG included.
-  EXPECT_EQ(f().cdlOpen.Filter.rfind("All Picture Files|", 0), 0u);
+  EXPECT_EQ(f().openDialog.Filter.rfind("All Picture Files|", 0), 0u);
   // Every name a JPEG commonly has is offered, so photo.jpeg is not hidden.
   const std::string all =
-      ";" + f().cdlOpen.Filter.substr(18, f().cdlOpen.Filter.find('|', 18) - 18) + ";";
+      ";" + f().openDialog.Filter.substr(18, f().openDialog.Filter.find('|', 18) - 18) + ";";
   for (const char* pattern : {"*.jpg", "*.jpeg", "*.jpe", "*.png", "*.bmp", "*.gif"})
     EXPECT_NE(all.find(std::string(";") + pattern + ";"), std::string::npos) << pattern;
-  EXPECT_NE(f().cdlOpen.Filter.find("PNG Images (*.png)|*.png|All Files (*.*)|*.*"),
+  EXPECT_NE(f().openDialog.Filter.find("PNG Images (*.png)|*.png|All Files (*.*)|*.*"),
             std::string::npos);
 }
 
@@ -149,10 +149,10 @@ TEST_F(FileCommands, OpenWithNoThenCancelKeepsTheChangedPicture) {
   Scribble();
   platform.answers = {MsgAnswer::No};
   platform.openNames = {std::nullopt};
-  f().mnuOpen_Click();
+  f().OnOpen();
   EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kBlack);
-  EXPECT_TRUE(f().blnModified);
+  EXPECT_EQ(f().canvas.Image.Point(5, 5), kBlack);
+  EXPECT_TRUE(f().modified);
 }
 
 TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) {
@@ -161,12 +161,12 @@ TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) 
   Scribble();
   platform.answers = {MsgAnswer::No};
   platform.openNames = {notes.string()};
-  f().mnuOpen_Click();
+  f().OnOpen();
   EXPECT_EQ(Texts(), (std::vector<std::string>{kSaveQuestion, kCannotOpen}));
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
-  EXPECT_EQ(f().picPaint.Image.Point(5, 5), kWhite);
-  EXPECT_FALSE(f().blnModified);
-  EXPECT_FALSE(f().mnuUndo.Enabled);
+  EXPECT_EQ(f().canvas.Image.Point(5, 5), kWhite);
+  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().undoEntry.Enabled);
 }
 
 // Save writes bitmap data, so it writes in place only over a bitmap's name; any other picture
@@ -189,30 +189,30 @@ TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
     fs::copy_file(kFormats + c.fixture, file, fs::copy_options::overwrite_existing);
     const std::string original = ReadAll(file);
     platform.openNames = {file.string()};
-    f().mnuOpen_Click();
+    f().OnOpen();
     ASSERT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
     Scribble(0x0000FF);
     platform.offeredSaveNames.clear();
     platform.saveNames = {std::nullopt};  // the Save As dialog, if any, is cancelled
-    f().mnuSave_Click();
+    f().OnSave();
     EXPECT_TRUE(platform.messages.empty()) << c.name;
     if (!c.offered) {
       EXPECT_TRUE(platform.offeredSaveNames.empty()) << c.name;
       EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << c.name;
-      EXPECT_FALSE(f().blnModified) << c.name;
+      EXPECT_FALSE(f().modified) << c.name;
       continue;
     }
     ASSERT_EQ(platform.offeredSaveNames.size(), 1u) << c.name;
     EXPECT_EQ(platform.offeredSaveNames[0], (dir / c.offered).string());
     EXPECT_EQ(ReadAll(file), original) << c.name << " must stay as it was";
-    EXPECT_TRUE(f().blnModified) << c.name;
+    EXPECT_TRUE(f().modified) << c.name;
     EXPECT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
 
     platform.saveNames = {(dir / c.offered).string()};
-    f().mnuSave_Click();
+    f().OnSave();
     EXPECT_EQ(ReadAll(dir / c.offered).substr(0, 2), "BM") << c.name;
     EXPECT_EQ(ReadAll(file), original) << c.name;
-    EXPECT_FALSE(f().blnModified) << c.name;
+    EXPECT_FALSE(f().modified) << c.name;
     EXPECT_EQ(f().Caption, (dir / c.offered).string() + " - Pimbly Paint") << c.name;
   }
 }
@@ -222,22 +222,22 @@ TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
 TEST_F(FileCommands, SaveAsAddsTheBitmapExtensionToAnotherPicturesName) {
   Scribble();
   platform.saveNames = {(dir / "typed.png").string()};
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_FALSE(fs::exists(dir / "typed.png"));
   EXPECT_EQ(ReadAll(dir / "typed.png.bmp").substr(0, 2), "BM");
-  EXPECT_EQ(f().strCurrentFile, (dir / "typed.png.bmp").string());
+  EXPECT_EQ(f().currentFile, (dir / "typed.png.bmp").string());
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
   Scribble();
   platform.saveNames = {std::nullopt};
-  f().mnuSave_Click();
+  f().OnSave();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f().blnModified);
+  EXPECT_TRUE(f().modified);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
-  EXPECT_EQ(f().cdlSave.DialogTitle, "Save As");
-  EXPECT_EQ(f().cdlSave.Filter, "Bitmap Files (*.bmp) |*.bmp");
+  EXPECT_EQ(f().saveDialog.DialogTitle, "Save As");
+  EXPECT_EQ(f().saveDialog.Filter, "Bitmap Files (*.bmp) |*.bmp");
 }
 
 // Each dialog offers the name of its own previous use in this run (even one that failed to
@@ -248,18 +248,18 @@ TEST_F(FileCommands, EachDialogOffersTheNameOfItsPreviousUse) {
   fs::copy_file(kFormats + "quadrants.bmp", picture);
   { std::ofstream(broken) << "not a picture"; }
   platform.openNames = {picture.string(), broken.string(), std::nullopt};
-  f().mnuOpen_Click();
-  f().mnuOpen_Click();
-  f().mnuOpen_Click();
+  f().OnOpen();
+  f().OnOpen();
+  f().OnOpen();
   EXPECT_EQ(platform.offeredOpenNames,
             (std::vector<std::string>{"", picture.string(), broken.string()}));
 
   Scribble();
   platform.saveNames = {saved.string(), std::nullopt};
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   platform.openNames = {picture.string()};
-  f().mnuOpen_Click();
-  f().mnuSaveAs_Click();
+  f().OnOpen();
+  f().OnSaveAs();
   EXPECT_EQ(platform.offeredSaveNames, (std::vector<std::string>{"", saved.string()}));
   EXPECT_EQ(platform.offeredOpenNames.back(), broken.string());
 }
@@ -268,13 +268,13 @@ TEST_F(FileCommands, SaveAsToAnotherNameLeavesTheOldFile) {
   const fs::path first = dir / "first.bmp", second = dir / "second.bmp";
   platform.saveNames = {first.string()};
   Scribble();
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   const std::string before = ReadAll(first);
   Scribble(0x00FF00);
   platform.saveNames = {second.string()};
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   EXPECT_EQ(f().Caption, second.string() + " - Pimbly Paint");
-  EXPECT_FALSE(f().blnModified);
+  EXPECT_FALSE(f().modified);
   EXPECT_EQ(ReadAll(first), before);
   EXPECT_NE(ReadAll(second), before);
 }
@@ -283,7 +283,7 @@ TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
   const fs::path target = dir / "drawing.bmp";
   platform.saveNames = {target.string()};
   Scribble();
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   const std::string before = ReadAll(target);
   Scribble(0x00FF00);
   // A folder without write permission stops an ordinary user; root ignores permissions, but
@@ -297,11 +297,11 @@ TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
     const rlimit small{4096, old.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   }
-  f().mnuSave_Click();
+  f().OnSave();
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().blnModified);
+  EXPECT_TRUE(f().modified);
   EXPECT_EQ(ReadAll(target), before);
 }
 
@@ -310,11 +310,11 @@ TEST_F(FileCommands, AWriteOverAFolderFailsAndLeavesItAlone) {
   const fs::path target = dir / "drawing.bmp";
   fs::create_directory(target);
   std::ofstream(target / "inside.txt") << "keep me";
-  f().strCurrentFile = target.string();
+  f().currentFile = target.string();
   Scribble();
-  f().mnuSave_Click();
+  f().OnSave();
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().blnModified);
+  EXPECT_TRUE(f().modified);
   EXPECT_EQ(ReadAll(target / "inside.txt"), "keep me");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
       << "no temporary file may be left behind";
@@ -324,19 +324,19 @@ TEST_F(FileCommands, SaveAsIntoAMissingFolderReportsAndKeepsTheNewName) {
   const fs::path target = dir / "gone" / "drawing.bmp";
   platform.saveNames = {target.string()};
   Scribble();
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().blnModified);
-  EXPECT_EQ(f().strCurrentFile, target.string());
+  EXPECT_TRUE(f().modified);
+  EXPECT_EQ(f().currentFile, target.string());
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
 }
 
 TEST_F(FileCommands, APermissionRefusalInTheSaveDialogIsSilent) {
   platform.saveDenied = true;
   Scribble();
-  f().mnuSaveAs_Click();
+  f().OnSaveAs();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f().strCurrentFile.empty());
+  EXPECT_TRUE(f().currentFile.empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
@@ -22,18 +22,18 @@ constexpr Color kRed = art::kRed, kBlue = art::kBlue;
 // A started window whose canvas shows `picture`, red foreground and blue fill colour.
 struct Started : testing::StartedForm {
   explicit Started(const Art& picture) {
-    form->picPaint.AssignPicture(art::FromArt(picture));
-    form->lblForeColor.BackColor = kRed;
-    form->lblFillColor.BackColor = kBlue;
+    form->canvas.AssignPicture(art::FromArt(picture));
+    form->foregroundColourBox.BackColor = kRed;
+    form->fillColourBox.BackColor = kBlue;
   }
-  Surface& canvas() { return form->picPaint.Image; }
-  std::string art() const { return art::ToArt(form->picPaint.Image); }
+  Surface& canvas() { return form->canvas.Image; }
+  std::string art() const { return art::ToArt(form->canvas.Image); }
 };
 
-void Press(frmPaint& f, ToolId tool, int32_t button, float x, float y) {
+void Press(PaintWindow& f, ToolId tool, int32_t button, float x, float y) {
   f.SelectTool(ToolIndex(tool));
-  f.picPaint_MouseDown(button, 0, x, y);
-  f.picPaint_MouseUp(button, 0, x, y);
+  f.OnCanvasPress(button, 0, x, y);
+  f.OnCanvasRelease(button, 0, x, y);
 }
 
 const Art kRing = {
@@ -105,7 +105,7 @@ TEST(Fill, PaintsTheConnectedAreaOfThePressedColour) {
   };
   for (const Case& c : cases) {
     Started s(c.picture);
-    s.f().mnuFS_Click(c.fillStyle);
+    s.f().OnFillStyleChosen(c.fillStyle);
     Press(s.f(), ToolId::Fill, c.button, static_cast<float>(c.x), static_cast<float>(c.y));
     EXPECT_EQ(s.art(), art::Art(c.expected)) << c.what;
   }
@@ -118,7 +118,7 @@ TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
       "#..............#", "################",
   };
   Started s(big);
-  s.f().mnuFS_Click(kFillCross);
+  s.f().OnFillStyleChosen(kFillCross);
   Press(s.f(), ToolId::Fill, kLeftButton, 3, 3);
   const std::string once = s.art();
   // Inside the outline every pixel is either a hatch line or left white, and there are both.
@@ -135,9 +135,9 @@ TEST(Fill, AHatchPaintsOnlyItsLinesAndASecondFillChangesNothing) {
 
 TEST(Fill, IgnoresTheLineStyleAndWidth) {
   Started wide(kRing), thin(kRing);
-  wide.f().Slider1.Value = 10;
-  wide.f().Slider1_Change();
-  wide.f().mnuBS_Click(kDot);
+  wide.f().widthSlider.Value = 10;
+  wide.f().OnWidthChanged();
+  wide.f().OnLineStyleChosen(kDot);
   Press(wide.f(), ToolId::Fill, kLeftButton, 2, 2);
   Press(thin.f(), ToolId::Fill, kLeftButton, 2, 2);
   EXPECT_EQ(wide.art(), thin.art());
@@ -154,21 +154,21 @@ TEST(Picker, TakesThePixelsColourIntoOneLabelOnly) {
   };
   for (const Case& c : cases) {
     Started s({"...", ".b.", "..."});
-    frmPaint& f = s.f();
-    f.lblForeColor.BackColor = kBlack;
-    f.lblFillColor.BackColor = kWhite;
-    const Surface pen = f.picPaint.Image;  // the pen state before the press
-    const Color eraser = f.Picture8.BackColor, sample = f.Shape1[0]->FillColor;
+    PaintWindow& f = s.f();
+    f.foregroundColourBox.BackColor = kBlack;
+    f.fillColourBox.BackColor = kWhite;
+    const Surface pen = f.canvas.Image;  // the pen state before the press
+    const Color eraser = f.eraserSquare.BackColor, sample = f.fillStyleCellSamples[0]->FillColor;
     Press(f, ToolId::ColorPicker, c.button, 1, 1);
-    EXPECT_EQ(f.lblForeColor.BackColor, c.fore) << c.button;
-    EXPECT_EQ(f.lblFillColor.BackColor, c.fill) << c.button;
+    EXPECT_EQ(f.foregroundColourBox.BackColor, c.fore) << c.button;
+    EXPECT_EQ(f.fillColourBox.BackColor, c.fill) << c.button;
     EXPECT_EQ(s.art(), art::Art({"...", ".b.", "..."})) << c.button;
     // Nothing derived from the colours follows the picker.
-    EXPECT_EQ(f.picPaint.Image.ForeColor, pen.ForeColor) << c.button;
-    EXPECT_EQ(f.picPaint.Image.FillColor, pen.FillColor) << c.button;
-    EXPECT_EQ(f.picPaint.Image.DrawMode, pen.DrawMode) << c.button;
-    EXPECT_EQ(f.Picture8.BackColor, eraser) << c.button;
-    EXPECT_EQ(f.Shape1[0]->FillColor, sample) << c.button;
+    EXPECT_EQ(f.canvas.Image.ForeColor, pen.ForeColor) << c.button;
+    EXPECT_EQ(f.canvas.Image.FillColor, pen.FillColor) << c.button;
+    EXPECT_EQ(f.canvas.Image.DrawMode, pen.DrawMode) << c.button;
+    EXPECT_EQ(f.eraserSquare.BackColor, eraser) << c.button;
+    EXPECT_EQ(f.fillStyleCellSamples[0]->FillColor, sample) << c.button;
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "filters/filter_passes.h"
 #include "filters/filter_table.h"
 #include "support/pixels.h"
@@ -32,7 +32,7 @@ constexpr Color Grey(int32_t v) { return Rgb(v, v, v); }
 // A platform that notes the status bar's first panel each time a control is shown, and can
 // fail at a chosen refresh.
 struct WatchingPlatform : testing::FakePlatform {
-  const frmPaint* form = nullptr;
+  const PaintWindow* form = nullptr;
   std::vector<std::string> shown;
   int failAt = -1;
   void Refresh(const Control&) override {
@@ -40,31 +40,31 @@ struct WatchingPlatform : testing::FakePlatform {
       failAt = -1;
       throw std::runtime_error("Out of memory");
     }
-    shown.push_back(form ? form->sta.Panels[0].Text : "");
+    shown.push_back(form ? form->statusBar.Panels[0].Text : "");
   }
 };
 
 struct Scene {
   WatchingPlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   explicit Scene(int32_t width = 20, int32_t height = 20, Color fill = kWhite) {
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-    form->SetPictureSize(form->picPaint, width, height);
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
+    form->SetPictureSize(form->canvas, width, height);
     Flood(canvas(), fill);
-    form->ResetImageBuffer();
+    form->ResetHistory();
     platform.form = form.get();
     platform.shown.clear();
   }
-  frmPaint& f() { return *form; }
-  Surface& canvas() { return form->picPaint.Image; }
-  int Steps() const { return (form->intBufferLast - form->intBufferFirst + 11) % 11; }
+  PaintWindow& f() { return *form; }
+  Surface& canvas() { return form->canvas.Image; }
+  int Steps() const { return (form->lastSlot - form->firstSlot + 11) % 11; }
   // The band of the Select tool from (x1, y1) to (x2, y2).
   void Select(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    f().optTools_Click(ToolIndex(ToolId::Select));
-    f().picPaint_MouseDown(kLeftButton, 0, static_cast<float>(x1), static_cast<float>(y1));
-    f().picPaint_MouseMove(kLeftButton, 0, static_cast<float>(x2), static_cast<float>(y2));
-    f().picPaint_MouseUp(kLeftButton, 0, static_cast<float>(x2), static_cast<float>(y2));
+    f().OnToolChosen(ToolIndex(ToolId::Select));
+    f().OnCanvasPress(kLeftButton, 0, static_cast<float>(x1), static_cast<float>(y1));
+    f().OnCanvasMove(kLeftButton, 0, static_cast<float>(x2), static_cast<float>(y2));
+    f().OnCanvasRelease(kLeftButton, 0, static_cast<float>(x2), static_cast<float>(y2));
   }
   std::vector<std::string> Progress() const {
     std::vector<std::string> p;
@@ -143,8 +143,8 @@ TEST(Filters, FlatPicturesGiveTheWorkedExamples) {
   };
   for (const Case& c : cases) {
     Scene s(c.width, c.height, c.input);
-    s.f().lblForeColor.BackColor = kBlack;
-    s.f().lblFillColor.BackColor = Rgb(255, 0, 0);
+    s.f().foregroundColourBox.BackColor = kBlack;
+    s.f().fillColourBox.BackColor = Rgb(255, 0, 0);
     s.f().DoFilter(c.filter);
     EXPECT_EQ(Channels(s.canvas().Point(c.x, c.y)), Channels(c.expected)) << c.what;
     EXPECT_TRUE(s.platform.messages.empty()) << c.what;
@@ -245,11 +245,11 @@ TEST(Filters, ReplaceColorsChangesOnlyExactMatches) {
   FillRect(s.canvas(), {2, 2, 6, 6}, kBlack);
   s.canvas().SetPixel(10, 10, Rgb(0, 0, 1));
   s.canvas().SetPixel(11, 10, Rgb(1, 0, 0));
-  s.f().lblForeColor.BackColor = kBlack;
-  s.f().lblFillColor.BackColor = Rgb(255, 0, 0);
-  s.f().mnuReplaceColors.Action();
-  EXPECT_EQ(s.f().lngReplacedColor, kBlack);
-  EXPECT_EQ(s.f().lngReplaceWithColor, Rgb(255, 0, 0));
+  s.f().foregroundColourBox.BackColor = kBlack;
+  s.f().fillColourBox.BackColor = Rgb(255, 0, 0);
+  s.f().replaceColoursEntry.Action();
+  EXPECT_EQ(s.f().replacedColour, kBlack);
+  EXPECT_EQ(s.f().replacementColour, Rgb(255, 0, 0));
   EXPECT_EQ(testing::PixelsOf(s.canvas(), Rgb(255, 0, 0)).size(), 16u);
   EXPECT_EQ(s.canvas().Point(10, 10), Rgb(0, 0, 1));
   EXPECT_EQ(s.canvas().Point(11, 10), Rgb(1, 0, 0));
@@ -283,8 +283,8 @@ TEST(Filters, ProgressNamesTheColumnsDone) {
     // 100 pixels: no progress and no refresh but the last.
     Scene s(200, 100, Grey(100));
     s.Select(10, 10, 21, 21);
-    ASSERT_TRUE(s.f().picSelect.Visible);
-    ASSERT_EQ(s.f().picSelect.Image.Width(), 10);
+    ASSERT_TRUE(s.f().floatingSelection.Visible);
+    ASSERT_EQ(s.f().floatingSelection.Image.Width(), 10);
     s.platform.shown.clear();
     s.f().DoFilter(kBlur);
     EXPECT_TRUE(s.Progress().empty());
@@ -298,17 +298,17 @@ TEST(Filters, TheSelectionIsFilteredWithoutAnUndoStepAndTheCanvasWithOne) {
   s.f().DoFilter(kGrayscale);
   EXPECT_EQ(s.Steps(), before + 1);
   EXPECT_EQ(s.canvas().Point(30, 20), Grey(96));
-  s.f().mnuUndo_Click();
+  s.f().OnUndo();
   EXPECT_EQ(s.canvas().Point(30, 20), Grey(100));
 
   s.Select(10, 10, 31, 31);
-  ASSERT_TRUE(s.f().picSelect.Visible);
+  ASSERT_TRUE(s.f().floatingSelection.Visible);
   const int withSelection = s.Steps();
   s.f().DoFilter(kDarkness);
   EXPECT_EQ(s.Steps(), withSelection) << "no step until the selection is put down";
-  EXPECT_EQ(s.f().picSelect.Image.Point(5, 5), Grey(68));
+  EXPECT_EQ(s.f().floatingSelection.Image.Point(5, 5), Grey(68));
   EXPECT_EQ(s.canvas().Point(15, 15), Grey(100)) << "the canvas under the selection waits";
-  EXPECT_FALSE(s.f().blnSelectionInPlace);
+  EXPECT_FALSE(s.f().selectionInPlace);
   s.f().CommitSelection();
   EXPECT_EQ(s.canvas().Point(15, 15), Grey(68));
 }
@@ -325,7 +325,7 @@ TEST(Filters, AFailureMidwayKeepsThePixelsSoFarAndUndoGoesBack) {
   EXPECT_EQ(s.canvas().Point(0, 0), kBlack);
   EXPECT_EQ(s.canvas().Point(99, 19999), Grey(100));
   EXPECT_EQ(s.Steps(), before + 1);
-  s.f().mnuUndo_Click();
+  s.f().OnUndo();
   EXPECT_EQ(s.canvas().Point(0, 0), Grey(100));
 }
 
@@ -341,9 +341,9 @@ TEST(Filters, ThinPicturesAndSelectionsOffTheEdge) {
     }
     MarkedScene s(80, 60);
     s.Select(50, 30, 79, 59);
-    s.f().picSelect_MouseDown(kLeftButton, 0, 1, 1);
-    s.f().picSelect_MouseMove(kLeftButton, 0, 25, 20);
-    s.f().picSelect_MouseUp(kLeftButton, 0, 25, 20);
+    s.f().OnSelectionPress(kLeftButton, 0, 1, 1);
+    s.f().OnSelectionMove(kLeftButton, 0, 25, 20);
+    s.f().OnSelectionRelease(kLeftButton, 0, 25, 20);
     s.f().DoFilter(row.number);
     s.f().CommitSelection();
     EXPECT_TRUE(s.platform.messages.empty()) << row.name;
@@ -352,36 +352,36 @@ TEST(Filters, ThinPicturesAndSelectionsOffTheEdge) {
 
 TEST(Filters, TheMenuHasTheFourteenEntriesOfTheTable) {
   testing::StartedForm s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   const char* captions[] = {
       "&Black && White", "B&lur",          "B&rightness",     "&Crease",
       "&Darkness",       "Di&ffuse",       "&Emboss",         "Gra&y Black && White",
       "&Grayscale",      "&Invert Colors", "&Replace Colors", "&Sharpen",
       "S&now",           "&Wave"};
-  ASSERT_EQ(f.mnuFilter.Items.size(), std::size(captions));
+  ASSERT_EQ(f.filterMenu.Items.size(), std::size(captions));
   for (size_t i = 0; i < std::size(captions); ++i) {
-    EXPECT_EQ(f.mnuFilter.Items[i]->Caption, captions[i]);
-    EXPECT_TRUE(f.mnuFilter.Items[i]->Enabled) << captions[i];
-    EXPECT_TRUE(static_cast<bool>(f.mnuFilter.Items[i]->Action)) << captions[i];
+    EXPECT_EQ(f.filterMenu.Items[i]->Caption, captions[i]);
+    EXPECT_TRUE(f.filterMenu.Items[i]->Enabled) << captions[i];
+    EXPECT_TRUE(static_cast<bool>(f.filterMenu.Items[i]->Action)) << captions[i];
   }
   // Invert Colors stays the effect: white inverts to black, and one undo step.
-  Flood(f.picPaint.Image, kWhite);
-  f.Picture13_Click(13);
-  EXPECT_EQ(f.picPaint.Image.Point(3, 3), kBlack);
+  Flood(f.canvas.Image, kWhite);
+  f.OnToolbarButton(13);
+  EXPECT_EQ(f.canvas.Image.Point(3, 3), kBlack);
   // The toolbar's Gray Scale runs the filter.
-  Flood(f.picPaint.Image, Rgb(100, 50, 25));
-  f.Picture13_Click(12);
-  EXPECT_EQ(f.picPaint.Image.Point(3, 3), Grey(56));
+  Flood(f.canvas.Image, Rgb(100, 50, 25));
+  f.OnToolbarButton(12);
+  EXPECT_EQ(f.canvas.Image.Point(3, 3), Grey(56));
 }
 
 TEST(Filters, GrayscaleRepaintsTheMagnifiedView) {
   Scene s(60, 40, Rgb(100, 50, 25));
   s.f().SelectTool(ToolIndex(ToolId::Magnifier));
-  s.f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  s.f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
-  ASSERT_TRUE(s.f().ZoomPic.Visible);
-  s.f().mnuGrayscale.Action();
-  const Surface& view = s.f().ZoomPic.Image;
+  s.f().OnCanvasPress(kLeftButton, 0, 10, 10);
+  s.f().OnCanvasRelease(kLeftButton, 0, 10, 10);
+  ASSERT_TRUE(s.f().zoomView.Visible);
+  s.f().greyscaleEntry.Action();
+  const Surface& view = s.f().zoomView.Image;
   EXPECT_EQ(view.Point(view.Width() / 2, view.Height() / 2), Grey(56));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
@@ -26,9 +26,9 @@ constexpr Color kRed = art::kRed, kGreen = art::kGreen, kNearWhite = 0xFEFEFE;
 struct Started : testing::StartedForm {
   // A small canvas keeps the pictures readable; the tools work in canvas pixels.
   Started(int32_t widthPx, int32_t heightPx) {
-    form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+    form->canvas.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  Surface& canvas() { return form->picPaint.Image; }
+  Surface& canvas() { return form->canvas.Image; }
 };
 
 TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
@@ -46,29 +46,29 @@ TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
   };
   for (const Case& c : cases) {
     Started s(8, 5);
-    frmPaint& f = s.f();
-    f.lblForeColor.BackColor = kRed;
-    f.lblFillColor.BackColor = kGreen;
-    f.Slider1.Value = 1;
-    f.picPaint_MouseDown(c.button, 0, 1, 1);
+    PaintWindow& f = s.f();
+    f.foregroundColourBox.BackColor = kRed;
+    f.fillColourBox.BackColor = kGreen;
+    f.widthSlider.Value = 1;
+    f.OnCanvasPress(c.button, 0, 1, 1);
     EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterPress)) << c.button;
-    f.picPaint_MouseMove(c.button, 0, 5, 1);
-    f.picPaint_MouseMove(c.button, 0, 5.4f, 3);
+    f.OnCanvasMove(c.button, 0, 5, 1);
+    f.OnCanvasMove(c.button, 0, 5.4f, 3);
     EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterDrag)) << c.button;
     EXPECT_EQ(s.canvas().ForeColor, kRed) << "the pen returns to the foreground colour";
-    EXPECT_EQ(f.lngX1, 5);
-    EXPECT_EQ(f.lngY1, 3);
-    EXPECT_EQ(f.lngX2, 5);
-    EXPECT_EQ(f.lngY2, 1);
+    EXPECT_EQ(f.startX, 5);
+    EXPECT_EQ(f.startY, 3);
+    EXPECT_EQ(f.endX, 5);
+    EXPECT_EQ(f.endY, 1);
   }
 }
 
 TEST(Pencil, TheDotHasThePensWidthAndIgnoresAnOldPen) {
   Started s(8, 5);
-  frmPaint& f = s.f();
-  f.Slider1.Value = 3;
+  PaintWindow& f = s.f();
+  f.widthSlider.Value = 3;
   s.canvas().DrawMode = kXorPen;  // left over from a rubber band
-  f.picPaint_MouseDown(kLeftButton, 0, 3, 2);
+  f.OnCanvasPress(kLeftButton, 0, 3, 2);
   EXPECT_EQ(ToArt(s.canvas()),
             art::Art({"........", "..###...", "..###...", "..###...", "........"}));
 }
@@ -77,12 +77,12 @@ TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
   for (int32_t width : {1, 10}) {
     for (int32_t button : {int32_t{kLeftButton}, int32_t{kRightButton}}) {
       Started s(100, 100);
-      frmPaint& f = s.f();
+      PaintWindow& f = s.f();
       f.SelectTool(ToolIndex(ToolId::Airbrush));
-      f.lblForeColor.BackColor = kRed;
-      f.lblFillColor.BackColor = kGreen;
-      f.Slider1.Value = width;
-      f.picPaint_MouseDown(button, 0, 50, 50);
+      f.foregroundColourBox.BackColor = kRed;
+      f.fillColourBox.BackColor = kGreen;
+      f.widthSlider.Value = width;
+      f.OnCanvasPress(button, 0, 50, 50);
 
       const int32_t size = 4 * width, count = 4 * width * width;
       EXPECT_EQ(s.canvas().DrawWidth, width) << "pen width restored after the burst";
@@ -105,7 +105,7 @@ TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
       EXPECT_TRUE(PixelsOf(s.canvas(), kGreen).empty()) << "both buttons spray the foreground";
 
       // A move bursts again around the new position.
-      f.picPaint_MouseMove(button, 0, 20, 70);
+      f.OnCanvasMove(button, 0, 20, 70);
       size_t nearMove = 0;
       for (const auto& [x, y] : PixelsOf(s.canvas(), kRed))
         if (std::abs(x - 20) <= size / 2 && std::abs(y - 70) <= size / 2) ++nearMove;
@@ -122,14 +122,14 @@ TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
   } cases[] = {{kNearWhite, true}, {kWhite, false}, {kRed, true}};
   for (const Case& c : cases) {
     Started s(80, 80);
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     f.SelectTool(ToolIndex(ToolId::Brush));
-    f.lblForeColor.BackColor = c.colour;
-    f.Image5_Click(3);
+    f.foregroundColourBox.BackColor = c.colour;
+    f.OnBrushChosen(3);
     Flood(s.canvas(), kBlack);
-    f.picPaint_MouseDown(kLeftButton, 0, 40, 40);
+    f.OnCanvasPress(kLeftButton, 0, 40, 40);
 
-    const Surface& stamp = f.Picture23.Image;
+    const Surface& stamp = f.brushStamp.Image;
     ASSERT_EQ(stamp.Width(), 32);
     // The stamp's shape, placed with its top left at (24, 24), in the brush colour; every
     // other pixel keeps its black.
@@ -146,20 +146,20 @@ TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
 
 TEST(Brush, FollowsTheMovesAndDoesNothingWithoutABrush) {
   Started s(80, 80);
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   f.SelectTool(ToolIndex(ToolId::Brush));
-  f.Image5_Click(3);  // the plain disc: its centre is part of the shape
-  f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
-  f.picPaint_MouseMove(kLeftButton, 0, 60, 60);
+  f.OnBrushChosen(3);  // the plain disc: its centre is part of the shape
+  f.OnCanvasPress(kLeftButton, 0, 20, 20);
+  f.OnCanvasMove(kLeftButton, 0, 60, 60);
   EXPECT_EQ(s.canvas().Point(20, 20), kBlack);
   EXPECT_EQ(s.canvas().Point(60, 60), kBlack);
-  f.picPaint_MouseUp(kLeftButton, 0, 60, 60);
+  f.OnCanvasRelease(kLeftButton, 0, 60, 60);
 
   Started none(80, 80);
   none.f().SelectTool(ToolIndex(ToolId::Brush));
-  none.f().lngBrush = -1;
-  none.f().picPaint_MouseDown(kLeftButton, 0, 40, 40);
-  none.f().picPaint_MouseMove(kLeftButton, 0, 41, 41);
+  none.f().brushIndex = -1;
+  none.f().OnCanvasPress(kLeftButton, 0, 40, 40);
+  none.f().OnCanvasMove(kLeftButton, 0, 41, 41);
   EXPECT_TRUE(PixelsOf(none.canvas(), kWhite).size() == 80u * 80u);
 }
 
@@ -169,21 +169,21 @@ TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
   } cases[] = {{1, 13, 24}, {10, 40, 10}, {3, 19, 20}};
   for (const Case& c : cases) {
     Started s(80, 60);
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     f.SelectTool(ToolIndex(ToolId::Eraser));
-    f.Slider1.Value = c.width;
-    f.Picture8.BackColor = kGreen;
+    f.widthSlider.Value = c.width;
+    f.eraserSquare.BackColor = kGreen;
     Flood(s.canvas(), kBlack);
 
-    f.picPaint_MouseMove(0, 0, 30, 30);  // hovering shows the square, erases nothing
-    EXPECT_TRUE(f.Picture8.Visible);
-    EXPECT_EQ(f.Picture8.Width, c.side);
-    EXPECT_EQ(f.Picture8.Height, c.side);
-    EXPECT_EQ(f.Picture8.Left, c.left);
-    EXPECT_EQ(f.Picture8.Top, c.left);
+    f.OnCanvasMove(0, 0, 30, 30);  // hovering shows the square, erases nothing
+    EXPECT_TRUE(f.eraserSquare.Visible);
+    EXPECT_EQ(f.eraserSquare.Width, c.side);
+    EXPECT_EQ(f.eraserSquare.Height, c.side);
+    EXPECT_EQ(f.eraserSquare.Left, c.left);
+    EXPECT_EQ(f.eraserSquare.Top, c.left);
     EXPECT_TRUE(PixelsOf(s.canvas(), kGreen).empty());
 
-    f.picPaint_MouseDown(kRightButton, 0, 30, 30);
+    f.OnCanvasPress(kRightButton, 0, 30, 30);
     Surface erased(80, 60);
     Flood(erased, kBlack);
     testing::FillRect(erased, {c.left, c.left, c.left + c.side, c.left + c.side}, kGreen);
@@ -191,8 +191,8 @@ TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
     EXPECT_EQ(s.canvas().DrawStyle, kInvisible);
 
     // A move with the button held erases the square at its new place.
-    f.picPaint_MouseMove(kRightButton, 0, 50, 30);
-    EXPECT_EQ(f.Picture8.Left, c.left + 20);
+    f.OnCanvasMove(kRightButton, 0, 50, 30);
+    EXPECT_EQ(f.eraserSquare.Left, c.left + 20);
     testing::FillRect(erased, {c.left + 20, c.left, c.left + 20 + c.side, c.left + c.side}, kGreen);
     EXPECT_EQ(PixelsOf(s.canvas(), kGreen), PixelsOf(erased, kGreen)) << c.width;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "help/help_file.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -69,78 +69,78 @@ TEST(HelpFile, TopicText) {
 struct HelpForm {
   TempFolder folder;
   FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   explicit HelpForm(const std::string* help) {
     // The pointers and pictures come from the assets; only the help file is the test's.
     platform.programFolder = PIMBLY_ASSETS;
-    form = std::make_unique<frmPaint>(platform);
+    form = std::make_unique<PaintWindow>(platform);
     platform.programFolder = folder.str();
     if (help) folder.Write("Help.txt", *help);
     CopyAssets();
-    form->Form_Load();
+    form->OnLoad();
   }
   void CopyAssets() {
     for (const char* d : {"Cursors", "brushes", "palette", "icons"})
       std::filesystem::create_directory_symlink(std::filesystem::path(PIMBLY_ASSETS) / d,
                                                 folder / d);
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
 };
 
 TEST(HelpPanel, StartUpListsTheTopicsSortedAndShowsTheFirst) {
   const std::string help = "<Zoo>\nLions\n<apple>\nRed and round\n<Brush>\nPaints\n<apple>\nagain";
   HelpForm h(&help);
-  frmPaint& f = h.f();
+  PaintWindow& f = h.f();
   EXPECT_TRUE(h.platform.messages.empty());
-  EXPECT_EQ(f.List1.List, (Names{"apple", "apple", "Brush", "Zoo"}));
-  EXPECT_EQ(f.List1.ListIndex, 0);
-  EXPECT_EQ(f.Label3.Caption, "apple");
-  EXPECT_EQ(f.Text1.Text, "Red and round\n");
-  EXPECT_FALSE(f.Picture18.Visible);
+  EXPECT_EQ(f.helpTopics.List, (Names{"apple", "apple", "Brush", "Zoo"}));
+  EXPECT_EQ(f.helpTopics.ListIndex, 0);
+  EXPECT_EQ(f.helpTopicTitle.Caption, "apple");
+  EXPECT_EQ(f.helpText.Text, "Red and round\n");
+  EXPECT_FALSE(f.helpPanel.Visible);
 
-  f.List1.ListIndex = 1;
-  f.List1_Click();
-  EXPECT_EQ(f.Text1.Text, "Red and round\n") << "both entries show the first marker's text";
-  f.List1.ListIndex = 3;
-  f.List1_Click();
-  EXPECT_EQ(f.Label3.Caption, "Zoo");
-  EXPECT_EQ(f.Text1.Text, "Lions\n");
+  f.helpTopics.ListIndex = 1;
+  f.OnHelpTopicChosen();
+  EXPECT_EQ(f.helpText.Text, "Red and round\n") << "both entries show the first marker's text";
+  f.helpTopics.ListIndex = 3;
+  f.OnHelpTopicChosen();
+  EXPECT_EQ(f.helpTopicTitle.Caption, "Zoo");
+  EXPECT_EQ(f.helpText.Text, "Lions\n");
 
   // Each choice reads the file afresh; the list stays as start-up read it.
   h.folder.Write("Help.txt", "<Zoo>\nElephants\n<New topic>\nx");
-  f.List1_Click();
-  EXPECT_EQ(f.Text1.Text, "Elephants\n");
-  EXPECT_EQ(f.List1.List.size(), 4u);
+  f.OnHelpTopicChosen();
+  EXPECT_EQ(f.helpText.Text, "Elephants\n");
+  EXPECT_EQ(f.helpTopics.List.size(), 4u);
   // A file gone by the time a topic is chosen leaves the list and says so in the text.
   std::filesystem::remove(h.folder / "Help.txt");
-  f.List1_Click();
-  EXPECT_FALSE(f.Text1.Text.empty());
+  f.OnHelpTopicChosen();
+  EXPECT_FALSE(f.helpText.Text.empty());
   EXPECT_TRUE(h.platform.messages.empty());
 }
 
 TEST(HelpPanel, OpensFromTheMenuAndTheButtonAndClosesWithX) {
   const std::string help = "<a>\nx";
   HelpForm h(&help);
-  frmPaint& f = h.f();
-  f.mnuAbout.Action();
-  EXPECT_TRUE(f.Picture18.Visible);
-  f.Picture21_Click();
-  EXPECT_FALSE(f.Picture18.Visible);
-  f.Picture13_Click(17);
-  EXPECT_TRUE(f.Picture18.Visible);
-  f.Label2_Click();
-  EXPECT_FALSE(f.Picture18.Visible);
+  PaintWindow& f = h.f();
+  f.aboutEntry.Action();
+  EXPECT_TRUE(f.helpPanel.Visible);
+  f.OnHelpCloseBox();
+  EXPECT_FALSE(f.helpPanel.Visible);
+  f.OnToolbarButton(17);
+  EXPECT_TRUE(f.helpPanel.Visible);
+  f.OnHelpCloseMark();
+  EXPECT_FALSE(f.helpPanel.Visible);
 }
 
 TEST(HelpPanel, AMissingFileIsReportedAndStartUpStillOpensTheWindow) {
   HelpForm h(nullptr);
-  frmPaint& f = h.f();
+  PaintWindow& f = h.f();
   ASSERT_EQ(h.platform.messages.size(), 1u);
   EXPECT_NE(h.platform.messages[0].text.find("Help.txt"), std::string::npos);
-  EXPECT_TRUE(f.List1.List.empty());
-  EXPECT_GT(f.picPaint.Image.Width(), 0);
-  f.Picture13_Click(17);
-  EXPECT_TRUE(f.Picture18.Visible);
+  EXPECT_TRUE(f.helpTopics.List.empty());
+  EXPECT_GT(f.canvas.Image.Width(), 0);
+  f.OnToolbarButton(17);
+  EXPECT_TRUE(f.helpPanel.Visible);
 }
 
 TEST(HelpPanel, BadHelpFilesStartQuietlyWithWhatCanBeShown) {
@@ -164,12 +164,13 @@ TEST(HelpPanel, BadHelpFilesStartQuietlyWithWhatCanBeShown) {
   for (const Case& c : cases) {
     HelpForm h(&c.file);
     EXPECT_TRUE(h.platform.messages.empty()) << c.what;
-    EXPECT_EQ(h.f().List1.List, c.names) << c.what;
+    EXPECT_EQ(h.f().helpTopics.List, c.names) << c.what;
   }
   HelpForm h(&brackets);
   EXPECT_TRUE(h.platform.messages.empty());
-  EXPECT_LE(h.f().List1.List.size(), help::kMaxTopics);
-  for (const std::string& name : h.f().List1.List) EXPECT_LE(name.size(), help::kMaxTopicNameBytes);
+  EXPECT_LE(h.f().helpTopics.List.size(), help::kMaxTopics);
+  for (const std::string& name : h.f().helpTopics.List)
+    EXPECT_LE(name.size(), help::kMaxTopicNameBytes);
 }
 
 // The help the program ships: valid UTF-8, "Getting started", a topic for every tool, every
@@ -217,12 +218,12 @@ TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
     wanted.push_back(tool);
 
   FakePlatform platform;
-  frmPaint f(platform);
+  PaintWindow f(platform);
   for (const MenuItem* menu : f.menuBar) {
     const std::string title = Plain(menu->Caption);
     for (const MenuItem* item : menu->Items) {
       if (item->Separator()) continue;
-      if (item == &f.mnuFlip) {
+      if (item == &f.flipMenu) {
         for (const MenuItem* sub : item->Items)
           wanted.push_back(title + " - " + Plain(item->Caption) + " - " + Plain(sub->Caption));
       } else {
@@ -230,7 +231,8 @@ TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
       }
     }
   }
-  for (const auto& button : f.toolbar) wanted.push_back(std::string("Button - ") + button.tooltip);
+  for (const auto& button : f.toolbarCommands)
+    wanted.push_back(std::string("Button - ") + button.tooltip);
   for (const std::string& name : wanted) EXPECT_TRUE(topics.count(name)) << name;
   EXPECT_EQ(topics.size(), wanted.size()) << "no topic for something the program lacks";
 }

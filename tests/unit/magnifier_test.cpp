@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
 #include "surface/numbers.h"
@@ -16,88 +16,88 @@ using testing::Ink;
 
 struct Zoomed : testing::StartedForm {
   explicit Zoomed(int32_t w = 400, int32_t h = 300) {
-    f().picPaint.SetSize(w * kTwipsPerPixel, h * kTwipsPerPixel);
-    f().ResetImageBuffer();
-    f().AdjustPaintResizeBox();
+    f().canvas.SetSize(w * kTwipsPerPixel, h * kTwipsPerPixel);
+    f().ResetHistory();
+    f().PlaceResizeHandles();
     f().SelectTool(ToolIndex(ToolId::Magnifier));
   }
   // A click of the magnifier on the canvas; any shift state zooms out.
   void Click(int32_t shift = 0) {
-    f().picPaint_MouseDown(kLeftButton, shift, 5, 5);
-    f().picPaint_MouseUp(kLeftButton, shift, 5, 5);
+    f().OnCanvasPress(kLeftButton, shift, 5, 5);
+    f().OnCanvasRelease(kLeftButton, shift, 5, 5);
   }
-  Surface& view() { return f().ZoomPic.Image; }
+  Surface& view() { return f().zoomView.Image; }
 };
 
 TEST(Magnifier, EachLevelIsAFifthLargerUpToTwice) {
   Zoomed s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   struct Level {
     int32_t level, w, h;
   } levels[] = {{1, 480, 360}, {2, 560, 420}, {3, 640, 480},
                 {4, 720, 540}, {5, 800, 600}, {5, 800, 600}};  // a sixth click changes nothing
   for (const Level& l : levels) {
     s.Click();
-    EXPECT_EQ(f.intZoomLevel, l.level);
-    EXPECT_TRUE(f.ZoomPic.Visible);
+    EXPECT_EQ(f.zoomLevel, l.level);
+    EXPECT_TRUE(f.zoomView.Visible);
     EXPECT_EQ(s.view().Width(), l.w) << l.level;
     EXPECT_EQ(s.view().Height(), l.h) << l.level;
-    EXPECT_EQ(f.ZoomPic.Left, f.fraTools.Width);
-    EXPECT_EQ(f.ZoomPic.Top, f.fraStandardToolBar.Height);
-    for (auto& handle : f.picPaintResize) EXPECT_FALSE(handle->Visible);
+    EXPECT_EQ(f.zoomView.Left, f.toolbox.Width);
+    EXPECT_EQ(f.zoomView.Top, f.toolbarStrip.Height);
+    for (auto& handle : f.resizeHandles) EXPECT_FALSE(handle->Visible);
   }
-  EXPECT_FALSE(f.mnuUndo.Enabled) << "zooming changes no picture";
+  EXPECT_FALSE(f.undoEntry.Enabled) << "zooming changes no picture";
 }
 
 TEST(Magnifier, AnyModifierZoomsOutAndLevelZeroShowsTheCanvasAgain) {
   for (int32_t shift : {int32_t{kShiftMask}, int32_t{kCtrlMask}, int32_t{kAltMask}}) {
     Zoomed s;
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     s.Click(shift);  // at level 0: nothing
-    EXPECT_EQ(f.intZoomLevel, 0);
-    EXPECT_FALSE(f.ZoomPic.Visible);
+    EXPECT_EQ(f.zoomLevel, 0);
+    EXPECT_FALSE(f.zoomView.Visible);
     s.Click();
     s.Click();
     s.Click(shift);
-    EXPECT_EQ(f.intZoomLevel, 1) << shift;
+    EXPECT_EQ(f.zoomLevel, 1) << shift;
     EXPECT_EQ(s.view().Width(), 480);
     s.Click(shift);
-    EXPECT_EQ(f.intZoomLevel, 0);
-    EXPECT_FALSE(f.ZoomPic.Visible);
-    EXPECT_TRUE(f.picPaint.Visible);
-    for (auto& handle : f.picPaintResize) EXPECT_TRUE(handle->Visible);
+    EXPECT_EQ(f.zoomLevel, 0);
+    EXPECT_FALSE(f.zoomView.Visible);
+    EXPECT_TRUE(f.canvas.Visible);
+    for (auto& handle : f.resizeHandles) EXPECT_TRUE(handle->Visible);
   }
 }
 
 TEST(Magnifier, TheBarsFitTheViewAndTheCanvasAgainAtLevelZero) {
   // A canvas just narrower than the drawing area: level 5 needs both bars.
   Zoomed s(600, 400);
-  frmPaint& f = s.f();
-  ASSERT_LT(f.picPaint.Width, f.StandardDrawingAreawidth);
-  ASSERT_LT(f.picPaint.Height, f.StandardDrawingAreaHeight);
+  PaintWindow& f = s.f();
+  ASSERT_LT(f.canvas.Width, f.drawingAreaWidth);
+  ASSERT_LT(f.canvas.Height, f.drawingAreaHeight);
   for (int i = 0; i < 5; ++i) s.Click();
-  ASSERT_GT(f.ZoomPic.Width, f.StandardDrawingAreawidth);
-  EXPECT_TRUE(f.hscPaint.Enabled);
-  EXPECT_TRUE(f.vscPaint.Enabled);
-  EXPECT_EQ(f.hscPaint.Max, CLng((f.ZoomPic.Width - f.StandardDrawingAreawidth) / 15.0));
-  EXPECT_EQ(f.vscPaint.Max, CLng((f.ZoomPic.Height - f.StandardDrawingAreaHeight) / 15.0));
-  f.hscPaint.Value = 7;
-  f.hscPaint_Change();
-  EXPECT_EQ(f.ZoomPic.Left, f.fraTools.Width - 105) << "the bar moves the view";
-  EXPECT_EQ(f.picPaint.Left, f.fraTools.Width) << "not the canvas";
+  ASSERT_GT(f.zoomView.Width, f.drawingAreaWidth);
+  EXPECT_TRUE(f.canvasHScroll.Enabled);
+  EXPECT_TRUE(f.canvasVScroll.Enabled);
+  EXPECT_EQ(f.canvasHScroll.Max, CLng((f.zoomView.Width - f.drawingAreaWidth) / 15.0));
+  EXPECT_EQ(f.canvasVScroll.Max, CLng((f.zoomView.Height - f.drawingAreaHeight) / 15.0));
+  f.canvasHScroll.Value = 7;
+  f.OnCanvasHScroll();
+  EXPECT_EQ(f.zoomView.Left, f.toolbox.Width - 105) << "the bar moves the view";
+  EXPECT_EQ(f.canvas.Left, f.toolbox.Width) << "not the canvas";
   for (int i = 0; i < 5; ++i) s.Click(kCtrlMask);
-  EXPECT_FALSE(f.hscPaint.Enabled);
-  EXPECT_FALSE(f.vscPaint.Enabled);
-  EXPECT_EQ(f.picPaint.Left, f.fraTools.Width);
+  EXPECT_FALSE(f.canvasHScroll.Enabled);
+  EXPECT_FALSE(f.canvasVScroll.Enabled);
+  EXPECT_EQ(f.canvas.Left, f.toolbox.Width);
 }
 
 TEST(Magnifier, ANarrowViewSitsAtTheDrawingAreasEdgeWithoutBars) {
   Zoomed s(100, 80);
   s.Click();
-  EXPECT_FALSE(s.f().hscPaint.Enabled);
-  EXPECT_FALSE(s.f().vscPaint.Enabled);
-  EXPECT_EQ(s.f().ZoomPic.Left, s.f().fraTools.Width);
-  EXPECT_EQ(s.f().ZoomPic.Top, s.f().fraStandardToolBar.Height);
+  EXPECT_FALSE(s.f().canvasHScroll.Enabled);
+  EXPECT_FALSE(s.f().canvasVScroll.Enabled);
+  EXPECT_EQ(s.f().zoomView.Left, s.f().toolbox.Width);
+  EXPECT_EQ(s.f().zoomView.Top, s.f().toolbarStrip.Height);
 }
 
 TEST(Magnifier, ViewAndCanvasPositionsConvertBothWays) {
@@ -122,20 +122,20 @@ TEST(Magnifier, ViewAndCanvasPositionsConvertBothWays) {
 
 TEST(Magnifier, APencilStrokeInTheViewLandsAtTheMappedCanvasPixels) {
   Zoomed s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   for (int i = 0; i < 5; ++i) s.Click();
   f.SelectTool(ToolIndex(ToolId::Pencil));
-  f.Slider1.Value = 1;
-  f.ZoomPic_MouseDown(kLeftButton, 0, 100, 80);
-  f.ZoomPic_MouseMove(kLeftButton, 0, 300, 80);
-  f.ZoomPic_MouseUp(kLeftButton, 0, 300, 80);
-  const RectL ink = Ink(f.picPaint.Image);
+  f.widthSlider.Value = 1;
+  f.OnZoomPress(kLeftButton, 0, 100, 80);
+  f.OnZoomMove(kLeftButton, 0, 300, 80);
+  f.OnZoomRelease(kLeftButton, 0, 300, 80);
+  const RectL ink = Ink(f.canvas.Image);
   EXPECT_EQ(ink.left, 50);
   EXPECT_EQ(ink.right, 151);
   EXPECT_EQ(ink.top, 40);
   EXPECT_EQ(ink.bottom, 41);
-  EXPECT_EQ(f.intBufferIndex, 1);
-  EXPECT_EQ(f.sta.Panels[1].Text, "0,0");
+  EXPECT_EQ(f.currentSlot, 1);
+  EXPECT_EQ(f.statusBar.Panels[1].Text, "0,0");
   // The view shows the stroke twice as large.
   const RectL shown = Ink(s.view());
   EXPECT_EQ(shown.left, 100);
@@ -150,18 +150,18 @@ TEST(Magnifier, RedrawingWhatChangedEqualsRedrawingEverything) {
   std::mt19937 rng(7);
   for (int32_t level = 1; level <= 5; ++level) {
     Zoomed s(97 + level * 13, 61 + level * 7);
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     for (int i = 0; i < level; ++i) s.Click();
     f.SelectTool(ToolIndex(ToolId::Pencil));
-    Surface& canvas = f.picPaint.Image;
+    Surface& canvas = f.canvas.Image;
     for (int stroke = 0; stroke < 20; ++stroke) {
-      f.Slider1.Value = 1 + static_cast<int32_t>(rng() % 5);
-      f.lblForeColor.BackColor = static_cast<Color>(rng() & 0xFFFFFF);
+      f.widthSlider.Value = 1 + static_cast<int32_t>(rng() % 5);
+      f.foregroundColourBox.BackColor = static_cast<Color>(rng() & 0xFFFFFF);
       auto vx = [&] { return static_cast<float>(rng() % (s.view().Width() + 20)) - 10; };
       auto vy = [&] { return static_cast<float>(rng() % (s.view().Height() + 20)) - 10; };
-      f.ZoomPic_MouseDown(kLeftButton, 0, vx(), vy());
-      for (int m = 0; m < 4; ++m) f.ZoomPic_MouseMove(kLeftButton, 0, vx(), vy());
-      f.ZoomPic_MouseUp(kLeftButton, 0, vx(), vy());
+      f.OnZoomPress(kLeftButton, 0, vx(), vy());
+      for (int m = 0; m < 4; ++m) f.OnZoomMove(kLeftButton, 0, vx(), vy());
+      f.OnZoomRelease(kLeftButton, 0, vx(), vy());
       Surface whole(s.view().Width(), s.view().Height());
       whole.PaintPicture(canvas, 0, 0, whole.Width(), whole.Height(), 0, 0, canvas.Width(),
                          canvas.Height());
@@ -169,7 +169,7 @@ TEST(Magnifier, RedrawingWhatChangedEqualsRedrawingEverything) {
           << "level " << level << " stroke " << stroke;
     }
     // Undo changes the picture without a pointer: the view follows it too.
-    f.mnuUndo_Click();
+    f.OnUndo();
     Surface whole(s.view().Width(), s.view().Height());
     whole.PaintPicture(canvas, 0, 0, whole.Width(), whole.Height(), 0, 0, canvas.Width(),
                        canvas.Height());
@@ -179,10 +179,10 @@ TEST(Magnifier, RedrawingWhatChangedEqualsRedrawingEverything) {
 
 TEST(Magnifier, AViewFollowsACanvasThatChangesSize) {
   Zoomed s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.Click();
   s.Click();
-  f.picPaint.SetSize(200 * 15, 100 * 15);  // as Undo, Open or an effect would
+  f.canvas.SetSize(200 * 15, 100 * 15);  // as Undo, Open or an effect would
   f.RedrawZoom();
   EXPECT_EQ(s.view().Width(), 280);
   EXPECT_EQ(s.view().Height(), 140);
@@ -192,9 +192,9 @@ TEST(Magnifier, AViewFollowsACanvasThatChangesSize) {
 // view sees its old size again and must redraw from the small picture alone.
 TEST(Magnifier, ACanvasThatGrowsAndShrinksBackBetweenRedrawsIsReadInsideItsEdges) {
   Zoomed s(3, 4);
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.Click();
-  Surface& canvas = f.picPaint.Image;
+  Surface& canvas = f.canvas.Image;
   canvas.Resize(6, 8);
   canvas.PSet(5, 7, kBlack);
   canvas.Resize(3, 4);
@@ -206,12 +206,12 @@ TEST(Magnifier, ACanvasThatGrowsAndShrinksBackBetweenRedrawsIsReadInsideItsEdges
 
 TEST(Magnifier, AHiddenViewIsNotRedrawn) {
   Zoomed s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   f.SelectTool(ToolIndex(ToolId::Pencil));
   const uint64_t before = s.view().ChangeCount();
-  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f.picPaint_MouseMove(kLeftButton, 0, 30, 10);
-  f.picPaint_MouseUp(kLeftButton, 0, 30, 10);
+  f.OnCanvasPress(kLeftButton, 0, 10, 10);
+  f.OnCanvasMove(kLeftButton, 0, 30, 10);
+  f.OnCanvasRelease(kLeftButton, 0, 30, 10);
   EXPECT_EQ(s.view().ChangeCount(), before);
 }
 
@@ -219,9 +219,9 @@ TEST(Magnifier, TheToolbarBackgroundHidesTheViewAndKeepsTheLevel) {
   Zoomed s;
   s.Click();
   s.Click();
-  s.f().fraStandardToolBar_Click();
-  EXPECT_FALSE(s.f().ZoomPic.Visible);
-  EXPECT_EQ(s.f().intZoomLevel, 2);
+  s.f().OnToolbarClick();
+  EXPECT_FALSE(s.f().zoomView.Visible);
+  EXPECT_EQ(s.f().zoomLevel, 2);
 }
 
 }  // namespace

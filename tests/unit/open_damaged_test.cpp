@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 
 namespace pimbly {
@@ -45,24 +45,24 @@ TEST(OpenDamaged, ACutFileGivesCode3AndNothingOfIt) {
     std::ofstream(cut, std::ios::binary) << bytes;
 
     testing::FakePlatform platform;
-    frmPaint form(platform);
-    form.Form_Load();
+    PaintWindow form(platform);
+    form.OnLoad();
     const std::string good = data + "formats/quadrants.bmp";
     platform.openNames = {good, cut.string()};
-    form.mnuOpen_Click();
-    ASSERT_EQ(form.strCurrentFile, good);
+    form.OnOpen();
+    ASSERT_EQ(form.currentFile, good);
     platform.messages.clear();
-    form.mnuOpen_Click();
+    form.OnOpen();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, kCannotOpen);
     // Open's failure: New has run, so the window holds a blank untitled picture, never the cut
     // file's name or a part of its picture.
     EXPECT_EQ(form.Caption, "Untitled - Pimbly Paint");
-    EXPECT_TRUE(form.strCurrentFile.empty());
-    for (int y = 0; y < form.picPaint.Image.Height(); y += 7)
-      for (int x = 0; x < form.picPaint.Image.Width(); x += 7)
-        ASSERT_EQ(form.picPaint.Image.Point(x, y), kWhite) << x << "," << y;
-    EXPECT_FALSE(form.blnModified);
+    EXPECT_TRUE(form.currentFile.empty());
+    for (int y = 0; y < form.canvas.Image.Height(); y += 7)
+      for (int x = 0; x < form.canvas.Image.Width(); x += 7)
+        ASSERT_EQ(form.canvas.Image.Point(x, y), kWhite) << x << "," << y;
+    EXPECT_FALSE(form.modified);
   }
   fs::remove_all(dir);
 }

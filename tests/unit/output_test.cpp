@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "output/output.h"
 #include "support/started_form.h"
 #include "support/temp_folder.h"
@@ -44,18 +44,18 @@ TEST(Printing, PlacesThePictureByTheOrientation) {
 
 TEST(Printing, MenuAndButtonPrintTheWholePicture) {
   Started s;
-  frmPaint& f = s.f();
-  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
-  ASSERT_TRUE(f.blnModified);
-  ASSERT_TRUE(f.mnuPrint.Enabled);
-  ASSERT_TRUE(f.Picture13[8]->Enabled);
+  PaintWindow& f = s.f();
+  f.OnCanvasPress(kLeftButton, 0, 10, 10);
+  f.OnCanvasRelease(kLeftButton, 0, 20, 20);
+  ASSERT_TRUE(f.modified);
+  ASSERT_TRUE(f.printEntry.Enabled);
+  ASSERT_TRUE(f.toolbarButtons[8]->Enabled);
 
   s.platform.printers = {Choice{2, 2}, Choice{1, 1}};
-  f.mnuPrint.Action();
-  f.Picture13_Click(8);
+  f.printEntry.Action();
+  f.OnToolbarButton(8);
   ASSERT_EQ(s.platform.printed.size(), 2u);
-  const int32_t w = f.picPaint.Image.Width(), h = f.picPaint.Image.Height();
+  const int32_t w = f.canvas.Image.Width(), h = f.canvas.Image.Height();
   const PrintJob& landscape = s.platform.printed[0];
   EXPECT_EQ(landscape.copies, 2);
   EXPECT_EQ(landscape.orientation, 2);
@@ -66,24 +66,24 @@ TEST(Printing, MenuAndButtonPrintTheWholePicture) {
   EXPECT_EQ(s.platform.printed[1].orientation, 1);
   EXPECT_DOUBLE_EQ(s.platform.printed[1].left, 0.5);
   EXPECT_TRUE(s.platform.messages.empty());
-  EXPECT_TRUE(f.blnModified) << "printing is not saving";
+  EXPECT_TRUE(f.modified) << "printing is not saving";
 }
 
 TEST(Printing, CancelPrintsNothingAndAFailureShowsCodeTwo) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.platform.printers = {std::nullopt};
-  f.mnuPrint_Click();
+  f.OnPrint();
   EXPECT_TRUE(s.platform.printed.empty());
   EXPECT_TRUE(s.platform.messages.empty());
 
   s.platform.printers = {Choice{1, 1}};
   s.platform.printFailure = "no printer";
-  f.mnuPrint_Click();
+  f.OnPrint();
   ASSERT_EQ(s.platform.messages.size(), 1u);
   EXPECT_NE(s.platform.messages[0].text.find("Cannot print the file."), std::string::npos);
   EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkError);
-  EXPECT_FALSE(f.blnModified);
+  EXPECT_FALSE(f.modified);
 }
 
 std::string Bytes(const std::filesystem::path& p) {
@@ -93,15 +93,15 @@ std::string Bytes(const std::filesystem::path& p) {
 
 TEST(Wallpaper, TheButtonWritesOneBitmapAndHandsItToTheDesktop) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   TempFolder folder;
   s.platform.programFolder = folder.str();
-  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
-  ASSERT_TRUE(f.Picture13[9]->Enabled);
+  f.OnCanvasPress(kLeftButton, 0, 10, 10);
+  f.OnCanvasRelease(kLeftButton, 0, 20, 20);
+  ASSERT_TRUE(f.toolbarButtons[9]->Enabled);
 
-  f.Picture13_Click(9);
-  f.Command1.Action();
+  f.OnToolbarButton(9);
+  f.setBackgroundButton.Action();
   const std::string path = (folder / "MyFile.jpg").string();
   EXPECT_EQ(s.platform.wallpapers, (std::vector<std::string>{path, path}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.str()),
@@ -111,19 +111,19 @@ TEST(Wallpaper, TheButtonWritesOneBitmapAndHandsItToTheDesktop) {
   EXPECT_EQ(Bytes(path).substr(0, 2), "BM") << "a bitmap, whatever its name says";
   Surface back;
   ASSERT_TRUE(LoadPicture(path, back));
-  EXPECT_EQ(back.Width(), f.picPaint.Image.Width());
-  EXPECT_EQ(back.GetPixel(10, 10), f.picPaint.Image.GetPixel(10, 10));
-  EXPECT_TRUE(f.blnModified) << "the picture stays unsaved";
+  EXPECT_EQ(back.Width(), f.canvas.Image.Width());
+  EXPECT_EQ(back.GetPixel(10, 10), f.canvas.Image.GetPixel(10, 10));
+  EXPECT_TRUE(f.modified) << "the picture stays unsaved";
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
 TEST(Wallpaper, AProgramFolderThatCannotBeWrittenGivesWayToTheUsersFolder) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   TempFolder data;
   s.platform.programFolder = (data / "not-there").string();
   s.platform.userDataFolder = data.str();
-  f.Command1_Click();
+  f.OnSetBackground();
   EXPECT_EQ(s.platform.wallpapers, (std::vector<std::string>{(data / "MyFile.jpg").string()}));
   EXPECT_TRUE(std::filesystem::exists(data / "MyFile.jpg"));
   EXPECT_TRUE(s.platform.messages.empty());
@@ -140,20 +140,20 @@ TEST(Wallpaper, EveryFailureShowsError) {
   };
   for (const Case& c : cases) {
     Started s;
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     TempFolder folder;
     s.platform.programFolder = c.folderThere ? folder.str() : (folder / "gone").string();
     s.platform.wallpaperTaken = c.taken;
-    f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-    f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
-    const Color before = f.picPaint.Image.GetPixel(15, 15);
-    f.Picture13_Click(9);
+    f.OnCanvasPress(kLeftButton, 0, 10, 10);
+    f.OnCanvasRelease(kLeftButton, 0, 20, 20);
+    const Color before = f.canvas.Image.GetPixel(15, 15);
+    f.OnToolbarButton(9);
     ASSERT_EQ(s.platform.messages.size(), 1u) << c.what;
     EXPECT_EQ(s.platform.messages[0].text, "Error") << c.what;
     EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkPlain) << c.what;
     EXPECT_EQ(s.platform.messages[0].title, kAppTitle) << c.what;
-    EXPECT_TRUE(f.blnModified) << c.what;
-    EXPECT_EQ(f.picPaint.Image.GetPixel(15, 15), before) << c.what;
+    EXPECT_TRUE(f.modified) << c.what;
+    EXPECT_EQ(f.canvas.Image.GetPixel(15, 15), before) << c.what;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "surface/numbers.h"
@@ -23,13 +23,13 @@ constexpr Color kNominal[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080
 
 struct Started {
   FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   explicit Started(const std::string& programFolder = PIMBLY_ASSETS) {
     platform.programFolder = programFolder;
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
   }
-  frmPaint& f() { return *form; }
+  PaintWindow& f() { return *form; }
 };
 
 // Everything a colour change may touch, to compare before and after.
@@ -39,10 +39,11 @@ struct ColourState {
   bool operator==(const ColourState&) const = default;
 };
 
-ColourState StateOf(const frmPaint& f) {
-  return {f.lblForeColor.BackColor,   f.lblFillColor.BackColor, f.Picture8.BackColor,
-          f.Line1.BorderColor,        f.Shape6.FillColor,       f.Shape1[0]->FillColor,
-          f.picPaint.Image.ForeColor, f.picPaint.Image.DrawMode};
+ColourState StateOf(const PaintWindow& f) {
+  return {f.foregroundColourBox.BackColor, f.fillColourBox.BackColor,
+          f.eraserSquare.BackColor,        f.widthSample.BorderColor,
+          f.fillStyleSample.FillColor,     f.fillStyleCellSamples[0]->FillColor,
+          f.canvas.Image.ForeColor,        f.canvas.Image.DrawMode};
 }
 
 bool Near(Color a, Color b, int32_t tolerance) {
@@ -53,11 +54,11 @@ bool Near(Color a, Color b, int32_t tolerance) {
 TEST(Palette, EachSwatchGivesTheColourItShows) {
   Started s;
   for (int i = 0; i < 16; ++i) {
-    s.f().lblColor_MouseDown(i, kLeftButton, 0, 10, 10);
-    const Color fore = s.f().lblForeColor.BackColor;
+    s.f().OnSwatchPress(i, kLeftButton, 0, 10, 10);
+    const Color fore = s.f().foregroundColourBox.BackColor;
     EXPECT_TRUE(Near(fore, kNominal[i], 6)) << i << ": " << std::hex << fore;
-    s.f().lblColor_MouseDown(i, kRightButton, 0, 10, 10);
-    EXPECT_EQ(s.f().lblFillColor.BackColor, s.f().SwatchColor(i)) << i;
+    s.f().OnSwatchPress(i, kRightButton, 0, 10, 10);
+    EXPECT_EQ(s.f().fillColourBox.BackColor, s.f().SwatchColor(i)) << i;
   }
 }
 
@@ -68,44 +69,44 @@ TEST(Palette, AnUnreadableSwatchStillGivesItsColour) {
 
 TEST(Palette, ALeftPressSetsTheForegroundAndItsDependents) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   const Color colour = f.SwatchColor(9);  // blue
-  f.lblColor_MouseDown(9, kLeftButton, 0, 0, 0);
-  EXPECT_EQ(f.lblForeColor.BackColor, colour);
-  EXPECT_EQ(f.picPaint.Image.DrawMode, kXorPen);
-  EXPECT_EQ(f.picPaint.Image.ForeColor, f.picPaint.BackColor ^ colour);
-  EXPECT_EQ(f.Line1.BorderColor, colour);
+  f.OnSwatchPress(9, kLeftButton, 0, 0, 0);
+  EXPECT_EQ(f.foregroundColourBox.BackColor, colour);
+  EXPECT_EQ(f.canvas.Image.DrawMode, kXorPen);
+  EXPECT_EQ(f.canvas.Image.ForeColor, f.canvas.BackColor ^ colour);
+  EXPECT_EQ(f.widthSample.BorderColor, colour);
   // The album shows every brush in the new colour.
   for (int j = 0; j < 8; ++j) {
-    EXPECT_TRUE(testing::ShapeIn(f.Image5[j]->Image, f.picBrushes[j]->Image, colour)) << j;
-    EXPECT_GT(testing::InkCount(f.Image5[j]->Image), 0) << j;
+    EXPECT_TRUE(testing::ShapeIn(f.brushImages[j]->Image, f.storedBrushes[j]->Image, colour)) << j;
+    EXPECT_GT(testing::InkCount(f.brushImages[j]->Image), 0) << j;
   }
   // The fill side is untouched.
-  EXPECT_EQ(f.lblFillColor.BackColor, kWhite);
-  EXPECT_EQ(f.Shape1[0]->FillColor, kOrange);
+  EXPECT_EQ(f.fillColourBox.BackColor, kWhite);
+  EXPECT_EQ(f.fillStyleCellSamples[0]->FillColor, kOrange);
 }
 
 TEST(Palette, ARightPressSetsTheFillAndItsDependents) {
   Started s;
-  frmPaint& f = s.f();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.Shape1[i]->FillColor, kOrange) << i;
+  PaintWindow& f = s.f();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.fillStyleCellSamples[i]->FillColor, kOrange) << i;
   const ColourState before = StateOf(f);
   const Color colour = f.SwatchColor(12);
-  f.lblColor_MouseDown(12, kRightButton, 0, 0, 0);
-  EXPECT_EQ(f.lblFillColor.BackColor, colour);
-  EXPECT_EQ(f.Picture8.BackColor, colour);
-  EXPECT_EQ(f.Shape6.FillColor, colour);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.Shape1[i]->FillColor, colour) << i;
-  EXPECT_EQ(f.lblForeColor.BackColor, before.fore);
-  EXPECT_EQ(f.picPaint.Image.ForeColor, before.penColour);
-  EXPECT_EQ(f.Line1.BorderColor, before.widthSample);
+  f.OnSwatchPress(12, kRightButton, 0, 0, 0);
+  EXPECT_EQ(f.fillColourBox.BackColor, colour);
+  EXPECT_EQ(f.eraserSquare.BackColor, colour);
+  EXPECT_EQ(f.fillStyleSample.FillColor, colour);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.fillStyleCellSamples[i]->FillColor, colour) << i;
+  EXPECT_EQ(f.foregroundColourBox.BackColor, before.fore);
+  EXPECT_EQ(f.canvas.Image.ForeColor, before.penColour);
+  EXPECT_EQ(f.widthSample.BorderColor, before.widthSample);
 }
 
 TEST(Palette, OtherButtonsChangeNothing) {
   for (int32_t button : {int32_t{kMiddleButton}, 0, kLeftButton | kRightButton}) {
     Started s;
     const ColourState before = StateOf(s.f());
-    s.f().lblColor_MouseDown(12, button, 0, 0, 0);
+    s.f().OnSwatchPress(12, button, 0, 0, 0);
     EXPECT_EQ(StateOf(s.f()), before) << button;
   }
 }
@@ -114,20 +115,20 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
   constexpr Color kChosen = 0x3366CC;
   struct Case {
     const char* what;
-    std::function<void(frmPaint&)> open;
+    std::function<void(PaintWindow&)> open;
     std::optional<int32_t> answer;
     std::function<ColourState(ColourState)> expected;  // from the state before
   } cases[] = {
-      {"foreground, cancelled", [](frmPaint& f) { f.lblForeColor_DblClick(); }, std::nullopt,
-       [](ColourState s) { return s; }},
-      {"fill, cancelled", [](frmPaint& f) { f.lblFillColor_DblClick(); }, std::nullopt,
-       [](ColourState s) { return s; }},
-      {"menu foreground, cancelled", [](frmPaint& f) { f.mnuForegroundColor_Click(); },
+      {"foreground, cancelled", [](PaintWindow& f) { f.OnForegroundBoxDoubleClick(); },
        std::nullopt, [](ColourState s) { return s; }},
-      {"menu fill, cancelled", [](frmPaint& f) { f.mnuFillColor_Click(); }, std::nullopt,
+      {"fill, cancelled", [](PaintWindow& f) { f.OnFillBoxDoubleClick(); }, std::nullopt,
+       [](ColourState s) { return s; }},
+      {"menu foreground, cancelled", [](PaintWindow& f) { f.OnForegroundColourEntry(); },
+       std::nullopt, [](ColourState s) { return s; }},
+      {"menu fill, cancelled", [](PaintWindow& f) { f.OnFillColourEntry(); }, std::nullopt,
        [](ColourState s) { return s; }},
       // The width sample keeps the last palette colour.
-      {"foreground chosen", [](frmPaint& f) { f.mnuForegroundColor_Click(); }, kChosen,
+      {"foreground chosen", [](PaintWindow& f) { f.OnForegroundColourEntry(); }, kChosen,
        [](ColourState s) {
          s.fore = kChosen;
          s.penColour = kWhite ^ kChosen;
@@ -135,7 +136,7 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
          return s;
        }},
       // The eraser and the panel's fill sample keep the last palette colour.
-      {"fill chosen", [](frmPaint& f) { f.lblFillColor_DblClick(); }, kChosen,
+      {"fill chosen", [](PaintWindow& f) { f.OnFillBoxDoubleClick(); }, kChosen,
        [](ColourState s) {
          s.fill = kChosen;
          s.firstStyleSample = kChosen;
@@ -144,7 +145,7 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
   };
   for (const Case& c : cases) {
     Started s;
-    s.f().picPaint.Image.DrawMode = kCopyPen;
+    s.f().canvas.Image.DrawMode = kCopyPen;
     s.platform.colors = {c.answer};
     const ColourState before = StateOf(s.f());
     c.open(s.f());
@@ -158,24 +159,24 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
 TEST(ColourLabels, HoveringShowsTheirHintsAndEmptiesTheOtherPanels) {
   struct Case {
     const char* what;
-    std::function<void(frmPaint&)> hover;
+    std::function<void(PaintWindow&)> hover;
     const char* hint;
   } cases[] = {
-      {"a swatch", [](frmPaint& f) { f.lblColor_MouseMove(3); },
+      {"a swatch", [](PaintWindow& f) { f.OnSwatchHover(3); },
        "Click to set the foreground color; Right-click to set the background color"},
-      {"the foreground box", [](frmPaint& f) { f.lblForeColor_MouseMove(); },
+      {"the foreground box", [](PaintWindow& f) { f.OnForegroundBoxHover(); },
        "Double-click to set the foreground color with custom color"},
-      {"the fill box", [](frmPaint& f) { f.lblFillColor_MouseMove(); },
+      {"the fill box", [](PaintWindow& f) { f.OnFillBoxHover(); },
        "Double-click to set the background color with custom color"},
   };
   for (const Case& c : cases) {
     Started s;
     s.f().UpdateStatusBar(0, 15, 200, 0, false);
-    s.f().sta.Panels[2].Text = "stale";
+    s.f().statusBar.Panels[2].Text = "stale";
     c.hover(s.f());
-    EXPECT_EQ(s.f().sta.Panels[0].Text, c.hint) << c.what;
-    EXPECT_EQ(s.f().sta.Panels[1].Text, "") << c.what;
-    EXPECT_EQ(s.f().sta.Panels[2].Text, "") << c.what;
+    EXPECT_EQ(s.f().statusBar.Panels[0].Text, c.hint) << c.what;
+    EXPECT_EQ(s.f().statusBar.Panels[1].Text, "") << c.what;
+    EXPECT_EQ(s.f().statusBar.Panels[2].Text, "") << c.what;
   }
 }
 

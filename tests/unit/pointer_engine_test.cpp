@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
@@ -21,9 +21,9 @@ using testing::FakePlatform;
 
 struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 0, int32_t heightPx = 0) {
-    if (widthPx > 0) form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+    if (widthPx > 0) form->canvas.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  Surface& canvas() { return form->picPaint.Image; }
+  Surface& canvas() { return form->canvas.Image; }
 };
 
 TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
@@ -56,11 +56,11 @@ TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
   };
   Started s;
   for (const Case& c : cases) {
-    s.f().lngX1 = c.x1;
-    s.f().lngY1 = c.y1;
+    s.f().startX = c.x1;
+    s.f().startY = c.y1;
     s.f().ConstrainEndPoint(c.x, c.y, c.shift, c.allowCtrl);
-    EXPECT_EQ(s.f().lngX2, c.x2) << c.x << "," << c.y << " shift " << c.shift;
-    EXPECT_EQ(s.f().lngY2, c.y2) << c.x << "," << c.y << " shift " << c.shift;
+    EXPECT_EQ(s.f().endX, c.x2) << c.x << "," << c.y << " shift " << c.shift;
+    EXPECT_EQ(s.f().endY, c.y2) << c.x << "," << c.y << " shift " << c.shift;
   }
 }
 
@@ -68,37 +68,37 @@ TEST(PointerEngine, OnlyTheLeftAndRightButtonsDraw) {
   // 4 is the middle button; 3 is left and right reported together during a move.
   for (int32_t button : {int32_t{kMiddleButton}, 3, 0}) {
     Started s(20, 10);
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     const auto blank = Pixels(s.canvas());
-    f.picPaint_MouseDown(button, 0, 5, 5);
-    EXPECT_FALSE(f.blnDrawing) << button;
-    f.picPaint_MouseMove(button, 0, 15, 5);
-    f.picPaint_MouseUp(button, 0, 15, 5);
+    f.OnCanvasPress(button, 0, 5, 5);
+    EXPECT_FALSE(f.drawing) << button;
+    f.OnCanvasMove(button, 0, 15, 5);
+    f.OnCanvasRelease(button, 0, 15, 5);
     EXPECT_EQ(Pixels(s.canvas()), blank) << button;
-    EXPECT_FALSE(f.mnuUndo.Enabled) << button;
-    EXPECT_FALSE(f.blnModified) << button;
+    EXPECT_FALSE(f.undoEntry.Enabled) << button;
+    EXPECT_FALSE(f.modified) << button;
 
     // Nor does such a move extend a stroke begun with the left button.
-    f.picPaint_MouseDown(kLeftButton, 0, 2, 2);
+    f.OnCanvasPress(kLeftButton, 0, 2, 2);
     const auto dot = Pixels(s.canvas());
-    f.picPaint_MouseMove(button, 0, 15, 8);
+    f.OnCanvasMove(button, 0, 15, 8);
     EXPECT_EQ(Pixels(s.canvas()), dot) << button;
-    EXPECT_TRUE(f.blnDrawing);
+    EXPECT_TRUE(f.drawing);
   }
 }
 
 TEST(PointerEngine, AReleaseWithoutAPressOnlyUpdatesTheStatusBar) {
   Started s(20, 10);
-  frmPaint& f = s.f();
-  f.picPaint_MouseMove(0, 0, 12.5f, 7);
-  EXPECT_EQ(f.sta.Panels[1].Text, "12.5,7");
+  PaintWindow& f = s.f();
+  f.OnCanvasMove(0, 0, 12.5f, 7);
+  EXPECT_EQ(f.statusBar.Panels[1].Text, "12.5,7");
   const auto blank = Pixels(s.canvas());
-  f.picPaint_MouseUp(kLeftButton, 0, 4, 4);
+  f.OnCanvasRelease(kLeftButton, 0, 4, 4);
   EXPECT_EQ(Pixels(s.canvas()), blank);
-  EXPECT_FALSE(f.mnuUndo.Enabled);
-  EXPECT_FALSE(f.blnModified);
-  EXPECT_EQ(f.intBufferIndex, 0);
-  EXPECT_EQ(f.sta.Panels[1].Text, "0,0");
+  EXPECT_FALSE(f.undoEntry.Enabled);
+  EXPECT_FALSE(f.modified);
+  EXPECT_EQ(f.currentSlot, 0);
+  EXPECT_EQ(f.statusBar.Panels[1].Text, "0,0");
 }
 
 TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
@@ -110,16 +110,16 @@ TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
   for (int32_t tool = 0; tool < kToolCount; ++tool) {
     if (tool == ToolIndex(ToolId::Unused)) continue;
     Started s;
-    frmPaint& f = s.f();
-    f.intTool = tool;
-    f.picPaint_MouseDown(kLeftButton, 0, 5, 5);
-    EXPECT_TRUE(f.blnDrawing) << tool;
-    f.picPaint_MouseUp(kLeftButton, 0, 5, 5);
-    EXPECT_FALSE(f.blnDrawing) << tool;
+    PaintWindow& f = s.f();
+    f.toolIndex = tool;
+    f.OnCanvasPress(kLeftButton, 0, 5, 5);
+    EXPECT_TRUE(f.drawing) << tool;
+    f.OnCanvasRelease(kLeftButton, 0, 5, 5);
+    EXPECT_FALSE(f.drawing) << tool;
     const bool pushes = std::find(noStep.begin(), noStep.end(), tool) == noStep.end();
-    EXPECT_EQ(f.intBufferIndex, pushes ? 1 : 0) << tool;
-    EXPECT_EQ(f.mnuUndo.Enabled, pushes) << tool;
-    EXPECT_EQ(f.blnModified, pushes) << tool;
+    EXPECT_EQ(f.currentSlot, pushes ? 1 : 0) << tool;
+    EXPECT_EQ(f.undoEntry.Enabled, pushes) << tool;
+    EXPECT_EQ(f.modified, pushes) << tool;
   }
 }
 
@@ -145,44 +145,44 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
   };
   for (const Case& c : cases) {
     Started s;
-    frmPaint& f = s.f();
-    f.intTool = ToolIndex(c.tool);
-    f.lblForeColor.BackColor = kFore;
-    f.lblFillColor.BackColor = kFill;
-    f.intBorderStyle = kDash;
-    f.intFillStyle = kFillCross;
-    f.lngShapeFill = c.shapeFill;
-    f.Slider1.Value = 4;
+    PaintWindow& f = s.f();
+    f.toolIndex = ToolIndex(c.tool);
+    f.foregroundColourBox.BackColor = kFore;
+    f.fillColourBox.BackColor = kFill;
+    f.lineStyle = kDash;
+    f.fillStyle = kFillCross;
+    f.shapeFill = c.shapeFill;
+    f.widthSlider.Value = 4;
     s.canvas().FillColor = kUntouched;
-    f.picPaint_MouseDown(kRightButton, 0, 10.5f, 11.5f);
+    f.OnCanvasPress(kRightButton, 0, 10.5f, 11.5f);
     const Surface& pen = s.canvas();
-    EXPECT_EQ(pen.DrawMode, kXorPen) << f.intTool;
-    EXPECT_EQ(pen.DrawStyle, c.drawStyle) << f.intTool;
-    EXPECT_EQ(pen.DrawWidth, c.drawWidth) << f.intTool;
-    EXPECT_EQ(pen.ForeColor, c.foreColor) << f.intTool;
-    EXPECT_EQ(pen.FillColor, c.fillColor) << f.intTool;
-    EXPECT_EQ(pen.FillStyle, c.fillStyle) << f.intTool;
-    EXPECT_EQ(f.lngX1, 10) << f.intTool;  // halves to the even neighbour
-    EXPECT_EQ(f.lngY1, 12) << f.intTool;
-    EXPECT_EQ(f.lngX2, 10) << f.intTool;
-    EXPECT_EQ(f.lngY2, 12) << f.intTool;
+    EXPECT_EQ(pen.DrawMode, kXorPen) << f.toolIndex;
+    EXPECT_EQ(pen.DrawStyle, c.drawStyle) << f.toolIndex;
+    EXPECT_EQ(pen.DrawWidth, c.drawWidth) << f.toolIndex;
+    EXPECT_EQ(pen.ForeColor, c.foreColor) << f.toolIndex;
+    EXPECT_EQ(pen.FillColor, c.fillColor) << f.toolIndex;
+    EXPECT_EQ(pen.FillStyle, c.fillStyle) << f.toolIndex;
+    EXPECT_EQ(f.startX, 10) << f.toolIndex;  // halves to the even neighbour
+    EXPECT_EQ(f.startY, 12) << f.toolIndex;
+    EXPECT_EQ(f.endX, 10) << f.toolIndex;
+    EXPECT_EQ(f.endY, 12) << f.toolIndex;
   }
 }
 
 TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   Started direct(16, 12);
-  direct.f().intTool = ToolIndex(ToolId::Select);
-  direct.f().picPaint_MouseDown(kLeftButton, 0, 2, 2);
-  direct.f().picPaint_MouseMove(kLeftButton, 0, 12, 9);
+  direct.f().toolIndex = ToolIndex(ToolId::Select);
+  direct.f().OnCanvasPress(kLeftButton, 0, 2, 2);
+  direct.f().OnCanvasMove(kLeftButton, 0, 12, 9);
 
   Started wandering(16, 12);
-  frmPaint& f = wandering.f();
-  f.intTool = ToolIndex(ToolId::Select);
+  PaintWindow& f = wandering.f();
+  f.toolIndex = ToolIndex(ToolId::Select);
   const auto blank = Pixels(wandering.canvas());
-  f.picPaint_MouseDown(kLeftButton, 0, 2, 2);
-  f.picPaint_MouseMove(kLeftButton, 0, 6, 4);
-  f.picPaint_MouseMove(kLeftButton, 0, 14, 11);
-  f.picPaint_MouseMove(kLeftButton, 0, 12, 9);
+  f.OnCanvasPress(kLeftButton, 0, 2, 2);
+  f.OnCanvasMove(kLeftButton, 0, 6, 4);
+  f.OnCanvasMove(kLeftButton, 0, 14, 11);
+  f.OnCanvasMove(kLeftButton, 0, 12, 9);
 
   EXPECT_EQ(Pixels(wandering.canvas()), Pixels(direct.canvas()));
   EXPECT_NE(Pixels(wandering.canvas()), blank);
@@ -197,15 +197,15 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
   EXPECT_EQ(band, black) << testing::ToArt(wandering.canvas());
   for (const auto& p : band)
     EXPECT_EQ(outline.Point(p.first, p.second), kBlack) << p.first << "," << p.second;
-  EXPECT_EQ(f.sta.Panels[2].Text, "10x7");
+  EXPECT_EQ(f.statusBar.Panels[2].Text, "10x7");
 
   // Shift squares the band from the smaller extent; Ctrl does nothing for a selection.
-  f.picPaint_MouseMove(kLeftButton, kShiftMask, 12, 9);
-  EXPECT_EQ(f.lngX2, 9);
-  EXPECT_EQ(f.lngY2, 9);
-  f.picPaint_MouseMove(kLeftButton, kCtrlMask, 12, 5);
-  EXPECT_EQ(f.lngX2, 12);
-  EXPECT_EQ(f.lngY2, 5);
+  f.OnCanvasMove(kLeftButton, kShiftMask, 12, 9);
+  EXPECT_EQ(f.endX, 9);
+  EXPECT_EQ(f.endY, 9);
+  f.OnCanvasMove(kLeftButton, kCtrlMask, 12, 5);
+  EXPECT_EQ(f.endX, 12);
+  EXPECT_EQ(f.endY, 5);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
@@ -26,37 +26,37 @@ constexpr Color kRed = 0x0000FF;
 
 struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 320, int32_t heightPx = 320) {
-    form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+    form->canvas.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
   }
-  Surface& canvas() { return form->picPaint.Image; }
+  Surface& canvas() { return form->canvas.Image; }
   // Snapshots pushed since start-up.
-  int32_t snapshots() const { return form->intBufferIndex; }
+  int32_t snapshots() const { return form->currentSlot; }
 };
 
-void Click(frmPaint& f, float x, float y) {
-  f.picPaint_MouseDown(kLeftButton, 0, x, y);
-  f.picPaint_MouseUp(kLeftButton, 0, x, y);
+void Click(PaintWindow& f, float x, float y) {
+  f.OnCanvasPress(kLeftButton, 0, x, y);
+  f.OnCanvasRelease(kLeftButton, 0, x, y);
 }
 
 // A double-click arrives as press, release, click and double-click.
-void DoubleClick(frmPaint& f, float x, float y) {
+void DoubleClick(PaintWindow& f, float x, float y) {
   Click(f, x, y);
-  f.picPaint_Click();
-  f.picPaint_DblClick();
+  f.OnCanvasClick();
+  f.OnCanvasDoubleClick();
 }
 
 TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
   Started s;
-  frmPaint& f = s.f();
-  f.lblFillColor.BackColor = kRed;  // shape fill mode 1, solid, after start-up
+  PaintWindow& f = s.f();
+  f.fillColourBox.BackColor = kRed;  // shape fill mode 1, solid, after start-up
   f.SelectTool(kPolygonTool);
   Click(f, 0, 0);
   Click(f, 100, 0);
   Click(f, 0, 100);
   EXPECT_EQ(s.snapshots(), 0);  // placing vertices records nothing
-  f.picPaint_KeyUp(kEnterKey, 0);
+  f.OnCanvasKeyUp(kEnterKey, 0);
   EXPECT_EQ(s.snapshots(), 1);
-  EXPECT_FALSE(f.blnPolygonStarted);
+  EXPECT_FALSE(f.polygonStarted);
 
   struct Probe {
     int32_t x, y;
@@ -75,20 +75,20 @@ TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
 TEST(Polygon, WaysOfFinishing) {
   struct Case {
     const char* what;
-    std::function<void(frmPaint&)> act;
+    std::function<void(PaintWindow&)> act;
     RectL ink;  // empty: nothing visible
   } cases[] = {
-      {"a double-click as the first action", [](frmPaint& f) { DoubleClick(f, 40, 40); }, {}},
+      {"a double-click as the first action", [](PaintWindow& f) { DoubleClick(f, 40, 40); }, {}},
       {"a press, then a double-click elsewhere: the line between",
-       [](frmPaint& f) {
+       [](PaintWindow& f) {
          Click(f, 40, 40);
          DoubleClick(f, 140, 40);
        },
        {39, 39, 142, 42}},
       {"a press, then Enter: Enter adds no vertex",
-       [](frmPaint& f) {
+       [](PaintWindow& f) {
          Click(f, 40, 40);
-         f.picPaint_KeyUp(kEnterKey, 0);
+         f.OnCanvasKeyUp(kEnterKey, 0);
        },
        {}},
   };
@@ -96,7 +96,7 @@ TEST(Polygon, WaysOfFinishing) {
     Started s;
     s.f().SelectTool(kPolygonTool);
     c.act(s.f());
-    EXPECT_FALSE(s.f().blnPolygonStarted) << c.what;
+    EXPECT_FALSE(s.f().polygonStarted) << c.what;
     EXPECT_EQ(s.snapshots(), 1) << c.what;
     const RectL ink = Ink(s.canvas());
     EXPECT_EQ(ink.Empty(), c.ink.Empty()) << c.what;
@@ -110,14 +110,14 @@ TEST(Polygon, WaysOfFinishing) {
 
 TEST(Polygon, TheFirstDragMakesASecondVertex) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   f.SelectTool(kPolygonTool);
-  f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
-  f.picPaint_MouseMove(kLeftButton, 0, 60, 30);
-  f.picPaint_MouseMove(kLeftButton, 0, 80, 20);
-  f.picPaint_MouseUp(kLeftButton, 0, 80, 20);
-  ASSERT_EQ(f.ptPolygon.size(), 2u);
-  EXPECT_EQ(f.ptPolygon[1], (PointL{80, 20}));
+  f.OnCanvasPress(kLeftButton, 0, 20, 20);
+  f.OnCanvasMove(kLeftButton, 0, 60, 30);
+  f.OnCanvasMove(kLeftButton, 0, 80, 20);
+  f.OnCanvasRelease(kLeftButton, 0, 80, 20);
+  ASSERT_EQ(f.polygonPoints.size(), 2u);
+  EXPECT_EQ(f.polygonPoints[1], (PointL{80, 20}));
   // Only the last position of the dragged vertex shows.
   const RectL ink = Ink(s.canvas());
   EXPECT_EQ(ink.top, 19);
@@ -126,23 +126,23 @@ TEST(Polygon, TheFirstDragMakesASecondVertex) {
 
 TEST(Curve, ANewCurveSurroundsThePressWithItsHandles) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   f.SelectTool(kCurveTool);
   Click(f, 200, 200);
   const PointL corners[4] = {{150, 150}, {250, 150}, {150, 250}, {250, 250}};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_TRUE(f.imgBezier[k]->Visible) << k;
-    EXPECT_EQ(f.imgBezier[k]->Left, corners[k].x) << k;
-    EXPECT_EQ(f.imgBezier[k]->Top, corners[k].y) << k;
-    EXPECT_EQ(f.imgBezier[k]->Width, 12) << k;
+    EXPECT_TRUE(f.curveHandles[k]->Visible) << k;
+    EXPECT_EQ(f.curveHandles[k]->Left, corners[k].x) << k;
+    EXPECT_EQ(f.curveHandles[k]->Top, corners[k].y) << k;
+    EXPECT_EQ(f.curveHandles[k]->Width, 12) << k;
   }
   // The preview runs from control point 0, (156, 156), to control point 3, (256, 256).
   EXPECT_EQ(s.canvas().Point(156, 156), kBlack);
   EXPECT_EQ(s.canvas().Point(256, 256), kBlack);
   EXPECT_EQ(s.snapshots(), 0);
 
-  f.picPaint_KeyUp(kEnterKey, 0);
-  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.imgBezier[k]->Visible) << k;
+  f.OnCanvasKeyUp(kEnterKey, 0);
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.curveHandles[k]->Visible) << k;
   EXPECT_EQ(s.canvas().Point(156, 156), kBlack);
   EXPECT_EQ(s.canvas().Point(256, 256), kBlack);
   EXPECT_EQ(s.snapshots(), 1);
@@ -150,7 +150,7 @@ TEST(Curve, ANewCurveSurroundsThePressWithItsHandles) {
 
 TEST(Curve, AnAbandonedCurveLeavesThePictureAsItWas) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   Surface& canvas = s.canvas();
   canvas.DrawMode = kCopyPen;
   canvas.FilledBox(100, 100, 200, 200, kRed);  // something under the curve
@@ -159,33 +159,33 @@ TEST(Curve, AnAbandonedCurveLeavesThePictureAsItWas) {
   f.SelectTool(kCurveTool);
   Click(f, 150, 150);
   // Dragging on the canvas moves the whole curve.
-  f.picPaint_MouseDown(kLeftButton, 0, 170, 170);
-  f.picPaint_MouseMove(kLeftButton, 0, 180, 190);
-  f.picPaint_MouseUp(kLeftButton, 0, 180, 190);
-  EXPECT_EQ(f.imgBezier[0]->Left, 110);
-  EXPECT_EQ(f.imgBezier[0]->Top, 120);
+  f.OnCanvasPress(kLeftButton, 0, 170, 170);
+  f.OnCanvasMove(kLeftButton, 0, 180, 190);
+  f.OnCanvasRelease(kLeftButton, 0, 180, 190);
+  EXPECT_EQ(f.curveHandles[0]->Left, 110);
+  EXPECT_EQ(f.curveHandles[0]->Top, 120);
   // Dragging a handle moves that handle; the grabbed point stays under the pointer.
-  f.imgBezier_MouseDown(3, kLeftButton, 0, 6, 6);
-  f.imgBezier_MouseMove(3, kLeftButton, 0, 16, 36);
-  f.imgBezier_MouseUp(3, kLeftButton, 0, 16, 36);
-  f.imgBezier_MouseMove(3, 0, 0, 30, 30);  // after the release the handle stays
-  EXPECT_EQ(f.imgBezier[3]->Left, 220);
-  EXPECT_EQ(f.imgBezier[3]->Top, 250);
+  f.OnCurveHandlePress(3, kLeftButton, 0, 6, 6);
+  f.OnCurveHandleMove(3, kLeftButton, 0, 16, 36);
+  f.OnCurveHandleRelease(3, kLeftButton, 0, 16, 36);
+  f.OnCurveHandleMove(3, 0, 0, 30, 30);  // after the release the handle stays
+  EXPECT_EQ(f.curveHandles[3]->Left, 220);
+  EXPECT_EQ(f.curveHandles[3]->Top, 250);
   EXPECT_NE(Pixels(canvas), before);
 
   f.AbandonCurve();
-  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.imgBezier[k]->Visible) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.curveHandles[k]->Visible) << k;
   EXPECT_EQ(Pixels(canvas), before);
   EXPECT_EQ(s.snapshots(), 0);
 
   // The next press starts a new curve where it happens.
   Click(f, 100, 100);
-  EXPECT_EQ(f.imgBezier[0]->Left, 50);
-  EXPECT_EQ(f.imgBezier[0]->Top, 50);
+  EXPECT_EQ(f.curveHandles[0]->Left, 50);
+  EXPECT_EQ(f.curveHandles[0]->Top, 50);
 }
 
 // Draws the same pending figure: an open polygon of three vertices, or a new curve.
-void StartFigure(frmPaint& f, int32_t tool) {
+void StartFigure(PaintWindow& f, int32_t tool) {
   f.SelectTool(tool);
   if (tool == kPolygonTool) {
     Click(f, 40, 40);
@@ -200,8 +200,8 @@ TEST(PendingFigure, APaletteColourRedrawsItOnceInTheNewColour) {
   for (int32_t tool : {kPolygonTool, kCurveTool}) {
     Started recoloured, reference;
     StartFigure(recoloured.f(), tool);
-    recoloured.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
-    reference.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
+    recoloured.f().OnSwatchPress(kRedSwatch, kLeftButton, 0, 0, 0);
+    reference.f().OnSwatchPress(kRedSwatch, kLeftButton, 0, 0, 0);
     StartFigure(reference.f(), tool);
     EXPECT_EQ(Pixels(recoloured.canvas()), Pixels(reference.canvas())) << tool;
     EXPECT_FALSE(Ink(recoloured.canvas()).Empty()) << tool;
@@ -212,10 +212,10 @@ TEST(PendingFigure, ANewWidthRedrawsItOnceAtThatWidth) {
   for (int32_t tool : {kPolygonTool, kCurveTool}) {
     Started widened, reference;
     StartFigure(widened.f(), tool);
-    widened.f().Slider1.Value = 10;
-    widened.f().Slider1_Change();
-    reference.f().Slider1.Value = 10;
-    reference.f().Slider1_Change();
+    widened.f().widthSlider.Value = 10;
+    widened.f().OnWidthChanged();
+    reference.f().widthSlider.Value = 10;
+    reference.f().OnWidthChanged();
     StartFigure(reference.f(), tool);
     EXPECT_EQ(Pixels(widened.canvas()), Pixels(reference.canvas())) << tool;
   }
@@ -224,23 +224,23 @@ TEST(PendingFigure, ANewWidthRedrawsItOnceAtThatWidth) {
 TEST(PendingFigure, OtherToolsOrNothingPendingLeaveThePicture) {
   struct Case {
     const char* what;
-    std::function<void(frmPaint&)> setUp;
+    std::function<void(PaintWindow&)> setUp;
   } cases[] = {
       {"polygon open, another tool current",
-       [](frmPaint& f) {
+       [](PaintWindow& f) {
          StartFigure(f, kPolygonTool);
          f.SelectTool(ToolIndex(ToolId::Line));
        }},
-      {"polygon tool, nothing open", [](frmPaint& f) { f.SelectTool(kPolygonTool); }},
-      {"curve tool, nothing open", [](frmPaint& f) { f.SelectTool(kCurveTool); }},
+      {"polygon tool, nothing open", [](PaintWindow& f) { f.SelectTool(kPolygonTool); }},
+      {"curve tool, nothing open", [](PaintWindow& f) { f.SelectTool(kCurveTool); }},
   };
   for (const Case& c : cases) {
     Started s;
     c.setUp(s.f());
     const auto before = Pixels(s.canvas());
-    s.f().lblColor_MouseDown(kRedSwatch, kLeftButton, 0, 0, 0);
-    s.f().Slider1.Value = 7;
-    s.f().Slider1_Change();
+    s.f().OnSwatchPress(kRedSwatch, kLeftButton, 0, 0, 0);
+    s.f().widthSlider.Value = 7;
+    s.f().OnWidthChanged();
     EXPECT_EQ(Pixels(s.canvas()), before) << c.what;
   }
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
 
@@ -20,35 +20,34 @@ Color Marked(int32_t x, int32_t y) { return (x & 0xFF) | (y & 0xFF) << 8 | 0x40 
 
 struct Scene : testing::StartedForm {
   explicit Scene(int32_t width = 240, int32_t height = 160) {
-    f().SetPictureSize(f().picPaint, width, height);
-    Surface& c = f().picPaint.Image;
+    f().SetPictureSize(f().canvas, width, height);
+    Surface& c = f().canvas.Image;
     for (int32_t y = 0; y < c.Height(); ++y)
       for (int32_t x = 0; x < c.Width(); ++x) c.SetPixel(x, y, Marked(x, y));
-    f().SetImageBuffer();
-    f().optTools_Click(ToolIndex(ToolId::Select));
+    f().RecordUndoStep();
+    f().OnToolChosen(ToolIndex(ToolId::Select));
     undoSteps = Steps();
   }
-  Surface& canvas() { return f().picPaint.Image; }
-  PictureBox& sel() { return f().picSelect; }
+  Surface& canvas() { return f().canvas.Image; }
+  PictureBox& sel() { return f().floatingSelection; }
   // The band dragged with the Select tool; releases where the last move went.
   void Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t shift = 0,
             int32_t button = kLeftButton) {
-    f().picPaint_MouseDown(button, shift, static_cast<float>(x1), static_cast<float>(y1));
-    f().picPaint_MouseMove(button, shift, static_cast<float>((x1 + x2) / 2),
-                           static_cast<float>((y1 + y2) / 2));
-    f().picPaint_MouseMove(button, shift, static_cast<float>(x2), static_cast<float>(y2));
-    f().picPaint_MouseUp(button, shift, static_cast<float>(x2), static_cast<float>(y2));
+    f().OnCanvasPress(button, shift, static_cast<float>(x1), static_cast<float>(y1));
+    f().OnCanvasMove(button, shift, static_cast<float>((x1 + x2) / 2),
+                     static_cast<float>((y1 + y2) / 2));
+    f().OnCanvasMove(button, shift, static_cast<float>(x2), static_cast<float>(y2));
+    f().OnCanvasRelease(button, shift, static_cast<float>(x2), static_cast<float>(y2));
   }
   // Drags the floating selection by (dx, dy) from a point inside it.
   void DragSelection(int32_t dx, int32_t dy, int32_t shift = 0) {
-    f().picSelect_MouseDown(kLeftButton, shift, 1, 1);
-    f().picSelect_MouseMove(kLeftButton, shift, static_cast<float>(1 + dx),
-                            static_cast<float>(1 + dy));
-    f().picSelect_MouseUp(kLeftButton, shift, static_cast<float>(1 + dx),
-                          static_cast<float>(1 + dy));
+    f().OnSelectionPress(kLeftButton, shift, 1, 1);
+    f().OnSelectionMove(kLeftButton, shift, static_cast<float>(1 + dx), static_cast<float>(1 + dy));
+    f().OnSelectionRelease(kLeftButton, shift, static_cast<float>(1 + dx),
+                           static_cast<float>(1 + dy));
   }
   // Undo steps recorded since the scene was set up.
-  int Steps() const { return (form->intBufferLast - form->intBufferFirst + 11) % 11; }
+  int Steps() const { return (form->lastSlot - form->firstSlot + 11) % 11; }
   int NewSteps() const { return Steps() - undoSteps; }
   int undoSteps = 0;
 };
@@ -76,11 +75,11 @@ TEST(Selection, TheBandMakesTheInsideTheSelection) {
     const auto before = Pixels(s.canvas());
     s.Band(c.x1, c.y1, c.x2, c.y2, c.shift, c.button);
     EXPECT_EQ(s.sel().Visible, c.made) << c.what;
-    EXPECT_EQ(s.f().mnuCut.Enabled, c.made) << c.what;
-    EXPECT_EQ(s.f().mnuCopy.Enabled, c.made) << c.what;
-    EXPECT_EQ(s.f().mnuDelete.Enabled, c.made) << c.what;
-    EXPECT_EQ(s.f().mnuCrop.Enabled, c.made) << c.what;
-    EXPECT_EQ(s.f().Picture13[3]->Enabled, c.made) << c.what;
+    EXPECT_EQ(s.f().cutEntry.Enabled, c.made) << c.what;
+    EXPECT_EQ(s.f().copyEntry.Enabled, c.made) << c.what;
+    EXPECT_EQ(s.f().deleteEntry.Enabled, c.made) << c.what;
+    EXPECT_EQ(s.f().cropEntry.Enabled, c.made) << c.what;
+    EXPECT_EQ(s.f().toolbarButtons[3]->Enabled, c.made) << c.what;
     if (!c.made) {
       EXPECT_EQ(Pixels(s.canvas()), before) << c.what << ": the band must be gone";
       continue;
@@ -89,7 +88,7 @@ TEST(Selection, TheBandMakesTheInsideTheSelection) {
     EXPECT_EQ(s.sel().Top, c.top) << c.what;
     EXPECT_EQ(s.sel().Image.Width(), c.width) << c.what;
     EXPECT_EQ(s.sel().Image.Height(), c.height) << c.what;
-    EXPECT_TRUE(s.f().blnSelectionInPlace) << c.what;
+    EXPECT_TRUE(s.f().selectionInPlace) << c.what;
     for (int32_t y = 0; y < c.height; ++y)
       for (int32_t x = 0; x < c.width; ++x)
         ASSERT_EQ(s.sel().Image.Point(x, y), Marked(c.left + x, c.top + y)) << c.what;
@@ -111,7 +110,7 @@ TEST(Selection, TheBandMakesTheInsideTheSelection) {
     s.f().CommitSelection();
     EXPECT_EQ(Pixels(s.canvas()), before) << c.what;
     EXPECT_EQ(s.NewSteps(), 0) << c.what;
-    EXPECT_FALSE(s.f().mnuCut.Enabled) << c.what;
+    EXPECT_FALSE(s.f().cutEntry.Enabled) << c.what;
   }
 }
 
@@ -131,7 +130,7 @@ TEST(Selection, TheFirstDragCutsAHoleUnlessCtrlAloneIsHeld) {
     Scene s;
     s.Band(20, 20, 61, 51);  // 40 x 30 at (21, 21)
     s.DragSelection(100, 0, c.firstShift);
-    EXPECT_FALSE(s.f().blnSelectionInPlace) << c.what;
+    EXPECT_FALSE(s.f().selectionInPlace) << c.what;
     EXPECT_EQ(s.canvas().Point(30, 30), c.holeAfterFirst ? kWhite : Marked(30, 30)) << c.what;
     s.DragSelection(0, 50, c.secondShift);
     // A second drag never cuts: the place the selection left after the first one is as it
@@ -157,31 +156,31 @@ TEST(Selection, PartsDraggedOffTheCanvasAreLostOnCommit) {
 
 TEST(Clipboard, PasteIsOfferedOnlyAfterTheFirstCopyOrCut) {
   Scene s;
-  EXPECT_FALSE(s.f().mnuPaste.Enabled);
-  EXPECT_FALSE(s.f().Picture13[5]->Enabled);
+  EXPECT_FALSE(s.f().pasteEntry.Enabled);
+  EXPECT_FALSE(s.f().toolbarButtons[5]->Enabled);
   s.Band(20, 20, 61, 51);
-  s.f().mnuCopy_Click();
-  EXPECT_TRUE(s.f().mnuPaste.Enabled);
-  EXPECT_TRUE(s.f().Picture13[5]->Enabled);
-  s.f().mnuDelete_Click();
-  EXPECT_TRUE(s.f().mnuPaste.Enabled) << "never disabled again";
+  s.f().OnCopy();
+  EXPECT_TRUE(s.f().pasteEntry.Enabled);
+  EXPECT_TRUE(s.f().toolbarButtons[5]->Enabled);
+  s.f().OnDelete();
+  EXPECT_TRUE(s.f().pasteEntry.Enabled) << "never disabled again";
 }
 
 TEST(Clipboard, CopyThenPasteFloatsACopyAtTheTopLeft) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  s.f().mnuCopy_Click();
-  s.f().mnuPaste_Click();
+  s.f().OnCopy();
+  s.f().OnPaste();
   EXPECT_EQ(s.NewSteps(), 0) << "the fresh selection was put down unchanged";
   EXPECT_TRUE(s.sel().Visible);
   EXPECT_EQ(s.sel().Left, 0);
   EXPECT_EQ(s.sel().Top, 0);
-  EXPECT_FALSE(s.f().blnSelectionInPlace);
+  EXPECT_FALSE(s.f().selectionInPlace);
   EXPECT_EQ(s.sel().Image.Point(0, 0), Marked(21, 21));
   EXPECT_EQ(s.canvas().Point(30, 30), Marked(30, 30)) << "the source stays";
 
   // A second Paste puts the first down at (0, 0), with its step, and floats another.
-  s.f().mnuPaste_Click();
+  s.f().OnPaste();
   EXPECT_EQ(s.NewSteps(), 1);
   EXPECT_EQ(s.canvas().Point(0, 0), Marked(21, 21));
   EXPECT_TRUE(s.sel().Visible);
@@ -192,14 +191,14 @@ TEST(Clipboard, CopyThenPasteFloatsACopyAtTheTopLeft) {
 TEST(Clipboard, CutLeavesWhiteAndPasteBringsThePixelsBack) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  s.f().mnuCut_Click();
+  s.f().OnCut();
   EXPECT_FALSE(s.sel().Visible);
   EXPECT_EQ(s.NewSteps(), 1);
   EXPECT_EQ(s.canvas().Point(21, 21), kWhite);
   EXPECT_EQ(s.canvas().Point(60, 50), kWhite);
   EXPECT_EQ(s.canvas().Point(20, 20), Marked(20, 20)) << "only the inside, frame erased";
   EXPECT_EQ(s.canvas().Point(61, 51), Marked(61, 51));
-  s.f().mnuPaste_Click();
+  s.f().OnPaste();
   s.f().CommitSelection();
   EXPECT_EQ(s.canvas().Point(0, 0), Marked(21, 21));
   EXPECT_EQ(s.canvas().Point(39, 29), Marked(60, 50));
@@ -211,7 +210,7 @@ TEST(Clipboard, DeleteFillsAFreshSelectionsPlaceOnly) {
     s.Band(20, 20, 61, 51);
     if (dragged) s.DragSelection(100, 0);
     const int stepsBefore = s.NewSteps();
-    s.f().mnuDelete_Click();
+    s.f().OnDelete();
     EXPECT_EQ(s.NewSteps(), stepsBefore + 1) << dragged;
     // The place it came from is white either way: filled now, or cut when it was lifted.
     for (int32_t y = 21; y < 51; ++y)
@@ -222,41 +221,41 @@ TEST(Clipboard, DeleteFillsAFreshSelectionsPlaceOnly) {
     }
     // Where a dragged selection floated, the picture is as it was under it.
     EXPECT_EQ(s.canvas().Point(130, 30), Marked(130, 30)) << dragged;
-    EXPECT_FALSE(s.f().mnuCopy.Enabled);
+    EXPECT_FALSE(s.f().copyEntry.Enabled);
   }
 }
 
 TEST(Clipboard, CropMakesTheSelectionThePicture) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  s.f().mnuCrop_Click();
+  s.f().OnCrop();
   EXPECT_EQ(s.canvas().Width(), 40);
   EXPECT_EQ(s.canvas().Height(), 30);
-  EXPECT_EQ(s.f().picPaint.Width, 40 * 15);
+  EXPECT_EQ(s.f().canvas.Width, 40 * 15);
   EXPECT_EQ(s.canvas().Point(0, 0), Marked(21, 21));
   EXPECT_EQ(s.NewSteps(), 1);
-  for (MenuItem* m : {&s.f().mnuCut, &s.f().mnuCopy, &s.f().mnuDelete, &s.f().mnuCrop})
+  for (MenuItem* m : {&s.f().cutEntry, &s.f().copyEntry, &s.f().deleteEntry, &s.f().cropEntry})
     EXPECT_FALSE(m->Enabled) << m->Name;
 }
 
 TEST(Clipboard, PasteChoosesTheSelectTool) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  s.f().mnuCopy_Click();
+  s.f().OnCopy();
   s.f().CommitSelection();
-  s.f().optTools_Click(ToolIndex(ToolId::Pencil));
-  s.f().mnuPaste_Click();
+  s.f().OnToolChosen(ToolIndex(ToolId::Pencil));
+  s.f().OnPaste();
   EXPECT_EQ(s.f().CurrentTool(), ToolId::Select);
-  EXPECT_TRUE(s.f().Shape2[ToolIndex(ToolId::Select)]->Visible);
+  EXPECT_TRUE(s.f().toolFrames[ToolIndex(ToolId::Select)]->Visible);
 }
 
 TEST(Clipboard, APasteLargerThanTheCanvasKeepsOnlyTheInside) {
   Scene s;
   Surface big(2000, 1500);
   testing::Flood(big, 0x123456);
-  s.f().picClipboard.AssignPicture(big);
+  s.f().clipboard.AssignPicture(big);
   s.f().SetPasteEnabled(true);
-  s.f().mnuPaste_Click();
+  s.f().OnPaste();
   s.f().CommitSelection();
   EXPECT_EQ(testing::PixelsOf(s.canvas(), 0x123456).size(),
             static_cast<size_t>(s.canvas().Width()) * s.canvas().Height());
@@ -266,56 +265,56 @@ TEST(Clipboard, APasteLargerThanTheCanvasKeepsOnlyTheInside) {
 
 TEST(Effects, ResizeOfASelectionFollowsTheMode) {
   struct Case {
-    MenuItem frmPaint::*mode;
+    MenuItem PaintWindow::*mode;
     int32_t width, height;
-  } cases[] = {{&frmPaint::mnuResizeBoth, 100, 50},
-               {&frmPaint::mnuResizeWidth, 100, 100},
-               {&frmPaint::mnuResizeHeight, 200, 50}};
+  } cases[] = {{&PaintWindow::resizeBothEntry, 100, 50},
+               {&PaintWindow::resizeWidthEntry, 100, 100},
+               {&PaintWindow::resizeHeightEntry, 200, 50}};
   for (const Case& c : cases) {
     Scene s;
     s.Band(20, 20, 221, 121);  // 200 x 100 at (21, 21)
-    s.f().mnuResizeMode_Click(s.f().*c.mode);
-    s.f().mnuResizeBy_Click(1);  // 50%
+    s.f().OnResizeMode(s.f().*c.mode);
+    s.f().OnResizeBy(1);  // 50%
     EXPECT_EQ(s.sel().Image.Width(), c.width);
     EXPECT_EQ(s.sel().Image.Height(), c.height);
     EXPECT_EQ(s.sel().Left, 21);
     EXPECT_EQ(s.sel().Top, 21);
     EXPECT_EQ(s.NewSteps(), 0) << "nothing recorded while it floats";
-    EXPECT_FALSE(s.f().blnSelectionInPlace);
+    EXPECT_FALSE(s.f().selectionInPlace);
   }
 }
 
 TEST(Effects, ResizePastTheLimitIsRefusedButStillRecorded) {
   testing::StartedForm s;
-  frmPaint& f = s.f();
-  f.SetPictureSize(f.picPaint, 2000, 300);
-  f.ResetImageBuffer();
-  f.mnuResizeBy_Click(6);  // 200%: 2000 x 15 x 2 = 60000 twips
-  EXPECT_EQ(f.picPaint.Image.Width(), 2000);
-  EXPECT_TRUE(f.mnuUndo.Enabled);
+  PaintWindow& f = s.f();
+  f.SetPictureSize(f.canvas, 2000, 300);
+  f.ResetHistory();
+  f.OnResizeBy(6);  // 200%: 2000 x 15 x 2 = 60000 twips
+  EXPECT_EQ(f.canvas.Image.Width(), 2000);
+  EXPECT_TRUE(f.undoEntry.Enabled);
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
 TEST(Effects, ShrinkingAveragesAndGrowingRepeatsPixels) {
   testing::StartedForm s;
-  frmPaint& f = s.f();
-  f.SetPictureSize(f.picPaint, 4, 2);
-  Surface& c = f.picPaint.Image;
+  PaintWindow& f = s.f();
+  f.SetPictureSize(f.canvas, 4, 2);
+  Surface& c = f.canvas.Image;
   c.SetPixel(0, 0, 0x000000);
   c.SetPixel(1, 0, 0x0000FF);
   c.SetPixel(0, 1, 0x0000FF);
   c.SetPixel(1, 1, 0x0000FF);
   testing::FillRect(c, {2, 0, 4, 2}, 0x00FF00);
-  f.mnuResizeBy_Click(1);  // 50%: 2 x 1
+  f.OnResizeBy(1);  // 50%: 2 x 1
   ASSERT_EQ(c.Width(), 2);
   ASSERT_EQ(c.Height(), 1);
   EXPECT_EQ(c.Point(0, 0), 0x0000BF);  // (0 + 255 * 3) / 4, rounded
   EXPECT_EQ(c.Point(1, 0), 0x00FF00);
-  f.mnuResizeBy_Click(6);  // 200%: 4 x 2, each pixel doubled
+  f.OnResizeBy(6);  // 200%: 4 x 2, each pixel doubled
   ASSERT_EQ(c.Width(), 4);
   EXPECT_EQ(c.Point(1, 1), 0x0000BF);
   EXPECT_EQ(c.Point(2, 0), 0x00FF00);
-  for (int i = 0; i < 20; ++i) f.mnuResizeBy_Click(0);  // 25% again and again
+  for (int i = 0; i < 20; ++i) f.OnResizeBy(0);  // 25% again and again
   EXPECT_EQ(c.Width(), 1);
   EXPECT_EQ(c.Height(), 1);
 }
@@ -324,19 +323,19 @@ TEST(Effects, ShrinkingAveragesAndGrowingRepeatsPixels) {
 TEST(Effects, FlipsTurnsAndInversionComeBackExactly) {
   struct Case {
     const char* what;
-    void (*apply)(frmPaint&);
+    void (*apply)(PaintWindow&);
     int times;
   } cases[] = {
-      {"flip horizontal twice", [](frmPaint& f) { f.mnuFlipHorizontal_Click(); }, 2},
-      {"flip vertical twice", [](frmPaint& f) { f.mnuFlipVertical_Click(); }, 2},
-      {"invert twice", [](frmPaint& f) { f.mnuInvertColors_Click(); }, 2},
-      {"four clockwise quarter turns", [](frmPaint& f) { f.mnuRotateBy_Click(1); }, 4},
+      {"flip horizontal twice", [](PaintWindow& f) { f.OnFlipHorizontal(); }, 2},
+      {"flip vertical twice", [](PaintWindow& f) { f.OnFlipVertical(); }, 2},
+      {"invert twice", [](PaintWindow& f) { f.OnInvertColours(); }, 2},
+      {"four clockwise quarter turns", [](PaintWindow& f) { f.OnRotateBy(1); }, 4},
       {"clockwise then anti-clockwise",
-       [](frmPaint& f) {
-         f.mnuRotateBy_Click(1);
-         f.mnuRotateDirection_Click(false);
-         f.mnuRotateBy_Click(1);
-         f.mnuRotateDirection_Click(true);
+       [](PaintWindow& f) {
+         f.OnRotateBy(1);
+         f.OnRotateDirection(false);
+         f.OnRotateBy(1);
+         f.OnRotateDirection(true);
        },
        1},
   };
@@ -351,21 +350,21 @@ TEST(Effects, FlipsTurnsAndInversionComeBackExactly) {
 
 TEST(Effects, AQuarterTurnMovesEveryPixelIntoTheSwappedSize) {
   Scene s(500, 400);
-  s.f().mnuRotateBy_Click(1);  // 90 degrees clockwise
+  s.f().OnRotateBy(1);  // 90 degrees clockwise
   ASSERT_EQ(s.canvas().Width(), 400);
   ASSERT_EQ(s.canvas().Height(), 500);
-  EXPECT_EQ(s.f().picPaint.Width, 400 * 15);
+  EXPECT_EQ(s.f().canvas.Width, 400 * 15);
   for (auto [x, y] : {std::pair{0, 0}, {399, 0}, {0, 499}, {399, 499}, {123, 321}})
     EXPECT_EQ(s.canvas().Point(x, y), Marked(y, 399 - x)) << x << "," << y;
-  s.f().mnuRotateDirection_Click(false);
-  s.f().mnuRotateBy_Click(5);  // 270 anti-clockwise is 90 clockwise
+  s.f().OnRotateDirection(false);
+  s.f().OnRotateBy(5);  // 270 anti-clockwise is 90 clockwise
   ASSERT_EQ(s.canvas().Width(), 500);
   EXPECT_EQ(s.canvas().Point(0, 0), Marked(499, 399)) << "two quarter turns are half a turn";
 }
 
 TEST(Effects, HalfATurnIsTwoFlipsAndTwoSteps) {
   Scene s(50, 40);
-  s.f().mnuRotateBy_Click(3);
+  s.f().OnRotateBy(3);
   EXPECT_EQ(s.NewSteps(), 2);
   EXPECT_EQ(s.canvas().Point(0, 0), Marked(49, 39));
 }
@@ -373,7 +372,7 @@ TEST(Effects, HalfATurnIsTwoFlipsAndTwoSteps) {
 TEST(Effects, AnEighthTurnKeepsTheSizeWithWhiteCorners) {
   Scene s(200, 100);
   testing::Flood(s.canvas(), 0x336699);
-  s.f().mnuRotateBy_Click(0);
+  s.f().OnRotateBy(0);
   EXPECT_EQ(s.canvas().Width(), 200);
   EXPECT_EQ(s.canvas().Height(), 100);
   EXPECT_EQ(s.canvas().Point(0, 0), kWhite);
@@ -385,11 +384,11 @@ TEST(Effects, AnEighthTurnKeepsTheSizeWithWhiteCorners) {
 TEST(Effects, OnAFloatingSelectionNothingIsRecordedUntilItIsPutDown) {
   Scene s;
   s.Band(20, 20, 61, 51);
-  for (void (frmPaint::*effect)() :
-       {&frmPaint::mnuFlipHorizontal_Click, &frmPaint::mnuFlipVertical_Click,
-        &frmPaint::mnuInvertColors_Click})
+  for (void (PaintWindow::*effect)() :
+       {&PaintWindow::OnFlipHorizontal, &PaintWindow::OnFlipVertical,
+        &PaintWindow::OnInvertColours})
     (s.f().*effect)();
-  s.f().mnuRotateBy_Click(1);
+  s.f().OnRotateBy(1);
   EXPECT_EQ(s.NewSteps(), 0);
   EXPECT_EQ(s.canvas().Point(30, 30), Marked(30, 30)) << "the canvas beneath is untouched";
   EXPECT_EQ(s.sel().Image.Width(), 30) << "turned on its side";
@@ -400,7 +399,7 @@ TEST(Effects, OnAFloatingSelectionNothingIsRecordedUntilItIsPutDown) {
 TEST(Effects, ClearKeepsTheSizeAndRecordsOneStep) {
   Scene s;
   const int32_t w = s.canvas().Width(), h = s.canvas().Height();
-  s.f().mnuClear_Click();
+  s.f().OnClear();
   EXPECT_EQ(s.canvas().Width(), w);
   EXPECT_EQ(s.canvas().Height(), h);
   EXPECT_EQ(testing::InkCount(s.canvas()), 0);

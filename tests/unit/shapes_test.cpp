@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
@@ -26,11 +26,11 @@ constexpr Color kRed = 0x0000FF, kGreen = 0x00FF00;
 
 struct Started : testing::StartedForm {
   explicit Started(int32_t widthPx = 200, int32_t heightPx = 200, int32_t drawWidth = 1) {
-    form->picPaint.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
-    form->Slider1.Value = drawWidth;
-    form->Slider1_Change();
+    form->canvas.SetSize(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel);
+    form->widthSlider.Value = drawWidth;
+    form->OnWidthChanged();
   }
-  Surface& canvas() { return form->picPaint.Image; }
+  Surface& canvas() { return form->canvas.Image; }
 };
 
 struct Step {
@@ -39,11 +39,11 @@ struct Step {
 };
 
 // Press at `from`, move through `moves`, release at `to`, all with the left button.
-void Drag(frmPaint& f, int32_t tool, Step from, const std::vector<Step>& moves, Step to) {
+void Drag(PaintWindow& f, int32_t tool, Step from, const std::vector<Step>& moves, Step to) {
   f.SelectTool(tool);
-  f.picPaint_MouseDown(kLeftButton, from.shift, from.x, from.y);
-  for (const Step& m : moves) f.picPaint_MouseMove(kLeftButton, m.shift, m.x, m.y);
-  f.picPaint_MouseUp(kLeftButton, to.shift, to.x, to.y);
+  f.OnCanvasPress(kLeftButton, from.shift, from.x, from.y);
+  for (const Step& m : moves) f.OnCanvasMove(kLeftButton, m.shift, m.x, m.y);
+  f.OnCanvasRelease(kLeftButton, to.shift, to.x, to.y);
 }
 
 void ExpectBounds(const RectL& got, const RectL& want, const char* what) {
@@ -109,7 +109,7 @@ TEST(ShapeTools, ArrowBarbsPointBackFromTheTip) {
 
 TEST(ShapeTools, ABarbBeyondSixteenBitsIsReportedOnce) {
   Started s;
-  s.f().picPaint.Image.DrawMode = kCopyPen;
+  s.f().canvas.Image.DrawMode = kCopyPen;
   s.f().DrawArrow(0, 0, 40000, 0);
   ASSERT_EQ(s.platform.messages.size(), 1u);
   EXPECT_EQ(s.platform.messages[0].text, "Overflow");
@@ -164,19 +164,19 @@ TEST(ShapeTools, ClosedShapesPaintOutlineAndInsideByTheShapeFillMode) {
   for (int32_t tool : {kRectangleTool, kRoundedTool, kEllipseTool}) {
     for (const Case& c : modes) {
       Started s(100, 100, 3);
-      frmPaint& f = s.f();
+      PaintWindow& f = s.f();
       s.canvas().DrawMode = kCopyPen;
       s.canvas().DrawStyle = kInvisible;
       s.canvas().FilledBox(0, 0, 100, 100, kGreen);
-      f.lblFillColor.BackColor = kRed;
+      f.fillColourBox.BackColor = kRed;
       // Mode 2 normally comes with the invisible line style; set directly, its outline shows.
-      f.lngShapeFill = c.mode;
+      f.shapeFill = c.mode;
       f.SelectTool(tool);
-      f.picPaint_MouseDown(kLeftButton, 0, 20, 20);
-      f.picPaint_MouseMove(kLeftButton, 0, 60, 50);
+      f.OnCanvasPress(kLeftButton, 0, 20, 20);
+      f.OnCanvasMove(kLeftButton, 0, 60, 50);
       // During the drag the preview shows the XOR colour over the green.
       EXPECT_NE(s.canvas().Point(20, 35), kGreen) << tool << " mode " << c.mode;
-      f.picPaint_MouseUp(kLeftButton, 0, 60, 50);
+      f.OnCanvasRelease(kLeftButton, 0, 60, 50);
       EXPECT_EQ(s.canvas().Point(20, 35), c.outline) << tool << " mode " << c.mode;
       EXPECT_EQ(s.canvas().Point(40, 35), c.inside) << tool << " mode " << c.mode;
       EXPECT_EQ(s.canvas().Point(80, 80), kGreen) << tool << " mode " << c.mode;
@@ -207,7 +207,7 @@ TEST(ShapeTools, TheReleaseLeavesNoPreviewBehind) {
 
 TEST(ShapeTools, TheLineLeavesTheForegroundPen) {
   Started s;
-  s.f().lblForeColor.BackColor = kRed;
+  s.f().foregroundColourBox.BackColor = kRed;
   Drag(s.f(), kLineTool, {10, 10}, {{30, 30}}, {30, 30});
   EXPECT_EQ(s.canvas().Point(20, 20), kRed);
   EXPECT_EQ(s.canvas().DrawMode, kCopyPen);

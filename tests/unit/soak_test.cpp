@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/started_form.h"
 #include "support/temp_folder.h"
 
@@ -35,29 +35,30 @@ void Leaves(const std::vector<MenuItem*>& items, std::vector<MenuItem*>& out) {
 }
 
 // The rules of the window that no sequence of events may break; empty when all hold.
-std::string BrokenRule(frmPaint& f) {
+std::string BrokenRule(PaintWindow& f) {
   auto inRing = [](int v) { return v >= 0 && v <= 10; };
-  if (!inRing(f.intBufferIndex) || !inRing(f.intBufferFirst) || !inRing(f.intBufferLast))
+  if (!inRing(f.currentSlot) || !inRing(f.firstSlot) || !inRing(f.lastSlot))
     return "history index out of the ring";
-  if (f.picBuffer.size() > 11) return "more than eleven undo slots";
-  if (static_cast<size_t>(f.intBufferIndex) >= f.picBuffer.size()) return "undo slot missing";
-  if (f.mnuUndo.Enabled != (f.intBufferIndex != f.intBufferFirst)) return "Undo enabled wrongly";
-  if (f.mnuRedo.Enabled != (f.intBufferIndex != f.intBufferLast)) return "Redo enabled wrongly";
-  for (size_t i = 0; i < f.toolbar.size(); ++i)
-    if (f.Picture13[i]->Enabled != f.toolbar[i].entry->Enabled)
+  if (f.undoSlots.size() > 11) return "more than eleven undo slots";
+  if (static_cast<size_t>(f.currentSlot) >= f.undoSlots.size()) return "undo slot missing";
+  if (f.undoEntry.Enabled != (f.currentSlot != f.firstSlot)) return "Undo enabled wrongly";
+  if (f.redoEntry.Enabled != (f.currentSlot != f.lastSlot)) return "Redo enabled wrongly";
+  for (size_t i = 0; i < f.toolbarCommands.size(); ++i)
+    if (f.toolbarButtons[i]->Enabled != f.toolbarCommands[i].entry->Enabled)
       return "toolbar button " + std::to_string(i) + " differs from its entry";
-  const bool sel = f.picSelect.Visible;
-  for (MenuItem* m : {&f.mnuCut, &f.mnuCopy, &f.mnuDelete, &f.mnuCrop})
+  const bool sel = f.floatingSelection.Visible;
+  for (MenuItem* m : {&f.cutEntry, &f.copyEntry, &f.deleteEntry, &f.cropEntry})
     if (m->Enabled != sel) return m->Name + " does not match the selection";
-  if (sel && (f.picSelect.Width != f.picSelect.Image.Width() ||
-              f.picSelect.Height != f.picSelect.Image.Height() || f.picSelect.Image.IsEmpty()))
+  if (sel && (f.floatingSelection.Width != f.floatingSelection.Image.Width() ||
+              f.floatingSelection.Height != f.floatingSelection.Image.Height() ||
+              f.floatingSelection.Image.IsEmpty()))
     return "selection size differs from its picture";
-  const Surface& c = f.picPaint.Image;
+  const Surface& c = f.canvas.Image;
   if (c.IsEmpty() || c.Width() > 16384 || c.Height() > 16384) return "canvas size out of limits";
-  if (f.picPaint.Width != c.Width() * kTwipsPerPixel ||
-      f.picPaint.Height != c.Height() * kTwipsPerPixel)
+  if (f.canvas.Width != c.Width() * kTwipsPerPixel ||
+      f.canvas.Height != c.Height() * kTwipsPerPixel)
     return "canvas size in twips differs from its picture";
-  if (f.intTool < 0 || f.intTool >= kToolCount) return "no such tool";
+  if (f.toolIndex < 0 || f.toolIndex >= kToolCount) return "no such tool";
   return {};
 }
 
@@ -67,14 +68,14 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
   std::printf("soak: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
               static_cast<unsigned long long>(events));
   testing::StartedForm s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   // The desktop button writes its picture into the program's folder: not the source tree.
   testing::TempFolder programFolder;
   programFolder.LinkAssets();
   s.platform.programFolder = programFolder.str();
   // A small picture keeps tens of thousands of events, effects included, within minutes.
-  f.SetPictureSize(f.picPaint, 120, 90);
-  f.ResetImageBuffer();
+  f.SetPictureSize(f.canvas, 120, 90);
+  f.ResetHistory();
   std::vector<MenuItem*> entries;
   Leaves(f.menuBar, entries);
 
@@ -89,48 +90,47 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
   auto shift = [&] { return pick(4) == 0 ? pick(8) : 0; };
 
   for (uint64_t e = 0; e < events; ++e) {
-    const Surface& c = f.picPaint.Image;
+    const Surface& c = f.canvas.Image;
     const int kind = pick(100);
     if (kind < 45) {
       // A drag on the canvas, sometimes starting or ending off it.
       const int32_t b = button(), sh = shift();
-      f.picPaint_MouseDown(b, sh, coord(c.Width()), coord(c.Height()));
-      for (int m = pick(5); m >= 0; --m)
-        f.picPaint_MouseMove(b, sh, coord(c.Width()), coord(c.Height()));
-      f.picPaint_MouseUp(b, sh, coord(c.Width()), coord(c.Height()));
+      f.OnCanvasPress(b, sh, coord(c.Width()), coord(c.Height()));
+      for (int m = pick(5); m >= 0; --m) f.OnCanvasMove(b, sh, coord(c.Width()), coord(c.Height()));
+      f.OnCanvasRelease(b, sh, coord(c.Width()), coord(c.Height()));
     } else if (kind < 52) {
-      f.picPaint_MouseMove(0, 0, coord(c.Width()), coord(c.Height()));
-      if (pick(3) == 0) f.picPaint_MouseLeave();
+      f.OnCanvasMove(0, 0, coord(c.Width()), coord(c.Height()));
+      if (pick(3) == 0) f.OnCanvasLeave();
     } else if (kind < 60) {
-      if (f.picSelect.Visible) {
+      if (f.floatingSelection.Visible) {
         const int32_t sh = pick(3) == 0 ? kCtrlMask : 0;
-        f.picSelect_MouseDown(kLeftButton, sh, 1, 1);
-        f.picSelect_MouseMove(kLeftButton, sh, coord(60), coord(60));
-        f.picSelect_MouseUp(kLeftButton, sh, 0, 0);
+        f.OnSelectionPress(kLeftButton, sh, 1, 1);
+        f.OnSelectionMove(kLeftButton, sh, coord(60), coord(60));
+        f.OnSelectionRelease(kLeftButton, sh, 0, 0);
       }
     } else if (kind < 70) {
-      f.optTools_Click(pick(kToolCount));
+      f.OnToolChosen(pick(kToolCount));
     } else if (kind < 72) {
-      f.picPaint_DblClick();
+      f.OnCanvasDoubleClick();
     } else if (kind < 74) {
-      f.picPaint_KeyUp(pick(2) ? 13 : 65, 0);
-      f.picPaint_KeyPress(pick(2) ? '+' : '-');
+      f.OnCanvasKeyUp(pick(2) ? 13 : 65, 0);
+      f.OnCanvasKeyPress(pick(2) ? '+' : '-');
     } else if (kind < 78) {
-      f.lblColor_MouseDown(pick(16), button(), 0, 1, 1);
+      f.OnSwatchPress(pick(16), button(), 0, 1, 1);
     } else if (kind < 80) {
-      f.Slider1.Value = 1 + pick(10);
-      f.Slider1_Change();
+      f.widthSlider.Value = 1 + pick(10);
+      f.OnWidthChanged();
     } else if (kind < 94) {
       MenuItem* m = entries[static_cast<size_t>(pick(static_cast<int>(entries.size())))];
       // Growing the picture again and again would only make the session slow.
       const bool grows =
-          m->Name == "mnuResizeBy" && m->Index >= 3 && c.Width() * c.Height() > 40000;
+          m->Name == "resizeByEntries" && m->Index >= 3 && c.Width() * c.Height() > 40000;
       if (m->Enabled && m->Action && !grows) {
         m->Action();
         ++commands;
       }
     } else {
-      f.Picture13_Click(pick(19) - 1);
+      f.OnToolbarButton(pick(19) - 1);
     }
     const std::string broken = BrokenRule(f);
     ASSERT_TRUE(broken.empty()) << broken << " after event " << e << " (seed " << seed << ")";
@@ -139,8 +139,8 @@ TEST(Soak, ARandomSessionKeepsEveryRule) {
           << "failure \"" << msg.text << "\" after event " << e << " (seed " << seed << ")";
     s.platform.messages.clear();
     s.platform.focused.clear();
-    withSelection += f.picSelect.Visible;
-    undoable += f.mnuUndo.Enabled;
+    withSelection += f.floatingSelection.Visible;
+    undoable += f.undoEntry.Enabled;
   }
   // The session must have reached the states worth checking, or it proves nothing.
   std::printf(

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_library.h"
 #include "tools/stamp.h"
@@ -27,17 +27,17 @@ constexpr uint32_t kOpaqueGreen = 0xFF00FF00;
 struct StampFixture : ::testing::Test {
   TempLibrary lib;
   FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
-  frmPaint& f() { return *form; }
+  std::unique_ptr<PaintWindow> form;
+  PaintWindow& f() { return *form; }
   void Start() {
     platform.libraryBases = {lib.Base()};
-    form = std::make_unique<frmPaint>(platform);
-    form->Form_Load();
-    f().optTools_Click(ToolIndex(ToolId::Stamp));
-    f().Combo1.ListIndex = static_cast<int32_t>(f().Combo1.List.size()) - 1;
-    f().Combo1.Text = f().Combo1.List.back();
-    f().Combo1_Click();
-    f().Timer1_Timer();
+    form = std::make_unique<PaintWindow>(platform);
+    form->OnLoad();
+    f().OnToolChosen(ToolIndex(ToolId::Stamp));
+    f().stickerCategories.ListIndex = static_cast<int32_t>(f().stickerCategories.List.size()) - 1;
+    f().stickerCategories.Text = f().stickerCategories.List.back();
+    f().OnCategoryChosen();
+    f().OnCategoryTimer();
   }
   void Png(const std::string& name, int w, int h) {
     lib.Png("Zorvane/Source/Stickers/Test/" + name, w, h);
@@ -46,17 +46,17 @@ struct StampFixture : ::testing::Test {
   void Png(const std::string& name, int w, int h, Paint paint) {
     lib.Png("Zorvane/Source/Stickers/Test/" + name, w, h, paint);
   }
-  void Pick(int32_t i) { f().Image2_Click(i); }
-  void Key(char c) { f().picPaint_KeyPress(c); }
-  std::pair<int32_t, int32_t> Size() { return {f().Picture1.Width, f().Picture1.Height}; }
+  void Pick(int32_t i) { f().OnStickerChosen(i); }
+  void Key(char c) { f().OnCanvasKeyPress(c); }
+  std::pair<int32_t, int32_t> Size() { return {f().stampShadow.Width, f().stampShadow.Height}; }
   void Fill(Color c) {
-    Surface& canvas = f().picPaint.Image;
+    Surface& canvas = f().canvas.Image;
     canvas.FilledBox(0, 0, canvas.Width(), canvas.Height(), c);
   }
   void Stamp(float x, float y) {
-    f().picPaint_MouseMove(0, 0, x, y);
-    f().picPaint_MouseDown(kLeftButton, 0, x, y);
-    f().picPaint_MouseUp(kLeftButton, 0, x, y);
+    f().OnCanvasMove(0, 0, x, y);
+    f().OnCanvasPress(kLeftButton, 0, x, y);
+    f().OnCanvasRelease(kLeftButton, 0, x, y);
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(StampFixture, SizeKeysChangeTheLongerSideByTwoWithinTheLimits) {
   EXPECT_EQ(Size(), (Size2{32, 32}));
   Key('-');
   EXPECT_EQ(Size(), (Size2{32, 32}));
-  EXPECT_EQ(f().varStampGrow, -8);
+  EXPECT_EQ(f().stampGrowth, -8);
   Key('+');
   EXPECT_EQ(Size(), (Size2{34, 34}));
 
@@ -100,10 +100,10 @@ TEST_F(StampFixture, TransparentPixelsKeepThePictureAndWhiteOnesCoverIt) {
   Start();
   Pick(0);
   Fill(kBlue);
-  f().SetImageBuffer();
-  const int64_t before = f().intBufferIndex;
+  f().RecordUndoStep();
+  const int64_t before = f().currentSlot;
   Stamp(50, 50);  // covers x 45..54, y 48..51
-  const Surface& canvas = f().picPaint.Image;
+  const Surface& canvas = f().canvas.Image;
   for (int y = 48; y < 52; ++y) {
     for (int x = 45; x < 50; ++x) EXPECT_EQ(canvas.Point(x, y), kBlue) << x << "," << y;
     for (int x = 50; x < 55; ++x)
@@ -111,10 +111,10 @@ TEST_F(StampFixture, TransparentPixelsKeepThePictureAndWhiteOnesCoverIt) {
   }
   EXPECT_EQ(canvas.Point(55, 50), kBlue);
   EXPECT_EQ(canvas.Point(50, 47), kBlue);
-  EXPECT_NE(f().intBufferIndex, before);
-  EXPECT_TRUE(f().blnModified);
-  f().mnuUndo_Click();
-  EXPECT_EQ(f().picPaint.Image.Point(52, 50), kBlue);
+  EXPECT_NE(f().currentSlot, before);
+  EXPECT_TRUE(f().modified);
+  f().OnUndo();
+  EXPECT_EQ(f().canvas.Image.Point(52, 50), kBlue);
 }
 
 TEST_F(StampFixture, TheShadowShowsTheStickerOnThePictureAndLeavesWithThePointer) {
@@ -122,18 +122,18 @@ TEST_F(StampFixture, TheShadowShowsTheStickerOnThePictureAndLeavesWithThePointer
   Start();
   Pick(0);
   Fill(kRed);
-  f().picPaint_MouseMove(0, 0, 100, 60);
-  const PictureBox& shadow = f().Picture1;
+  f().OnCanvasMove(0, 0, 100, 60);
+  const PictureBox& shadow = f().stampShadow;
   EXPECT_TRUE(shadow.Visible);
   EXPECT_EQ(shadow.Left, 95);
   EXPECT_EQ(shadow.Top, 58);
-  EXPECT_EQ(shadow.Image.Point(0, 0), kRed);          // the picture through the sticker
-  EXPECT_EQ(shadow.Image.Point(9, 3), kWhite);        // the sticker's white
-  EXPECT_EQ(f().picPaint.Image.Point(99, 59), kRed);  // the picture itself is untouched
-  f().fraStamp_MouseMove();
+  EXPECT_EQ(shadow.Image.Point(0, 0), kRed);        // the picture through the sticker
+  EXPECT_EQ(shadow.Image.Point(9, 3), kWhite);      // the sticker's white
+  EXPECT_EQ(f().canvas.Image.Point(99, 59), kRed);  // the picture itself is untouched
+  f().OnStickerStripHover();
   EXPECT_FALSE(shadow.Visible);
-  f().picPaint_MouseMove(0, 0, 10, 10);
-  f().fraTools_MouseMove();
+  f().OnCanvasMove(0, 0, 10, 10);
+  f().OnToolboxHover();
   EXPECT_FALSE(shadow.Visible);
 }
 
@@ -141,29 +141,29 @@ TEST_F(StampFixture, TheMagnifiedViewShowsASecondShadowAsLargeAsTheStampThere) {
   Png("a.png", 10, 4, [](int x, int) { return x < 5 ? kClear : kOpaqueWhite; });
   Start();
   Pick(0);
-  f().SetPictureSize(f().picPaint, 400, 300);
-  f().ResetImageBuffer();
+  f().SetPictureSize(f().canvas, 400, 300);
+  f().ResetHistory();
   Fill(kRed);
-  f().SetImageBuffer();
-  f().optTools_Click(ToolIndex(ToolId::Magnifier));
-  f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
+  f().RecordUndoStep();
+  f().OnToolChosen(ToolIndex(ToolId::Magnifier));
+  f().OnCanvasPress(kLeftButton, 0, 10, 10);
+  f().OnCanvasRelease(kLeftButton, 0, 10, 10);
   for (int i = 1; i < 5; ++i) {
-    f().picPaint_MouseDown(kLeftButton, 0, 10, 10);
-    f().picPaint_MouseUp(kLeftButton, 0, 10, 10);
+    f().OnCanvasPress(kLeftButton, 0, 10, 10);
+    f().OnCanvasRelease(kLeftButton, 0, 10, 10);
   }
-  ASSERT_TRUE(f().ZoomPic.Visible);
-  ASSERT_EQ(f().ZoomPic.Image.Width(), 2 * f().picPaint.Image.Width());
-  f().optTools_Click(ToolIndex(ToolId::Stamp));
-  f().ZoomPic_MouseMove(0, 0, 200, 100);
-  const PictureBox& shadow = f().zoomStamp;
+  ASSERT_TRUE(f().zoomView.Visible);
+  ASSERT_EQ(f().zoomView.Image.Width(), 2 * f().canvas.Image.Width());
+  f().OnToolChosen(ToolIndex(ToolId::Stamp));
+  f().OnZoomMove(0, 0, 200, 100);
+  const PictureBox& shadow = f().zoomStampShadow;
   EXPECT_TRUE(shadow.Visible);
   EXPECT_EQ(shadow.Width, 20);
   EXPECT_EQ(shadow.Height, 8);
   EXPECT_EQ(shadow.Left, 190);
   EXPECT_EQ(shadow.Image.Point(0, 0), kRed);
   EXPECT_EQ(shadow.Image.Point(19, 7), kWhite);
-  f().fraTools_MouseMove();
+  f().OnToolboxHover();
   EXPECT_FALSE(shadow.Visible);
 }
 
@@ -175,7 +175,7 @@ TEST_F(StampFixture, StickersStretchSmoothlyAndClipAtTheCanvasEdges) {
   for (int i = 0; i < 5; ++i) Key('+');
   Fill(kWhite);
   Stamp(0, 0);  // three quarters of it fall outside
-  const Surface& canvas = f().picPaint.Image;
+  const Surface& canvas = f().canvas.Image;
   EXPECT_EQ(canvas.Point(0, 0), 0x00FF00);
   EXPECT_EQ(canvas.Point(14, 14), 0x00FF00);
   EXPECT_EQ(canvas.Point(15, 15), kWhite);
@@ -190,30 +190,30 @@ TEST_F(StampFixture, WithoutAStickerThePressChangesNothingButStillRecords) {
   Png("a.png", 10, 10);
   Start();
   Fill(kBlue);
-  const int16_t before = f().intBufferIndex;
+  const int16_t before = f().currentSlot;
   Stamp(20, 20);
-  EXPECT_EQ(f().picPaint.Image.Point(20, 20), kBlue);
-  EXPECT_NE(f().intBufferIndex, before);
-  EXPECT_TRUE(f().mnuUndo.Enabled);
+  EXPECT_EQ(f().canvas.Image.Point(20, 20), kBlue);
+  EXPECT_NE(f().currentSlot, before);
+  EXPECT_TRUE(f().undoEntry.Enabled);
   Key('+');  // no size to change
-  EXPECT_EQ(f().varStampGrow, 0);
+  EXPECT_EQ(f().stampGrowth, 0);
 }
 
 TEST(StampBuiltIn, AGifStickerKeepsThePictureAroundItsFigure) {
   FakePlatform platform;
-  frmPaint f(platform);
-  f.Form_Load();
-  f.optTools_Click(ToolIndex(ToolId::Stamp));
-  f.Timer1_Timer();  // Animals, the first entry
-  f.Image2_Click(0);
-  ASSERT_TRUE(f.Picture2.HasPicture);
+  PaintWindow f(platform);
+  f.OnLoad();
+  f.OnToolChosen(ToolIndex(ToolId::Stamp));
+  f.OnCategoryTimer();  // Animals, the first entry
+  f.OnStickerChosen(0);
+  ASSERT_TRUE(f.stickerAtOwnSize.HasPicture);
   ASSERT_FALSE(f.StickerPicture.Opaque.empty()) << "the GIF's transparent colour was lost";
-  Surface& canvas = f.picPaint.Image;
+  Surface& canvas = f.canvas.Image;
   canvas.FilledBox(0, 0, canvas.Width(), canvas.Height(), kBlue);
-  const int32_t x = 300, y = 250, w = f.Picture1.Width, h = f.Picture1.Height;
-  f.picPaint_MouseMove(0, 0, x, y);
-  f.picPaint_MouseDown(kLeftButton, 0, x, y);
-  f.picPaint_MouseUp(kLeftButton, 0, x, y);
+  const int32_t x = 300, y = 250, w = f.stampShadow.Width, h = f.stampShadow.Height;
+  f.OnCanvasMove(0, 0, x, y);
+  f.OnCanvasPress(kLeftButton, 0, x, y);
+  f.OnCanvasRelease(kLeftButton, 0, x, y);
   // The corners of the sticker's box are transparent in the file; its middle is the figure.
   const int32_t left = x - w / 2, top = y - h / 2;
   EXPECT_EQ(canvas.Point(left, top), kBlue);
@@ -223,40 +223,40 @@ TEST(StampBuiltIn, AGifStickerKeepsThePictureAroundItsFigure) {
 
 TEST(BackgroundTool, AChosenSceneBecomesThePictureInOneUndoStep) {
   FakePlatform platform;
-  frmPaint f(platform);
-  f.Form_Load();
-  f.optTools_Click(ToolIndex(ToolId::Background));
-  f.Timer1_Timer();  // Scenery
-  ASSERT_EQ(f.Picture11.size(), 15u);
-  const Surface& canvas = f.picPaint.Image;
-  const int16_t before = f.intBufferIndex;
-  f.Image2_Click(0);
-  EXPECT_EQ(f.Picture11[0]->BorderStyle, 1);
+  PaintWindow f(platform);
+  f.OnLoad();
+  f.OnToolChosen(ToolIndex(ToolId::Background));
+  f.OnCategoryTimer();  // Scenery
+  ASSERT_EQ(f.stickerCells.size(), 15u);
+  const Surface& canvas = f.canvas.Image;
+  const int16_t before = f.currentSlot;
+  f.OnStickerChosen(0);
+  EXPECT_EQ(f.stickerCells[0]->BorderStyle, 1);
   int64_t white = 0;
   for (int32_t y = 0; y < canvas.Height(); y += 7)
     for (int32_t x = 0; x < canvas.Width(); x += 7) white += canvas.Point(x, y) == kWhite;
   EXPECT_LT(white, 10) << "the scene does not cover the canvas";
-  EXPECT_TRUE(f.blnModified);
-  f.Image2_Click(0);  // the same scene again is a step of its own
-  f.mnuUndo_Click();
+  EXPECT_TRUE(f.modified);
+  f.OnStickerChosen(0);  // the same scene again is a step of its own
+  f.OnUndo();
   EXPECT_NE(canvas.Point(0, 0), kWhite);
-  f.mnuUndo_Click();
-  EXPECT_EQ(f.intBufferIndex, before);
+  f.OnUndo();
+  EXPECT_EQ(f.currentSlot, before);
   EXPECT_EQ(canvas.Point(0, 0), kWhite);
   EXPECT_EQ(canvas.Point(canvas.Width() - 1, canvas.Height() - 1), kWhite);
 }
 
 TEST(StripChoice, WithAnotherToolAChoiceOnlyMovesTheMark) {
   FakePlatform platform;
-  frmPaint f(platform);
-  f.Form_Load();
-  f.optTools_Click(ToolIndex(ToolId::Stamp));
-  f.Timer1_Timer();
-  f.optTools_Click(ToolIndex(ToolId::Pencil));
-  f.Image2_Click(3);
-  EXPECT_EQ(f.Picture11[3]->BorderStyle, 1);
-  EXPECT_FALSE(f.Picture2.HasPicture);
-  EXPECT_FALSE(f.blnModified);
+  PaintWindow f(platform);
+  f.OnLoad();
+  f.OnToolChosen(ToolIndex(ToolId::Stamp));
+  f.OnCategoryTimer();
+  f.OnToolChosen(ToolIndex(ToolId::Pencil));
+  f.OnStickerChosen(3);
+  EXPECT_EQ(f.stickerCells[3]->BorderStyle, 1);
+  EXPECT_FALSE(f.stickerAtOwnSize.HasPicture);
+  EXPECT_FALSE(f.modified);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
 #include "surface/numbers.h"
@@ -21,89 +21,89 @@ constexpr int32_t kEnter = 13, kEscape = 27, kLetterH = 72;
 
 struct TextForm : testing::StartedForm {
   TextForm() {
-    f().picPaint.SetSize(200 * kTwipsPerPixel, 100 * kTwipsPerPixel);
-    f().ResetImageBuffer();
+    f().canvas.SetSize(200 * kTwipsPerPixel, 100 * kTwipsPerPixel);
+    f().ResetHistory();
     f().SelectTool(ToolIndex(ToolId::Text));
   }
-  Surface& canvas() { return f().picPaint.Image; }
+  Surface& canvas() { return f().canvas.Image; }
   void Press(float x, float y) {
-    f().picPaint_MouseDown(kLeftButton, 0, x, y);
-    f().picPaint_MouseUp(kLeftButton, 0, x, y);
+    f().OnCanvasPress(kLeftButton, 0, x, y);
+    f().OnCanvasRelease(kLeftButton, 0, x, y);
   }
   // Typing as the view reports it: key down before the letter lands, key up after.
   void Type(const std::string& text) {
     for (char ch : text) {
-      f().txtText_KeyDown(kLetterH, 0);
-      f().txtText.Text += ch;
-      f().txtText_KeyUp(kLetterH, 0);
+      f().OnTextKeyDown(kLetterH, 0);
+      f().textBox.Text += ch;
+      f().OnTextKeyUp(kLetterH, 0);
     }
   }
 };
 
 TEST(TextTool, APressOpensAnEmptyBoxInTheCanvasColoursAndFocusesIt) {
   TextForm s;
-  frmPaint& f = s.f();
-  f.lblForeColor.BackColor = 0x0000FF;
-  f.txtText.Text = "left over";
+  PaintWindow& f = s.f();
+  f.foregroundColourBox.BackColor = 0x0000FF;
+  f.textBox.Text = "left over";
   s.Press(30, 40);
-  EXPECT_TRUE(f.txtText.Visible);
-  EXPECT_EQ(f.txtText.Left, 30);
-  EXPECT_EQ(f.txtText.Top, 40);
-  EXPECT_EQ(f.txtText.Text, "");
-  EXPECT_EQ(f.txtText.BackColor, f.picPaint.BackColor);
-  EXPECT_EQ(f.txtText.ForeColor, 0x0000FF);
-  EXPECT_EQ(s.platform.focused.back(), "txtText");
-  EXPECT_FALSE(f.mnuUndo.Enabled) << "the release of the text tool records nothing";
-  EXPECT_EQ(f.sta.Panels[0].Text, "Press ENTER or double-click to finish inserting the text");
+  EXPECT_TRUE(f.textBox.Visible);
+  EXPECT_EQ(f.textBox.Left, 30);
+  EXPECT_EQ(f.textBox.Top, 40);
+  EXPECT_EQ(f.textBox.Text, "");
+  EXPECT_EQ(f.textBox.BackColor, f.canvas.BackColor);
+  EXPECT_EQ(f.textBox.ForeColor, 0x0000FF);
+  EXPECT_EQ(s.platform.focused.back(), "textBox");
+  EXPECT_FALSE(f.undoEntry.Enabled) << "the release of the text tool records nothing";
+  EXPECT_EQ(f.statusBar.Panels[0].Text, "Press ENTER or double-click to finish inserting the text");
 }
 
 TEST(TextTool, TheBoxIsOneWideLetterLongerThanItsText) {
   TextForm s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.Press(10, 10);
-  f.txtText.Text = "Hello";
-  f.txtText_KeyDown(kLetterH, 0);
-  const TextExtent down = MeasureText(f.txtText.Font, "HelloM");
-  EXPECT_EQ(f.lblTextSize.Caption, "HelloM");
-  EXPECT_EQ(f.txtText.Width, down.Width);
-  EXPECT_EQ(f.txtText.Height, down.Height);
-  f.txtText_KeyUp(kLetterH, 0);
-  EXPECT_EQ(f.lblTextSize.Caption, "HelloO");
-  EXPECT_EQ(f.txtText.Width, MeasureText(f.txtText.Font, "HelloO").Width);
-  EXPECT_GT(f.txtText.Width, MeasureText(f.txtText.Font, "Hello").Width);
+  f.textBox.Text = "Hello";
+  f.OnTextKeyDown(kLetterH, 0);
+  const TextExtent down = MeasureText(f.textBox.Font, "HelloM");
+  EXPECT_EQ(f.textMeasure.Caption, "HelloM");
+  EXPECT_EQ(f.textBox.Width, down.Width);
+  EXPECT_EQ(f.textBox.Height, down.Height);
+  f.OnTextKeyUp(kLetterH, 0);
+  EXPECT_EQ(f.textMeasure.Caption, "HelloO");
+  EXPECT_EQ(f.textBox.Width, MeasureText(f.textBox.Font, "HelloO").Width);
+  EXPECT_GT(f.textBox.Width, MeasureText(f.textBox.Font, "Hello").Width);
 }
 
 TEST(TextTool, EnterPrintsTheTextInTheForegroundColourAsOneUndoStep) {
   TextForm s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   const auto blank = Pixels(s.canvas());
   s.Press(20, 30);
   s.Type("Hello");
-  f.lblForeColor.BackColor = 0x00FF00;  // the colour at the commit counts, not the box's
-  f.txtText_KeyUp(kEnter, 0);
-  EXPECT_FALSE(f.txtText.Visible);
-  EXPECT_EQ(s.platform.focused.back(), "picPaint");
+  f.foregroundColourBox.BackColor = 0x00FF00;  // the colour at the commit counts, not the box's
+  f.OnTextKeyUp(kEnter, 0);
+  EXPECT_FALSE(f.textBox.Visible);
+  EXPECT_EQ(s.platform.focused.back(), "canvas");
   const RectL ink = Ink(s.canvas());
   ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.left, 20);
   EXPECT_GE(ink.top, 30);
-  EXPECT_LT(ink.right, 20 + f.txtText.Width + 4);
-  EXPECT_LE(ink.bottom, 30 + f.txtText.Height + 1);
+  EXPECT_LT(ink.right, 20 + f.textBox.Width + 4);
+  EXPECT_LE(ink.bottom, 30 + f.textBox.Height + 1);
   EXPECT_FALSE(testing::PixelsOf(s.canvas(), 0x00FF00).empty());
-  EXPECT_EQ(f.intBufferIndex, 1) << "one snapshot for the whole text";
-  EXPECT_TRUE(f.blnModified);
-  f.mnuUndo_Click();
+  EXPECT_EQ(f.currentSlot, 1) << "one snapshot for the whole text";
+  EXPECT_TRUE(f.modified);
+  f.OnUndo();
   EXPECT_EQ(Pixels(s.canvas()), blank);
 }
 
 TEST(TextTool, EdgesAreGreyLevelsBetweenTheColourAndTheBackground) {
   TextForm s;
-  frmPaint& f = s.f();
-  f.picPaint.Font.Size = 20;
-  f.lblForeColor.BackColor = 0x0000FF;  // red: a sub-pixel fringe would tint green or blue
+  PaintWindow& f = s.f();
+  f.canvas.Font.Size = 20;
+  f.foregroundColourBox.BackColor = 0x0000FF;  // red: a sub-pixel fringe would tint green or blue
   s.Press(5, 5);
   s.Type("Wave");
-  f.txtText_KeyUp(kEnter, 0);
+  f.OnTextKeyUp(kEnter, 0);
   int64_t partial = 0;
   for (int32_t y = 0; y < s.canvas().Height(); ++y)
     for (int32_t x = 0; x < s.canvas().Width(); ++x) {
@@ -124,15 +124,15 @@ TEST(TextTool, EnterInAnEmptyBoxRecordsAStepAndEscapeRecordsNone) {
   } cases[] = {{"", kEnter, 1, false}, {"Hello", kEscape, 0, false}, {"Hi", kEnter, 1, true}};
   for (const Case& c : cases) {
     TextForm s;
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     s.Press(10, 10);
     s.Type(c.typed);
-    f.txtText_KeyUp(c.key, 0);
-    EXPECT_FALSE(f.txtText.Visible) << c.typed;
-    EXPECT_EQ(f.intBufferIndex, c.steps) << c.typed;
-    EXPECT_EQ(f.mnuUndo.Enabled, c.steps > 0) << c.typed;
+    f.OnTextKeyUp(c.key, 0);
+    EXPECT_FALSE(f.textBox.Visible) << c.typed;
+    EXPECT_EQ(f.currentSlot, c.steps) << c.typed;
+    EXPECT_EQ(f.undoEntry.Enabled, c.steps > 0) << c.typed;
     EXPECT_EQ(InkCount(s.canvas()) > 0, c.inked) << c.typed;
-    EXPECT_EQ(s.platform.focused.back(), "picPaint") << c.typed;
+    EXPECT_EQ(s.platform.focused.back(), "canvas") << c.typed;
   }
 }
 
@@ -141,48 +141,48 @@ TEST(TextTool, LosingTheFocusCommitsExceptToThePressThatMovesTheBox) {
   // and the press opens a new, empty box.
   {
     TextForm s;
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     s.Press(10, 10);
     s.Type("One");
-    f.txtText_LostFocus();
+    f.OnTextLostFocus();
     s.Press(60, 50);
-    EXPECT_EQ(f.intBufferIndex, 1);
+    EXPECT_EQ(f.currentSlot, 1);
     EXPECT_LT(Ink(s.canvas()).right, 60);
-    EXPECT_TRUE(f.txtText.Visible);
-    EXPECT_EQ(f.txtText.Text, "");
-    EXPECT_EQ(f.txtText.Left, 60);
+    EXPECT_TRUE(f.textBox.Visible);
+    EXPECT_EQ(f.textBox.Text, "");
+    EXPECT_EQ(f.textBox.Left, 60);
   }
   // A press handled first marks the box as moving: it moves with its text and the loss of
   // focus that follows prints nothing.
   {
     TextForm s;
-    frmPaint& f = s.f();
+    PaintWindow& f = s.f();
     s.Press(10, 10);
     s.Type("One");
     s.Press(60, 50);
-    EXPECT_EQ(f.txtText.Tag, "moving");
-    f.txtText_LostFocus();
-    EXPECT_EQ(f.txtText.Tag, "");
-    EXPECT_TRUE(f.txtText.Visible);
-    EXPECT_EQ(f.txtText.Text, "One");
-    EXPECT_EQ(f.txtText.Left, 60);
-    EXPECT_EQ(f.txtText.Top, 50);
+    EXPECT_EQ(f.textBox.Tag, "moving");
+    f.OnTextLostFocus();
+    EXPECT_EQ(f.textBox.Tag, "");
+    EXPECT_TRUE(f.textBox.Visible);
+    EXPECT_EQ(f.textBox.Text, "One");
+    EXPECT_EQ(f.textBox.Left, 60);
+    EXPECT_EQ(f.textBox.Top, 50);
     EXPECT_EQ(InkCount(s.canvas()), 0);
-    EXPECT_EQ(f.intBufferIndex, 0);
+    EXPECT_EQ(f.currentSlot, 0);
   }
 }
 
 TEST(TextTool, AToolboxClickPrintsTheTextBeforeTheNewToolIsCurrent) {
   TextForm s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.Press(10, 10);
   s.Type("Hi");
   // The toolbox button takes the focus before it is clicked.
-  f.txtText_LostFocus();
-  f.optTools_Click(ToolIndex(ToolId::Pencil));
+  f.OnTextLostFocus();
+  f.OnToolChosen(ToolIndex(ToolId::Pencil));
   EXPECT_GT(InkCount(s.canvas()), 0);
-  EXPECT_EQ(f.intBufferIndex, 1);
-  EXPECT_FALSE(f.txtText.Visible);
+  EXPECT_EQ(f.currentSlot, 1);
+  EXPECT_FALSE(f.textBox.Visible);
   EXPECT_EQ(f.CurrentTool(), ToolId::Pencil);
 }
 
@@ -190,10 +190,10 @@ TEST(TextTool, DoubleClickOnTheBoxCommits) {
   TextForm s;
   s.Press(10, 10);
   s.Type("Hi");
-  s.f().txtText_DblClick();
-  EXPECT_FALSE(s.f().txtText.Visible);
+  s.f().OnTextDoubleClick();
+  EXPECT_FALSE(s.f().textBox.Visible);
   EXPECT_GT(InkCount(s.canvas()), 0);
-  EXPECT_EQ(s.f().intBufferIndex, 1);
+  EXPECT_EQ(s.f().currentSlot, 1);
 }
 
 TEST(TextTool, HardTextsCommitAsOneStep) {
@@ -207,65 +207,65 @@ TEST(TextTool, HardTextsCommitAsOneStep) {
   for (const std::string& text : cases) {
     TextForm s;
     s.Press(150, 90);  // near the corner: most of it falls outside the canvas
-    s.f().txtText.Text = text;
-    s.f().txtText_KeyDown(kLetterH, 0);
-    s.f().txtText_KeyUp(kEnter, 0);
-    EXPECT_EQ(s.f().intBufferIndex, 1) << text.substr(0, 20);
-    EXPECT_FALSE(s.f().txtText.Visible);
+    s.f().textBox.Text = text;
+    s.f().OnTextKeyDown(kLetterH, 0);
+    s.f().OnTextKeyUp(kEnter, 0);
+    EXPECT_EQ(s.f().currentSlot, 1) << text.substr(0, 20);
+    EXPECT_FALSE(s.f().textBox.Visible);
   }
 }
 
 TEST(FontCommand, TheChoiceGoesToCanvasBoxLabelAndForegroundColour) {
   TextForm s;
-  frmPaint& f = s.f();
-  f.lblForeColor.BackColor = 0x123456;
+  PaintWindow& f = s.f();
+  f.foregroundColourBox.BackColor = 0x123456;
   s.Press(10, 10);
   s.Type("Hello");
-  const int32_t before = f.txtText.Width;
+  const int32_t before = f.textBox.Width;
   FontInfo bold24;
   bold24.Name = "DejaVu Serif";
   bold24.Size = 24;
   bold24.Bold = true;
   bold24.Underline = true;
   s.platform.fonts.push_back(testing::FakePlatform::FontChoice{bold24, 0x0000FF});
-  f.mnuFont_Click();
+  f.OnFont();
 
   ASSERT_EQ(s.platform.offeredFonts.size(), 1u);
   EXPECT_EQ(s.platform.offeredFonts[0].font.Name, "MS Sans Serif");
   EXPECT_EQ(s.platform.offeredFonts[0].font.Size, 9.75);
   EXPECT_EQ(s.platform.offeredFonts[0].colour, 0x123456);
-  for (const FontInfo* font : {&f.picPaint.Font, &f.txtText.Font, &f.lblTextSize.Font}) {
+  for (const FontInfo* font : {&f.canvas.Font, &f.textBox.Font, &f.textMeasure.Font}) {
     EXPECT_EQ(font->Name, "DejaVu Serif");
     EXPECT_EQ(font->Size, 24);
     EXPECT_TRUE(font->Bold);
     EXPECT_TRUE(font->Underline);
     EXPECT_FALSE(font->Italic);
   }
-  EXPECT_EQ(f.txtText.ForeColor, 0x0000FF);
-  EXPECT_EQ(f.lblForeColor.BackColor, 0x0000FF) << "the colour is every tool's foreground";
+  EXPECT_EQ(f.textBox.ForeColor, 0x0000FF);
+  EXPECT_EQ(f.foregroundColourBox.BackColor, 0x0000FF) << "the colour is every tool's foreground";
   // The open box fits its text and one M in the new font at once.
-  EXPECT_EQ(f.txtText.Width, MeasureText(bold24, "HelloM").Width);
-  EXPECT_EQ(f.txtText.Height, MeasureText(bold24, "HelloM").Height);
-  EXPECT_GT(f.txtText.Width, before);
-  EXPECT_GT(f.txtText.Height, MeasureText(FontInfo{}, "HelloM").Height);
+  EXPECT_EQ(f.textBox.Width, MeasureText(bold24, "HelloM").Width);
+  EXPECT_EQ(f.textBox.Height, MeasureText(bold24, "HelloM").Height);
+  EXPECT_GT(f.textBox.Width, before);
+  EXPECT_GT(f.textBox.Height, MeasureText(FontInfo{}, "HelloM").Height);
 }
 
 TEST(FontCommand, CancelWritesTheOldValuesBack) {
   TextForm s;
-  frmPaint& f = s.f();
-  f.picPaint.Font.Italic = true;
+  PaintWindow& f = s.f();
+  f.canvas.Font.Italic = true;
   // A colour chosen in the colour dialog leaves the canvas pen in its exclusive-or colour;
   // Cancel must not turn that into the foreground colour.
   s.platform.colors.push_back(0x00AA00);
-  f.lblForeColor_DblClick();
-  ASSERT_EQ(f.lblForeColor.BackColor, 0x00AA00);
-  ASSERT_NE(f.picPaint.Image.ForeColor, 0x00AA00);
-  f.mnuFont_Click();  // no answer scripted: the user cancels
-  EXPECT_EQ(f.lblForeColor.BackColor, 0x00AA00);
-  EXPECT_TRUE(f.picPaint.Font.Italic);
-  EXPECT_TRUE(f.txtText.Font.Italic);
-  EXPECT_TRUE(f.lblTextSize.Font.Italic);
-  EXPECT_EQ(f.txtText.ForeColor, 0x00AA00);
+  f.OnForegroundBoxDoubleClick();
+  ASSERT_EQ(f.foregroundColourBox.BackColor, 0x00AA00);
+  ASSERT_NE(f.canvas.Image.ForeColor, 0x00AA00);
+  f.OnFont();  // no answer scripted: the user cancels
+  EXPECT_EQ(f.foregroundColourBox.BackColor, 0x00AA00);
+  EXPECT_TRUE(f.canvas.Font.Italic);
+  EXPECT_TRUE(f.textBox.Font.Italic);
+  EXPECT_TRUE(f.textMeasure.Font.Italic);
+  EXPECT_EQ(f.textBox.ForeColor, 0x00AA00);
 }
 
 TEST(FontCommand, PrintsInTheChosenFont) {
@@ -273,11 +273,11 @@ TEST(FontCommand, PrintsInTheChosenFont) {
   FontInfo large;
   large.Size = 30;
   big.platform.fonts.push_back(testing::FakePlatform::FontChoice{large, kBlack});
-  big.f().mnuFont_Click();
+  big.f().OnFont();
   for (TextForm* s : {&small, &big}) {
     s->Press(5, 5);
     s->Type("Tall");
-    s->f().txtText_KeyUp(kEnter, 0);
+    s->f().OnTextKeyUp(kEnter, 0);
   }
   const RectL a = Ink(small.canvas()), b = Ink(big.canvas());
   EXPECT_GT(b.bottom - b.top, 2 * (a.bottom - a.top));

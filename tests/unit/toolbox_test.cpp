@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/started_form.h"
 #include "tools/cursors.h"
@@ -104,12 +104,12 @@ const ToolCase kTools[kToolCount] = {
 bool IsTool(const ToolCase& c) { return c.id != ToolId::Unused; }
 bool ShowsArrow(const ToolCase& c) { return c.pointer && !*c.pointer; }
 
-void SetBusy(frmPaint& f, BusyWhen state, bool on) {
+void SetBusy(PaintWindow& f, BusyWhen state, bool on) {
   switch (state) {
-    case BusyWhen::Dragging: f.blnDrawing = on; break;
-    case BusyWhen::TextOpen: f.txtText.Visible = on; break;
-    case BusyWhen::PolygonOpen: f.blnPolygonStarted = on; break;
-    case BusyWhen::CurveOpen: f.imgBezier[0]->Visible = on; break;
+    case BusyWhen::Dragging: f.drawing = on; break;
+    case BusyWhen::TextOpen: f.textBox.Visible = on; break;
+    case BusyWhen::PolygonOpen: f.polygonStarted = on; break;
+    case BusyWhen::CurveOpen: f.curveHandles[0]->Visible = on; break;
     case BusyWhen::Never: break;
   }
 }
@@ -121,7 +121,7 @@ TEST(Toolbox, TheTableHasOneRowPerButtonInButtonOrder) {
 TEST(Toolbox, EveryButtonCarriesItsTooltipAndOnlyTheUnusedOneIsHidden) {
   Started s;
   for (const ToolCase& c : kTools) {
-    const PictureBox& button = *s.f().optTools[ToolIndex(c.id)];
+    const PictureBox& button = *s.f().toolButtons[ToolIndex(c.id)];
     EXPECT_EQ(button.ToolTipText, c.tooltip) << c.name;
     EXPECT_EQ(button.Visible, IsTool(c)) << c.name;
   }
@@ -129,78 +129,81 @@ TEST(Toolbox, EveryButtonCarriesItsTooltipAndOnlyTheUnusedOneIsHidden) {
 
 TEST(Toolbox, ChoosingAToolShowsOnlyItsFrameAndPanels) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   for (const ToolCase& c : kTools) {
     if (!IsTool(c)) continue;
     const int32_t tool = ToolIndex(c.id);
-    f.Picture1.Visible = true;  // the stamp shadow, left over on the canvas
+    f.stampShadow.Visible = true;  // the stamp shadow, left over on the canvas
     s.platform.focused.clear();
-    f.optTools_Click(tool);
-    for (int32_t i = 0; i < kToolCount; ++i) EXPECT_EQ(f.Shape2[i]->Visible, i == tool) << c.name;
-    EXPECT_EQ(f.intTool, tool);
-    EXPECT_EQ(f.PicAlbum.Visible, c.id == ToolId::Brush) << c.name;
-    EXPECT_EQ(f.fraStamp.Visible, c.id == ToolId::Stamp || c.id == ToolId::Background) << c.name;
-    EXPECT_FALSE(f.Picture1.Visible) << c.name;
-    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name;
-    EXPECT_EQ(f.sta.Panels[1].Text, "0,0") << c.name;
-    EXPECT_EQ(f.picPaint.MousePointer, ShowsArrow(c) ? kPointerArrow : kPointerCustom) << c.name;
-    EXPECT_EQ(f.ZoomPic.MousePointer, f.picPaint.MousePointer) << c.name;
-    EXPECT_EQ(f.ZoomPic.MouseIcon, f.picPaint.MouseIcon) << c.name;
+    f.OnToolChosen(tool);
+    for (int32_t i = 0; i < kToolCount; ++i)
+      EXPECT_EQ(f.toolFrames[i]->Visible, i == tool) << c.name;
+    EXPECT_EQ(f.toolIndex, tool);
+    EXPECT_EQ(f.brushAlbum.Visible, c.id == ToolId::Brush) << c.name;
+    EXPECT_EQ(f.stickerStrip.Visible, c.id == ToolId::Stamp || c.id == ToolId::Background)
+        << c.name;
+    EXPECT_FALSE(f.stampShadow.Visible) << c.name;
+    EXPECT_EQ(f.statusBar.Panels[0].Text, c.idle) << c.name;
+    EXPECT_EQ(f.statusBar.Panels[1].Text, "0,0") << c.name;
+    EXPECT_EQ(f.canvas.MousePointer, ShowsArrow(c) ? kPointerArrow : kPointerCustom) << c.name;
+    EXPECT_EQ(f.zoomView.MousePointer, f.canvas.MousePointer) << c.name;
+    EXPECT_EQ(f.zoomView.MouseIcon, f.canvas.MouseIcon) << c.name;
     ASSERT_FALSE(s.platform.focused.empty()) << c.name;
-    EXPECT_EQ(s.platform.focused.back(), "picPaint") << c.name;
+    EXPECT_EQ(s.platform.focused.back(), "canvas") << c.name;
   }
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
 TEST(Toolbox, EachToolShowsTheHintForWhatItIsDoing) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   for (const ToolCase& c : kTools) {
     if (!IsTool(c)) continue;
-    f.optTools_Click(ToolIndex(c.id));
-    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name;
+    f.OnToolChosen(ToolIndex(c.id));
+    EXPECT_EQ(f.statusBar.Panels[0].Text, c.idle) << c.name;
     // Only the tool's own kind of work in progress changes its hint.
     for (BusyWhen state : kBusyStates) {
       SetBusy(f, state, true);
       f.UpdateStatusBar(0, 0, 0, 0, false);
       const char* expected = c.busy && state == c.when ? c.busy : c.idle;
-      EXPECT_EQ(f.sta.Panels[0].Text, expected) << c.name << ", state " << static_cast<int>(state);
+      EXPECT_EQ(f.statusBar.Panels[0].Text, expected)
+          << c.name << ", state " << static_cast<int>(state);
       SetBusy(f, state, false);
     }
     f.UpdateStatusBar(0, 0, 0, 0, false);
-    EXPECT_EQ(f.sta.Panels[0].Text, c.idle) << c.name << ", done";
+    EXPECT_EQ(f.statusBar.Panels[0].Text, c.idle) << c.name << ", done";
   }
 }
 
 TEST(Toolbox, ADragShowsItsSizeWithTheSelectionAndShapeToolsOnly) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   for (const ToolCase& c : kTools) {
     if (!IsTool(c)) continue;
-    f.intTool = ToolIndex(c.id);
+    f.toolIndex = ToolIndex(c.id);
     f.UpdateStatusBar(0, 10, 10, 0, false);
-    f.blnDrawing = true;
-    f.lngX1 = 10;
-    f.lngY1 = 10;
-    f.lngX2 = 50;
-    f.lngY2 = 30;
+    f.drawing = true;
+    f.startX = 10;
+    f.startY = 10;
+    f.endX = 50;
+    f.endY = 30;
     f.UpdateStatusBar(0, 50, 30, 0, false);
-    EXPECT_EQ(f.sta.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
-    EXPECT_EQ(f.sta.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
-    f.blnDrawing = false;
+    EXPECT_EQ(f.statusBar.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
+    EXPECT_EQ(f.statusBar.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
+    f.drawing = false;
   }
 }
 
 // A placed selection takes the select tool's hint over, even during a drag.
 TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
   Started s;
-  frmPaint& f = s.f();
-  f.intTool = ToolIndex(ToolId::Select);
-  f.blnSelectionInPlace = true;
+  PaintWindow& f = s.f();
+  f.toolIndex = ToolIndex(ToolId::Select);
+  f.selectionInPlace = true;
   for (bool dragging : {false, true}) {
-    f.blnDrawing = dragging;
+    f.drawing = dragging;
     f.UpdateStatusBar(0, 0, 0, 0, false);
-    EXPECT_EQ(f.sta.Panels[0].Text,
+    EXPECT_EQ(f.statusBar.Panels[0].Text,
               "Press and hold down CTRL before moving the selection to copy it")
         << dragging;
   }
@@ -210,68 +213,68 @@ TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
 // pointer is caught.
 TEST(Toolbox, EachToolShowsItsPointerFileOverTheCanvas) {
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   for (const ToolCase& c : kTools) {
     if (!IsTool(c) || ShowsArrow(c)) continue;
     CursorImage expected;
     ASSERT_TRUE(LoadCursorFile(std::string(PIMBLY_ASSETS) + "/Cursors/" + c.pointer, expected))
         << c.pointer;
-    f.picPaint.MouseIcon.reset();
-    f.optTools_Click(ToolIndex(c.id));
-    ASSERT_NE(f.picPaint.MouseIcon, nullptr) << c.name;
-    EXPECT_GT(f.picPaint.MouseIcon->image.width, 0) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.argb, expected.argb) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.hotX, expected.hotX) << c.name;
-    EXPECT_EQ(f.picPaint.MouseIcon->image.hotY, expected.hotY) << c.name;
+    f.canvas.MouseIcon.reset();
+    f.OnToolChosen(ToolIndex(c.id));
+    ASSERT_NE(f.canvas.MouseIcon, nullptr) << c.name;
+    EXPECT_GT(f.canvas.MouseIcon->image.width, 0) << c.name;
+    EXPECT_EQ(f.canvas.MouseIcon->image.argb, expected.argb) << c.name;
+    EXPECT_EQ(f.canvas.MouseIcon->image.hotX, expected.hotX) << c.name;
+    EXPECT_EQ(f.canvas.MouseIcon->image.hotY, expected.hotY) << c.name;
   }
 }
 
 TEST(Toolbox, TheStripTakesTheCaptionOfItsTool) {
   Started s;
-  frmPaint& f = s.f();
-  f.optTools_Click(ToolIndex(ToolId::Stamp));
-  EXPECT_EQ(f.Frame4.Caption, "Sprites");
-  f.optTools_Click(ToolIndex(ToolId::Background));
-  EXPECT_EQ(f.Frame4.Caption, "Scenery");
-  f.optTools_Click(ToolIndex(ToolId::Pencil));
-  EXPECT_EQ(f.Frame4.Caption, "Scenery");  // hidden, but kept for the next time
+  PaintWindow& f = s.f();
+  f.OnToolChosen(ToolIndex(ToolId::Stamp));
+  EXPECT_EQ(f.stickerCategoryFrame.Caption, "Sprites");
+  f.OnToolChosen(ToolIndex(ToolId::Background));
+  EXPECT_EQ(f.stickerCategoryFrame.Caption, "Scenery");
+  f.OnToolChosen(ToolIndex(ToolId::Pencil));
+  EXPECT_EQ(f.stickerCategoryFrame.Caption, "Scenery");  // hidden, but kept for the next time
 }
 
 TEST(Toolbox, TheMagnifierRemembersTheScrollBars) {
   Started s;
-  frmPaint& f = s.f();
-  f.vscPaint.Value = 40;
-  f.vscPaint.Max = 300;
-  f.vscPaint.Enabled = true;
-  f.hscPaint.Value = 25;
-  f.hscPaint.Max = 200;
-  f.hscPaint.Enabled = false;
-  f.optTools_Click(ToolIndex(ToolId::Pencil));
-  EXPECT_EQ(f.varSavedVValue, 0) << "only the magnifier records them";
-  f.optTools_Click(ToolIndex(ToolId::Magnifier));
-  EXPECT_EQ(f.varSavedVValue, 40);
-  EXPECT_EQ(f.varSavedVMax, 300);
-  EXPECT_TRUE(f.blnSavedVEnabled);
-  EXPECT_EQ(f.varSavedHValue, 25);
-  EXPECT_EQ(f.intSavedHMax, 200);
-  EXPECT_FALSE(f.blnSavedHEnabled);
+  PaintWindow& f = s.f();
+  f.canvasVScroll.Value = 40;
+  f.canvasVScroll.Max = 300;
+  f.canvasVScroll.Enabled = true;
+  f.canvasHScroll.Value = 25;
+  f.canvasHScroll.Max = 200;
+  f.canvasHScroll.Enabled = false;
+  f.OnToolChosen(ToolIndex(ToolId::Pencil));
+  EXPECT_EQ(f.savedVScrollValue, 0) << "only the magnifier records them";
+  f.OnToolChosen(ToolIndex(ToolId::Magnifier));
+  EXPECT_EQ(f.savedVScrollValue, 40);
+  EXPECT_EQ(f.savedVScrollMax, 300);
+  EXPECT_TRUE(f.savedVScrollEnabled);
+  EXPECT_EQ(f.savedHScrollValue, 25);
+  EXPECT_EQ(f.savedHScrollMax, 200);
+  EXPECT_FALSE(f.savedHScrollEnabled);
 }
 
 TEST(Toolbox, AnyToolButSelectHidesTheMagnifiedSelection) {
   for (ToolId tool : {ToolId::Select, ToolId::Pencil}) {
     Started s;
-    s.f().ZoomPic.Visible = true;
-    s.f().Picture33.Visible = true;
-    s.f().optTools_Click(ToolIndex(tool));
-    EXPECT_EQ(s.f().Picture33.Visible, tool == ToolId::Select);
+    s.f().zoomView.Visible = true;
+    s.f().zoomSelection.Visible = true;
+    s.f().OnToolChosen(ToolIndex(tool));
+    EXPECT_EQ(s.f().zoomSelection.Visible, tool == ToolId::Select);
   }
 }
 
 TEST(Toolbox, PressingAToolButtonAbandonsTheCurve) {
   Started s;
-  for (auto& handle : s.f().imgBezier) handle->Visible = true;
-  s.f().optTools_MouseDown(ToolIndex(ToolId::Line));
-  for (auto& handle : s.f().imgBezier) EXPECT_FALSE(handle->Visible);
+  for (auto& handle : s.f().curveHandles) handle->Visible = true;
+  s.f().OnToolButtonPress(ToolIndex(ToolId::Line));
+  for (auto& handle : s.f().curveHandles) EXPECT_FALSE(handle->Visible);
 }
 
 // A program folder whose Cursors/ holds only some pointer files, one of them corrupt.
@@ -291,54 +294,54 @@ struct PartialCursors {
 TEST(Toolbox, AMissingOrBrokenPointerFileKeepsTheLastIconSilently) {
   PartialCursors folder;
   Started s;
-  frmPaint& f = s.f();
+  PaintWindow& f = s.f();
   s.platform.programFolder = folder.root.string();
 
-  f.optTools_Click(ToolIndex(ToolId::Pencil));
-  const auto pencil = f.picPaint.MouseIcon;
+  f.OnToolChosen(ToolIndex(ToolId::Pencil));
+  const auto pencil = f.canvas.MouseIcon;
   ASSERT_NE(pencil, nullptr);
-  f.optTools_Click(ToolIndex(ToolId::Select));
-  EXPECT_EQ(f.picPaint.MousePointer, kPointerArrow);
-  EXPECT_EQ(f.ZoomPic.MousePointer, kPointerArrow);
+  f.OnToolChosen(ToolIndex(ToolId::Select));
+  EXPECT_EQ(f.canvas.MousePointer, kPointerArrow);
+  EXPECT_EQ(f.zoomView.MousePointer, kPointerArrow);
 
   for (int32_t tool : {ToolIndex(ToolId::Fill), ToolIndex(ToolId::Magnifier)}) {
     // fill.cur is missing, zoom.cur unreadable
-    f.optTools_Click(tool);
-    EXPECT_EQ(f.intTool, tool);
-    EXPECT_EQ(f.picPaint.MousePointer, kPointerCustom) << tool;
-    EXPECT_EQ(f.picPaint.MouseIcon, pencil) << tool;
+    f.OnToolChosen(tool);
+    EXPECT_EQ(f.toolIndex, tool);
+    EXPECT_EQ(f.canvas.MousePointer, kPointerCustom) << tool;
+    EXPECT_EQ(f.canvas.MouseIcon, pencil) << tool;
     // The magnified view is not brought along when the pointer could not be loaded.
-    EXPECT_EQ(f.ZoomPic.MousePointer, kPointerArrow) << tool;
+    EXPECT_EQ(f.zoomView.MousePointer, kPointerArrow) << tool;
   }
   EXPECT_TRUE(s.platform.messages.empty());
 
-  f.optTools_Click(ToolIndex(ToolId::Line));
-  EXPECT_NE(f.picPaint.MouseIcon, pencil);
-  EXPECT_EQ(f.ZoomPic.MouseIcon, f.picPaint.MouseIcon);
-  EXPECT_EQ(f.ZoomPic.MousePointer, kPointerCustom);
+  f.OnToolChosen(ToolIndex(ToolId::Line));
+  EXPECT_NE(f.canvas.MouseIcon, pencil);
+  EXPECT_EQ(f.zoomView.MouseIcon, f.canvas.MouseIcon);
+  EXPECT_EQ(f.zoomView.MousePointer, kPointerCustom);
 }
 
 TEST(Toolbox, TheArrowToolsShowTheArrowEvenAfterTheEraser) {
   for (const ToolCase& c : kTools) {
     if (!ShowsArrow(c)) continue;
     Started s;
-    s.f().optTools_Click(ToolIndex(ToolId::Eraser));
-    const auto empty = s.f().picPaint.MouseIcon;
-    s.f().optTools_Click(ToolIndex(c.id));
-    EXPECT_EQ(s.f().picPaint.MousePointer, kPointerArrow) << c.name;
-    EXPECT_EQ(s.f().picPaint.MouseIcon, empty) << "the custom icon is kept for later";
+    s.f().OnToolChosen(ToolIndex(ToolId::Eraser));
+    const auto empty = s.f().canvas.MouseIcon;
+    s.f().OnToolChosen(ToolIndex(c.id));
+    EXPECT_EQ(s.f().canvas.MousePointer, kPointerArrow) << c.name;
+    EXPECT_EQ(s.f().canvas.MouseIcon, empty) << "the custom icon is kept for later";
   }
 }
 
 TEST(Toolbox, ClickingTheBackgroundClosesThePopUpAndAddsNoCategory) {
   Started s;
-  frmPaint& f = s.f();
-  const auto categories = f.Combo1.List;
-  f.Picture3.Visible = true;
-  for (int i = 0; i < 3; ++i) f.fraTools_Click();
-  EXPECT_FALSE(f.Picture3.Visible);
-  EXPECT_EQ(f.Combo1.List, categories);
-  EXPECT_EQ(s.platform.focused.back(), "picPaint");
+  PaintWindow& f = s.f();
+  const auto categories = f.stickerCategories.List;
+  f.lineStylePopup.Visible = true;
+  for (int i = 0; i < 3; ++i) f.OnToolboxClick();
+  EXPECT_FALSE(f.lineStylePopup.Visible);
+  EXPECT_EQ(f.stickerCategories.List, categories);
+  EXPECT_EQ(s.platform.focused.back(), "canvas");
 }
 
 TEST(Toolbox, LeavingTheCanvasHidesTheShadowOfTheCurrentTool) {
@@ -351,39 +354,40 @@ TEST(Toolbox, LeavingTheCanvasHidesTheShadowOfTheCurrentTool) {
   // move lands on a button or the menu bar without crossing a panel), or by choosing a tool.
   struct Way {
     const char* name;
-    void (*leave)(frmPaint&);
+    void (*leave)(PaintWindow&);
   } ways[] = {
-      {"toolbox", [](frmPaint& f) { f.fraTools_MouseMove(); }},
-      {"toolbar", [](frmPaint& f) { f.fraStandardToolBar_MouseMove(); }},
-      {"leave event", [](frmPaint& f) { f.picPaint_MouseLeave(); }},
-      {"another tool", [](frmPaint& f) { f.optTools_Click(ToolIndex(ToolId::Pencil)); }},
+      {"toolbox", [](PaintWindow& f) { f.OnToolboxHover(); }},
+      {"toolbar", [](PaintWindow& f) { f.OnToolbarHover(); }},
+      {"leave event", [](PaintWindow& f) { f.OnCanvasLeave(); }},
+      {"another tool", [](PaintWindow& f) { f.OnToolChosen(ToolIndex(ToolId::Pencil)); }},
   };
   for (const Way& way : ways) {
     for (const Case& c : cases) {
       Started s;
-      frmPaint& f = s.f();
-      f.intTool = ToolIndex(c.tool);
-      f.Picture8.Visible = true;
-      f.Picture1.Visible = true;
+      PaintWindow& f = s.f();
+      f.toolIndex = ToolIndex(c.tool);
+      f.eraserSquare.Visible = true;
+      f.stampShadow.Visible = true;
       way.leave(f);
       const bool toolChange = std::string(way.name) == "another tool";
-      EXPECT_EQ(f.Picture8.Visible, c.squareStays) << f.intTool << " " << way.name;
+      EXPECT_EQ(f.eraserSquare.Visible, c.squareStays) << f.toolIndex << " " << way.name;
       // The toolbox hides the stamp shadow whatever the old tool was.
-      EXPECT_EQ(f.Picture1.Visible, c.shadowStays && !toolChange) << f.intTool << " " << way.name;
+      EXPECT_EQ(f.stampShadow.Visible, c.shadowStays && !toolChange)
+          << f.toolIndex << " " << way.name;
     }
   }
 }
 
 TEST(Toolbox, TheEraserSquareComesBackAtTheNextMoveOverTheCanvas) {
   Started s;
-  frmPaint& f = s.f();
-  f.optTools_Click(ToolIndex(ToolId::Eraser));
-  f.picPaint_MouseMove(0, 0, 40, 40);
-  EXPECT_TRUE(f.Picture8.Visible);
-  f.fraTools_MouseMove();
-  EXPECT_FALSE(f.Picture8.Visible);
-  f.picPaint_MouseMove(0, 0, 41, 40);
-  EXPECT_TRUE(f.Picture8.Visible);
+  PaintWindow& f = s.f();
+  f.OnToolChosen(ToolIndex(ToolId::Eraser));
+  f.OnCanvasMove(0, 0, 40, 40);
+  EXPECT_TRUE(f.eraserSquare.Visible);
+  f.OnToolboxHover();
+  EXPECT_FALSE(f.eraserSquare.Visible);
+  f.OnCanvasMove(0, 0, 41, 40);
+  EXPECT_TRUE(f.eraserSquare.Visible);
 }
 
 }  // namespace

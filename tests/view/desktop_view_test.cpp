@@ -94,20 +94,20 @@ TEST_F(DropView, APictureFileOpensAsOpenWould) {
   const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("bild ü.png"));
   ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
   EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint");
-  EXPECT_FALSE(form->blnModified);
+  EXPECT_FALSE(form->modified);
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(DropView, AChangedPictureIsOfferedForSavingFirst) {
   const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("drop.png"));
-  form->picPaint.Image.SetPixel(3, 3, 0);
-  form->SetImageBuffer();
+  form->canvas.Image.SetPixel(3, 3, 0);
+  form->RecordUndoStep();
   platform.answers = {MsgAnswer::Cancel};
   ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "Do you want to save the changes?");
   EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
-  EXPECT_TRUE(form->blnModified);
+  EXPECT_TRUE(form->modified);
 
   platform.answers = {MsgAnswer::No};
   ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));

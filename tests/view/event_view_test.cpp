@@ -11,7 +11,7 @@ using E = ControlEvent;
 class EventView : public ViewTest {
  protected:
   void RecordCanvas() {
-    Record(window->Routes(), form->picPaint,
+    Record(window->Routes(), form->canvas,
            {E::MouseDown, E::MouseMove, E::MouseUp, E::Click, E::DblClick, E::KeyUp, E::KeyPress},
            log);
   }
@@ -34,7 +34,7 @@ void ExpectArgs(const Recorded& r, ControlEvent e, int32_t button, int32_t shift
 
 TEST_F(EventView, CanvasDragReportsButtonsShiftAndPicturePixels) {
   RecordCanvas();
-  QWidget* canvas = W(form->picPaint);
+  QWidget* canvas = W(form->canvas);
   struct Drag {
     Qt::MouseButton button;
     Qt::KeyboardModifiers modifiers;
@@ -64,7 +64,7 @@ TEST_F(EventView, CanvasDragReportsButtonsShiftAndPicturePixels) {
 
 TEST_F(EventView, HoverOverTheCanvasReportsNoButton) {
   RecordCanvas();
-  Move(W(form->picPaint), CanvasPoint(5, 7));
+  Move(W(form->canvas), CanvasPoint(5, 7));
   ASSERT_EQ(log.size(), 1u);
   ExpectArgs(log[0], E::MouseMove, 0, 0, 5, 7);
 }
@@ -72,21 +72,21 @@ TEST_F(EventView, HoverOverTheCanvasReportsNoButton) {
 // A quick move from the canvas onto a button or the menu bar crosses no panel: the canvas's
 // own leave event takes the eraser square away.
 TEST_F(EventView, LeavingTheCanvasHidesTheEraserSquare) {
-  form->optTools_Click(ToolIndex(ToolId::Eraser));
+  form->OnToolChosen(ToolIndex(ToolId::Eraser));
   window->Sync();
-  Move(W(form->picPaint), CanvasPoint(20, 20));
-  ASSERT_TRUE(form->Picture8.Visible);
+  Move(W(form->canvas), CanvasPoint(20, 20));
+  ASSERT_TRUE(form->eraserSquare.Visible);
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(W(form->picPaint), &leave);
-  EXPECT_FALSE(form->Picture8.Visible);
-  EXPECT_FALSE(W(form->Picture8)->isVisible());
+  QCoreApplication::sendEvent(W(form->canvas), &leave);
+  EXPECT_FALSE(form->eraserSquare.Visible);
+  EXPECT_FALSE(W(form->eraserSquare)->isVisible());
 }
 
 TEST_F(EventView, DoubleClickIsReportedAsTheWindowsOwnSequence) {
   RecordCanvas();
-  Move(W(form->picPaint), CanvasPoint(3, 4));
+  Move(W(form->canvas), CanvasPoint(3, 4));
   log.clear();
-  DoubleClick(W(form->picPaint), CanvasPoint(3, 4));
+  DoubleClick(W(form->canvas), CanvasPoint(3, 4));
   // Press, release, click, double-click, release: the second press is the double-click.
   EXPECT_EQ(Events(), (std::vector<ControlEvent>{E::MouseDown, E::MouseUp, E::Click, E::DblClick,
                                                  E::MouseUp}));
@@ -94,7 +94,7 @@ TEST_F(EventView, DoubleClickIsReportedAsTheWindowsOwnSequence) {
 
 TEST_F(EventView, CanvasKeysArriveAsKeyCodesAndCharacters) {
   RecordCanvas();
-  QWidget* canvas = W(form->picPaint);
+  QWidget* canvas = W(form->canvas);
   canvas->setFocus();
   QTest::keyClick(canvas, Qt::Key_Return);
   QTest::keyClick(canvas, Qt::Key_Plus, Qt::NoModifier);
@@ -110,17 +110,17 @@ TEST_F(EventView, CanvasKeysArriveAsKeyCodesAndCharacters) {
 }
 
 TEST_F(EventView, PencilStrokeShowsWhatTheModelDrew) {
-  QWidget* canvas = W(form->picPaint);
+  QWidget* canvas = W(form->canvas);
   const QImage before = OnScreen(canvas);  // painted once: later paints are partial
   Press(canvas, Qt::LeftButton, {}, CanvasPoint(20, 20));
-  EXPECT_TRUE(form->blnDrawing);
-  EXPECT_EQ(form->lngX1, 20);
-  EXPECT_EQ(form->lngY1, 20);
+  EXPECT_TRUE(form->drawing);
+  EXPECT_EQ(form->startX, 20);
+  EXPECT_EQ(form->startY, 20);
   for (int x = 22; x <= 60; x += 2) Move(canvas, CanvasPoint(x, 20));
   Release(canvas, Qt::LeftButton, {}, CanvasPoint(60, 20));
-  EXPECT_FALSE(form->blnDrawing);
+  EXPECT_FALSE(form->drawing);
 
-  const Surface& picture = form->picPaint.Image;
+  const Surface& picture = form->canvas.Image;
   const QImage shot = OnScreen(canvas);
   const Surface shown =
       PictureOf(shot, QRect(CanvasPoint(0, 0), QSize(picture.Width(), picture.Height())));
@@ -131,44 +131,44 @@ TEST_F(EventView, PencilStrokeShowsWhatTheModelDrew) {
 }
 
 TEST_F(EventView, ToolbarButtonRunsItsCommandAndDisabledOnesPassToTheStrip) {
-  Record(window->Routes(), form->fraStandardToolBar, {E::Click}, log);
+  Record(window->Routes(), form->toolbarStrip, {E::Click}, log);
   // New (button 0) clears the canvas.
-  form->picPaint.Image.SetPixel(5, 5, kBlack);
+  form->canvas.Image.SetPixel(5, 5, kBlack);
   window->Sync();
-  Click(W(*form->Picture13[0]));
-  EXPECT_EQ(form->picPaint.Image.Point(5, 5), kWhite);
-  EXPECT_EQ(FromQColor(OnScreen(W(form->picPaint)).pixelColor(CanvasPoint(5, 5))), kWhite);
+  Click(W(*form->toolbarButtons[0]));
+  EXPECT_EQ(form->canvas.Image.Point(5, 5), kWhite);
+  EXPECT_EQ(FromQColor(OnScreen(W(form->canvas)).pixelColor(CanvasPoint(5, 5))), kWhite);
   EXPECT_TRUE(log.empty());
 
   // Undo (button 6) is disabled: the click lands on the strip around it.
-  Record(window->Routes(), *form->Picture13[6], {E::Click}, log);
-  Click(W(*form->Picture13[6]));
+  Record(window->Routes(), *form->toolbarButtons[6], {E::Click}, log);
+  Click(W(*form->toolbarButtons[6]));
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].event, E::Click);
   log.clear();
   form->SetUndoEnabled(true);
   window->Sync();
-  Click(W(*form->Picture13[6]));
+  Click(W(*form->toolbarButtons[6]));
   EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(EventView, ToolButtonPressComesBeforeItsClick) {
-  const PictureBox& rectangle = *form->optTools[ToolIndex(ToolId::Rectangle)];
+  const PictureBox& rectangle = *form->toolButtons[ToolIndex(ToolId::Rectangle)];
   Record(window->Routes(), rectangle, {E::MouseDown, E::Click}, log);
   Click(W(rectangle));
   EXPECT_EQ(Events(), (std::vector<ControlEvent>{E::MouseDown, E::Click}));
 }
 
 TEST_F(EventView, ChoosingAToolRunsTheToolbox) {
-  Click(W(*form->optTools[ToolIndex(ToolId::Line)]));
-  EXPECT_EQ(form->intTool, ToolIndex(ToolId::Line));
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Line)]));
+  EXPECT_EQ(form->toolIndex, ToolIndex(ToolId::Line));
 }
 
 TEST_F(EventView, HoverOverPanelsReachesTheirHandlers) {
-  Record(window->Routes(), form->fraTools, {E::MouseMove}, log);
-  Record(window->Routes(), form->sta, {E::MouseMove}, log);
-  Move(W(form->fraTools), QPoint(3, 400));
-  Move(W(form->sta), QPoint(600, 5));
+  Record(window->Routes(), form->toolbox, {E::MouseMove}, log);
+  Record(window->Routes(), form->statusBar, {E::MouseMove}, log);
+  Move(W(form->toolbox), QPoint(3, 400));
+  Move(W(form->statusBar), QPoint(600, 5));
   ASSERT_EQ(log.size(), 2u);
   // Panels measure in twips.
   EXPECT_FLOAT_EQ(log[0].args.x, 45);
@@ -177,12 +177,12 @@ TEST_F(EventView, HoverOverPanelsReachesTheirHandlers) {
 
 TEST_F(EventView, OpeningAMenuRunsItsTitleHandler) {
   struct Case {
-    MenuItem frmPaint::*menu;
+    MenuItem PaintWindow::*menu;
     bool clears;
   };
-  const Case cases[] = {{&frmPaint::mnuFile, true},    {&frmPaint::mnuEdit, true},
-                        {&frmPaint::mnuFormat, false}, {&frmPaint::mnuEffect, true},
-                        {&frmPaint::mnuFilter, true},  {&frmPaint::mnuHelp, true}};
+  const Case cases[] = {{&PaintWindow::fileMenu, true},    {&PaintWindow::editMenu, true},
+                        {&PaintWindow::formatMenu, false}, {&PaintWindow::effectMenu, true},
+                        {&PaintWindow::filterMenu, true},  {&PaintWindow::helpMenu, true}};
   for (const auto& c : cases) {
     form->UpdateStatusBar(0, 0, 0, 0, false);
     window->Sync();
@@ -194,11 +194,11 @@ TEST_F(EventView, OpeningAMenuRunsItsTitleHandler) {
 }
 
 TEST_F(EventView, StyleMenuKeepsTheModelsCheckMarks) {
-  QAction* dot = window->ActionFor(*form->mnuBS[2]);
+  QAction* dot = window->ActionFor(*form->lineStyleEntries[2]);
   dot->trigger();
-  EXPECT_EQ(form->intBorderStyle, 2);
+  EXPECT_EQ(form->lineStyle, 2);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(window->ActionFor(*form->mnuBS[i])->isChecked(), i == 2) << i;
+    EXPECT_EQ(window->ActionFor(*form->lineStyleEntries[i])->isChecked(), i == 2) << i;
   dot->trigger();  // Qt would take the mark away; the chosen style keeps it
   EXPECT_TRUE(dot->isChecked());
 }
@@ -207,37 +207,37 @@ TEST_F(EventView, UndoShortcutWorksOnlyWhileUndoIsEnabled) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form->intBufferIndex, 0);
-  EXPECT_FALSE(form->mnuRedo.Enabled);
+  EXPECT_EQ(form->currentSlot, 0);
+  EXPECT_FALSE(form->redoEntry.Enabled);
 
-  form->SetImageBuffer();  // a completed change: Undo becomes possible
+  form->RecordUndoStep();  // a completed change: Undo becomes possible
   window->Sync();
-  ASSERT_TRUE(window->ActionFor(form->mnuUndo)->isEnabled());
+  ASSERT_TRUE(window->ActionFor(form->undoEntry)->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form->intBufferIndex, 0);
-  EXPECT_TRUE(form->mnuRedo.Enabled);
-  EXPECT_TRUE(window->ActionFor(form->mnuRedo)->isEnabled());
-  EXPECT_FALSE(window->ActionFor(form->mnuUndo)->isEnabled());
+  EXPECT_EQ(form->currentSlot, 0);
+  EXPECT_TRUE(form->redoEntry.Enabled);
+  EXPECT_TRUE(window->ActionFor(form->redoEntry)->isEnabled());
+  EXPECT_FALSE(window->ActionFor(form->undoEntry)->isEnabled());
 }
 
 TEST_F(EventView, SliderChangesTheDrawWidth) {
-  Record(window->Routes(), form->Slider1, {E::Change}, log);
-  auto* slider = qobject_cast<QSlider*>(W(form->Slider1));
+  Record(window->Routes(), form->widthSlider, {E::Change}, log);
+  auto* slider = qobject_cast<QSlider*>(W(form->widthSlider));
   ASSERT_NE(slider, nullptr);
   EXPECT_EQ(slider->value(), 3);
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_Right);
-  EXPECT_EQ(form->Slider1.Value, 4);
+  EXPECT_EQ(form->widthSlider.Value, 4);
   EXPECT_EQ(log.size(), 1u);
   // A value set by the model is shown without being reported back.
-  form->Slider1.Value = 9;
+  form->widthSlider.Value = 9;
   window->Sync();
   EXPECT_EQ(slider->value(), 9);
   EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(EventView, ClosingAsksAboutUnsavedChanges) {
-  form->blnModified = true;
+  form->modified = true;
   EXPECT_FALSE(window->close());  // no answer queued: Cancel
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -251,48 +251,48 @@ TEST_F(EventView, ClosingAsksAboutUnsavedChanges) {
 // The line style pop-up opens from its button, closes on a choice inside it, and closes
 // without a change when the focus goes elsewhere.
 TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
-  Click(W(form->Picture9));
-  QWidget* popup = W(form->Picture3);
+  Click(W(form->lineStyleButton));
+  QWidget* popup = W(form->lineStylePopup);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->isVisible());
-  ASSERT_EQ(platform.focused.back(), "Picture3");
+  ASSERT_EQ(platform.focused.back(), "lineStylePopup");
   popup->setFocus();  // what the real platform does with that request
-  Click(W(*form->Picture6[2]));
-  EXPECT_EQ(form->intBorderStyle, 2);
+  Click(W(*form->lineStyleRows[2]));
+  EXPECT_EQ(form->lineStyle, 2);
   EXPECT_FALSE(popup->isVisible());
 
-  Click(W(form->Picture9));
+  Click(W(form->lineStyleButton));
   ASSERT_TRUE(popup->isVisible());
   popup->setFocus();
-  Click(W(form->picPaint), CanvasPoint(400, 300), Qt::RightButton);
+  Click(W(form->canvas), CanvasPoint(400, 300), Qt::RightButton);
   EXPECT_FALSE(popup->isVisible());
-  EXPECT_EQ(form->intBorderStyle, 2);
+  EXPECT_EQ(form->lineStyle, 2);
 }
 
 // The eraser square under the pointer only shows where the eraser acts: presses on it are
 // the canvas's.
 TEST_F(EventView, OverlaysWithoutHandlersLetThePointerThroughToTheCanvas) {
   RecordCanvas();
-  form->Picture8.Left = 10;
-  form->Picture8.Top = 40;
-  form->Picture8.Width = form->Picture8.Height = 19;
-  form->Picture8.Visible = true;
+  form->eraserSquare.Left = 10;
+  form->eraserSquare.Top = 40;
+  form->eraserSquare.Width = form->eraserSquare.Height = 19;
+  form->eraserSquare.Visible = true;
   window->Sync();
-  Move(W(form->picPaint), CanvasPoint(20, 50));
+  Move(W(form->canvas), CanvasPoint(20, 50));
   log.clear();
-  Press(W(form->picPaint), Qt::LeftButton, {}, CanvasPoint(20, 50));
+  Press(W(form->canvas), Qt::LeftButton, {}, CanvasPoint(20, 50));
   ASSERT_EQ(log.size(), 1u);
   ExpectArgs(log[0], E::MouseDown, 1, 0, 20, 50);
-  Release(W(form->picPaint), Qt::LeftButton, {}, CanvasPoint(20, 50));
+  Release(W(form->canvas), Qt::LeftButton, {}, CanvasPoint(20, 50));
 }
 
 TEST_F(EventView, CurveHandlesReportCanvasPixels) {
-  Record(window->Routes(), *form->imgBezier[1], {E::MouseDown}, log);
-  form->imgBezier[1]->Left = 40;
-  form->imgBezier[1]->Top = 50;
-  form->imgBezier[1]->Visible = true;
+  Record(window->Routes(), *form->curveHandles[1], {E::MouseDown}, log);
+  form->curveHandles[1]->Left = 40;
+  form->curveHandles[1]->Top = 50;
+  form->curveHandles[1]->Visible = true;
   window->Sync();
-  Click(W(*form->imgBezier[1]), QPoint(3, 4));
+  Click(W(*form->curveHandles[1]), QPoint(3, 4));
   ASSERT_EQ(log.size(), 1u);
   EXPECT_FLOAT_EQ(log[0].args.x, 3);
   EXPECT_FLOAT_EQ(log[0].args.y, 4);

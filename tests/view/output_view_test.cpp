@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "output/output.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -95,13 +95,13 @@ TEST(PrintToPdf, A400By300PictureLandsAtItsInchesInBothOrientations) {
     TempFolder folder;
     PdfPlatform platform;
     platform.pdf = (folder / "page.pdf").string();
-    frmPaint f(platform);
-    f.Form_Load();
-    f.SetPictureSize(f.picPaint, 400, 300);
+    PaintWindow f(platform);
+    f.OnLoad();
+    f.SetPictureSize(f.canvas, 400, 300);
     for (int y = 0; y < 300; ++y)
-      for (int x = 0; x < 400; ++x) f.picPaint.Image.SetPixel(x, y, 0x000000);
+      for (int x = 0; x < 400; ++x) f.canvas.Image.SetPixel(x, y, 0x000000);
     platform.printers = {pimbly::testing::FakePlatform::PrinterChoice{1, c.orientation}};
-    f.mnuPrint_Click();
+    f.OnPrint();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
 
     const auto info = RunProgram(QStringLiteral("pdfinfo"), {QString::fromStdString(platform.pdf)});
@@ -126,10 +126,10 @@ TEST(PrintToPdf, APrinterThatCannotStartShowsCodeTwo) {
       PaintPage(printer, job);
     }
   } platform;
-  frmPaint f(platform);
-  f.Form_Load();
+  PaintWindow f(platform);
+  f.OnLoad();
   platform.printers = {pimbly::testing::FakePlatform::PrinterChoice{1, 1}};
-  f.mnuPrint_Click();
+  f.OnPrint();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("Cannot print the file."), std::string::npos);
 }
@@ -180,16 +180,16 @@ TEST(Wallpaper, GnomeSettingsTakeTheFileAndTheSecondUseOverwritesIt) {
       return SetDesktopWallpaper(QString::fromStdString(path));
     }
   } platform;
-  frmPaint f(platform);
-  f.Form_Load();
+  PaintWindow f(platform);
+  f.OnLoad();
   platform.programFolder = (folder / "program").string();
   std::filesystem::create_directories(platform.programFolder);
-  f.picPaint_MouseDown(kLeftButton, 0, 10, 10);
-  f.picPaint_MouseUp(kLeftButton, 0, 20, 20);
-  f.Picture13_Click(9);
-  f.Picture13_Click(9);
+  f.OnCanvasPress(kLeftButton, 0, 10, 10);
+  f.OnCanvasRelease(kLeftButton, 0, 20, 20);
+  f.OnToolbarButton(9);
+  f.OnToolbarButton(9);
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f.blnModified);
+  EXPECT_TRUE(f.modified);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.programFolder),
                           std::filesystem::directory_iterator()),
             1);

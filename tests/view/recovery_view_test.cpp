@@ -32,8 +32,8 @@ class RecoveryView : public ViewTest {
     folder = dir.filePath(QStringLiteral("recovery"));
   }
   void Draw(Color c) {
-    for (int x = 10; x < 60; ++x) form->picPaint.Image.SetPixel(x, 20 + x % 7, c);
-    form->SetImageBuffer();
+    for (int x = 10; x < 60; ++x) form->canvas.Image.SetPixel(x, 20 + x % 7, c);
+    form->RecordUndoStep();
   }
   std::unique_ptr<RecoveryKeeper> Keeper(std::function<bool(const QString&)> ask = {}) {
     if (!ask)
@@ -72,11 +72,11 @@ TEST_F(RecoveryView, ACopyFollowsTheUnsavedPictureAndGoesWhenItIsSaved) {
   keeper->Wait();
   Surface copy;
   ASSERT_TRUE(LoadPicture(keeper->CopyPath().toStdString(), copy));
-  EXPECT_TRUE(Same(copy, form->picPaint.Image));
+  EXPECT_TRUE(Same(copy, form->canvas.Image));
 
   platform.saveNames = {dir.filePath(QStringLiteral("saved.bmp")).toStdString()};
-  form->mnuSaveAs_Click();
-  ASSERT_FALSE(form->blnModified);
+  form->OnSaveAs();
+  ASSERT_FALSE(form->modified);
   keeper->Poll();
   EXPECT_TRUE(Files().isEmpty());
 }
@@ -103,8 +103,8 @@ TEST_F(RecoveryView, ALeftCopyIsOfferedOnceAndRestoredWithItsName) {
   EXPECT_EQ(questions[0].toStdString(),
             "Pimbly Paint was closed before your picture was saved. Do you want to get it back?");
   EXPECT_EQ(form->Caption, "/home/kid/dragon.bmp - Pimbly Paint");
-  EXPECT_TRUE(form->blnModified);
-  EXPECT_TRUE(Same(form->picPaint.Image, picture));
+  EXPECT_TRUE(form->modified);
+  EXPECT_TRUE(Same(form->canvas.Image, picture));
   EXPECT_FALSE(QFile::exists(folder + "/copy-1-100.bmp")) << "the copy is this program's now";
   keeper->Poll();
   keeper->Wait();
@@ -157,12 +157,12 @@ TEST_F(RecoveryView, AFolderThatCannotBeWrittenGivesOneNoteAndDrawingGoesOn) {
   keeper->Poll();
   keeper->Wait();
   EXPECT_TRUE(keeper->WriteFailed());
-  EXPECT_EQ(form->sta.Panels[0].Text, "Your picture cannot be kept safe until it is saved.");
-  form->sta.Panels[0].Text.clear();
+  EXPECT_EQ(form->statusBar.Panels[0].Text, "Your picture cannot be kept safe until it is saved.");
+  form->statusBar.Panels[0].Text.clear();
   Draw(0x00FF00);
   keeper->Poll();
   keeper->Wait();
-  EXPECT_EQ(form->sta.Panels[0].Text, "") << "said once only";
+  EXPECT_EQ(form->statusBar.Panels[0].Text, "") << "said once only";
   EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -18,8 +18,8 @@ TEST_F(StartupView, ShowsCaptionAndStatusTexts) {
   EXPECT_EQ(Status().PanelText(1), "0,0");
   EXPECT_EQ(Status().PanelText(2), "");
   // The hint panel is a quarter of the bar; the bar fills the bottom of the client area.
-  EXPECT_EQ(Status().PanelRects()[0].width(), Px(form->sta.Width / 4));
-  const QRect bar = W(form->sta)->geometry();
+  EXPECT_EQ(Status().PanelRects()[0].width(), Px(form->statusBar.Width / 4));
+  const QRect bar = W(form->statusBar)->geometry();
   EXPECT_EQ(bar.bottom(), window->ClientArea()->height() - 1);
   EXPECT_EQ(bar.width(), window->ClientArea()->width());
 }
@@ -29,13 +29,13 @@ TEST_F(StartupView, WindowFillsTheScreen) {
 }
 
 TEST_F(StartupView, CanvasIsWhiteInsideABlackBorderAtTheWorkAreaCorner) {
-  const Surface& picture = form->picPaint.Image;
-  QWidget* canvas = W(form->picPaint);
+  const Surface& picture = form->canvas.Image;
+  QWidget* canvas = W(form->canvas);
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->size(), QSize(picture.Width() + 2, picture.Height() + 2));
   // Picture pixel (0, 0) lies at the corner between toolbox and toolbar.
-  EXPECT_EQ(Origin(form->picPaint) + CanvasPoint(0, 0),
-            QPoint(Px(form->fraTools.Width), Px(form->fraStandardToolBar.Height)));
+  EXPECT_EQ(Origin(form->canvas) + CanvasPoint(0, 0),
+            QPoint(Px(form->toolbox.Width), Px(form->toolbarStrip.Height)));
 
   // Shown as the one colour it is, the blank picture has not made its pixels.
   const QImage shot = canvas->grab().toImage();
@@ -47,11 +47,11 @@ TEST_F(StartupView, CanvasIsWhiteInsideABlackBorderAtTheWorkAreaCorner) {
 }
 
 TEST_F(StartupView, CanvasShowsTheToolsPointer) {
-  const QCursor pencil = W(form->picPaint)->cursor();
+  const QCursor pencil = W(form->canvas)->cursor();
   ASSERT_EQ(pencil.shape(), Qt::BitmapCursor);
   EXPECT_FALSE(pencil.pixmap().isNull());
-  Click(W(*form->optTools[ToolIndex(ToolId::Select)]));  // the select tool shows the arrow
-  EXPECT_EQ(W(form->picPaint)->cursor().shape(), Qt::ArrowCursor);
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Select)]));  // the select tool shows the arrow
+  EXPECT_EQ(W(form->canvas)->cursor().shape(), Qt::ArrowCursor);
 }
 
 struct PanelPoint {
@@ -63,12 +63,12 @@ struct PanelPoint {
 
 TEST_F(StartupView, PanelsShowTheirColours) {
   const PanelPoint points[] = {
-      {"toolbar strip", &form->fraStandardToolBar, 3, 3, 0x008000},
-      {"toolbox", &form->fraTools, 3, 3, 0x00C000},
-      {"colour panel", &form->colorBox, 2, 2, 0x00C000},
-      {"foreground colour", &form->lblForeColor, 5, 5, 0x000000},
-      {"fill colour", &form->lblFillColor, 40, 20, 0xFFFFFF},
-      {"status bar", &form->sta, 0, 12, 0xC0C0C0},
+      {"toolbar strip", &form->toolbarStrip, 3, 3, 0x008000},
+      {"toolbox", &form->toolbox, 3, 3, 0x00C000},
+      {"colour panel", &form->colourPanel, 2, 2, 0x00C000},
+      {"foreground colour", &form->foregroundColourBox, 5, 5, 0x000000},
+      {"fill colour", &form->fillColourBox, 40, 20, 0xFFFFFF},
+      {"status bar", &form->statusBar, 0, 12, 0xC0C0C0},
   };
   const QImage shot = Screen();
   for (const auto& p : points) {
@@ -76,17 +76,17 @@ TEST_F(StartupView, PanelsShowTheirColours) {
     EXPECT_EQ(FromQColor(shot.pixelColor(at)), p.color) << p.what;
   }
   // The grey backdrop shows in the gap between the canvas and the vertical scroll bar.
-  const QRect canvas = W(form->picPaint)->geometry();
-  ASSERT_LT(canvas.right() + 2, W(form->vscPaint)->geometry().left());
+  const QRect canvas = W(form->canvas)->geometry();
+  ASSERT_LT(canvas.right() + 2, W(form->canvasVScroll)->geometry().left());
   EXPECT_EQ(FromQColor(shot.pixelColor(canvas.right() + 2, canvas.top() + 10)), 0x808080);
   // The tool buttons' own face shows around their pictures.
-  EXPECT_EQ(FromQColor(shot.pixelColor(Origin(*form->optTools[0]) + QPoint(1, 1))), 0xC0FFFF);
+  EXPECT_EQ(FromQColor(shot.pixelColor(Origin(*form->toolButtons[0]) + QPoint(1, 1))), 0xC0FFFF);
 }
 
 // The canvas's scroll bars are drawn band by band while they are disabled: they must look as
 // Qt draws such a bar (a line may end a pixel differently where a band cuts it).
 TEST_F(StartupView, DisabledScrollBarsLookAsQtDrawsThem) {
-  for (const ScrollBar* bar : {&form->hscPaint, &form->vscPaint}) {
+  for (const ScrollBar* bar : {&form->canvasHScroll, &form->canvasVScroll}) {
     auto* shown = qobject_cast<QScrollBar*>(W(*bar));
     ASSERT_NE(shown, nullptr);
     ASSERT_FALSE(shown->isEnabled()) << bar->Name;
@@ -123,9 +123,9 @@ TEST_F(StartupView, PaletteSwatchesShowTheirColours) {
                              {12, 0x0000FF}, {14, 0x00FFFF}, {15, 0xFFFFFF}};
   const QImage shot = Screen();
   for (const auto& s : swatches) {
-    const QWidget* w = W(*form->lblColor[s.index]);
+    const QWidget* w = W(*form->swatches[s.index]);
     const QColor c =
-        shot.pixelColor(Origin(*form->lblColor[s.index]) + QPoint(w->width() / 2, w->height() / 2));
+        shot.pixelColor(Origin(*form->swatches[s.index]) + QPoint(w->width() / 2, w->height() / 2));
     EXPECT_LE(std::abs(c.red() - Red(s.color)), 8) << s.index;
     EXPECT_LE(std::abs(c.green() - Green(s.color)), 8) << s.index;
     EXPECT_LE(std::abs(c.blue() - Blue(s.color)), 8) << s.index;
@@ -135,25 +135,25 @@ TEST_F(StartupView, PaletteSwatchesShowTheirColours) {
 // Pop-ups get their widgets when first shown, long after the panels: they still stack by the
 // order of the controls.
 TEST_F(StartupView, StackingPutsPopUpsOverPanelsAndPanelsOverTheCanvas) {
-  Control* const popups[] = {&form->Picture3, &form->fraStyle, &form->PicAlbum, &form->fraStamp,
-                             &form->Picture18};
+  Control* const popups[] = {&form->lineStylePopup, &form->fillStylePopup, &form->brushAlbum,
+                             &form->stickerStrip, &form->helpPanel};
   for (const Control* popup : popups)
     EXPECT_TRUE(!W(*popup) || !W(*popup)->isVisible()) << popup->Name;
   for (Control* popup : popups) popup->Visible = true;
   window->Sync();
   const QObjectList order = window->ClientArea()->children();
   auto rank = [&](const Control& c) { return order.indexOf(W(c)); };
-  EXPECT_LT(rank(form->Picture5), rank(form->picPaint));
-  EXPECT_LT(rank(form->picPaint), rank(*form->picPaintResize[0]));
-  EXPECT_LT(rank(*form->picPaintResize[0]), rank(form->fraTools));
-  EXPECT_LT(rank(form->picPaint), rank(form->colorBox));
+  EXPECT_LT(rank(form->workArea), rank(form->canvas));
+  EXPECT_LT(rank(form->canvas), rank(*form->resizeHandles[0]));
+  EXPECT_LT(rank(*form->resizeHandles[0]), rank(form->toolbox));
+  EXPECT_LT(rank(form->canvas), rank(form->colourPanel));
   // The brush album lies in the colour panel, over its frames.
-  ASSERT_EQ(W(form->PicAlbum)->parentWidget(), W(form->colorBox));
-  const QObjectList inPanel = W(form->colorBox)->children();
-  EXPECT_LT(inPanel.indexOf(W(form->Frame5)), inPanel.indexOf(W(form->PicAlbum)));
-  EXPECT_LT(rank(form->sta), rank(form->Picture3));
-  EXPECT_LT(rank(form->fraTools), rank(form->fraStyle));
-  EXPECT_LT(rank(form->colorBox), rank(form->Picture18));
+  ASSERT_EQ(W(form->brushAlbum)->parentWidget(), W(form->colourPanel));
+  const QObjectList inPanel = W(form->colourPanel)->children();
+  EXPECT_LT(inPanel.indexOf(W(form->fillStyleFrame)), inPanel.indexOf(W(form->brushAlbum)));
+  EXPECT_LT(rank(form->statusBar), rank(form->lineStylePopup));
+  EXPECT_LT(rank(form->toolbox), rank(form->fillStylePopup));
+  EXPECT_LT(rank(form->colourPanel), rank(form->helpPanel));
 }
 
 TEST_F(StartupView, ToolbarHasEighteenButtonsWithTheirTips) {
@@ -163,9 +163,9 @@ TEST_F(StartupView, ToolbarHasEighteenButtonsWithTheirTips) {
                                 "Gray Scale",    "Invert",      "Wave",         "Flip Horizontal",
                                 "Flip Vertical", "Help"};
   for (int i = 0; i < 18; ++i) {
-    QWidget* b = W(*form->Picture13[i]);
+    QWidget* b = W(*form->toolbarButtons[i]);
     ASSERT_NE(b, nullptr) << i;
-    EXPECT_EQ(b->parentWidget(), W(form->fraStandardToolBar)) << i;
+    EXPECT_EQ(b->parentWidget(), W(form->toolbarStrip)) << i;
     EXPECT_EQ(b->toolTip(), tips[i]) << i;
     EXPECT_EQ(b->geometry(), QRect(8 + 56 * i, 8, 49, 49)) << i;
     EXPECT_TRUE(b->isVisible()) << i;
@@ -173,18 +173,18 @@ TEST_F(StartupView, ToolbarHasEighteenButtonsWithTheirTips) {
 }
 
 TEST_F(StartupView, ButtonsShowTheirPicturesEvenWhenDisabled) {
-  ASSERT_FALSE(form->Picture13[6]->Enabled);  // Undo, disabled at start
-  const QImage disabled = W(*form->Picture13[6])->grab().toImage();
+  ASSERT_FALSE(form->toolbarButtons[6]->Enabled);  // Undo, disabled at start
+  const QImage disabled = W(*form->toolbarButtons[6])->grab().toImage();
   form->SetUndoEnabled(true);
   window->Sync();
-  const QImage enabled = W(*form->Picture13[6])->grab().toImage();
+  const QImage enabled = W(*form->toolbarButtons[6])->grab().toImage();
   EXPECT_EQ(disabled, enabled);
   EXPECT_GT(InkCount(PictureOf(enabled), 0x008000), 200);  // pixels not the strip's green
 }
 
 TEST_F(StartupView, ToolboxHasTwoColumnsOfButtons) {
   for (int i = 0; i < kToolCount; ++i) {
-    QWidget* b = W(*form->optTools[i]);
+    QWidget* b = W(*form->toolButtons[i]);
     const bool unused = i == ToolIndex(ToolId::Unused);
     if (unused) {
       EXPECT_TRUE(!b || !b->isVisible()) << i;
@@ -196,7 +196,7 @@ TEST_F(StartupView, ToolboxHasTwoColumnsOfButtons) {
     const int column = i <= ToolIndex(ToolId::Brush) ? 0 : 1;
     const int row = column == 0 ? i : (i == ToolIndex(ToolId::Background) ? 8 : i - 9);
     EXPECT_EQ(b->geometry(), QRect(column ? 58 : 8, 8 + 50 * row, 47, 47)) << i;
-    EXPECT_TRUE(!W(*form->Shape2[i]) || !W(*form->Shape2[i])->isVisible()) << i;
+    EXPECT_TRUE(!W(*form->toolFrames[i]) || !W(*form->toolFrames[i])->isVisible()) << i;
   }
 }
 
@@ -285,11 +285,16 @@ TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {
     bool checkable, checked;
   };
   const Check checks[] = {
-      {form->mnuBS[0].get(), true, true},         {form->mnuBS[5].get(), true, false},
-      {form->mnuFS[0].get(), true, true},         {form->mnuFS[7].get(), true, false},
-      {&form->mnuResizeBoth, true, true},         {&form->mnuResizeHeight, true, false},
-      {&form->mnuRotateClockwise, true, true},    {&form->mnuRotateAntiClockwise, true, false},
-      {form->mnuResizeBy[0].get(), false, false}, {&form->mnuNew, false, false},
+      {form->lineStyleEntries[0].get(), true, true},
+      {form->lineStyleEntries[5].get(), true, false},
+      {form->fillStyleEntries[0].get(), true, true},
+      {form->fillStyleEntries[7].get(), true, false},
+      {&form->resizeBothEntry, true, true},
+      {&form->resizeHeightEntry, true, false},
+      {&form->rotateClockwiseEntry, true, true},
+      {&form->rotateAntiClockwiseEntry, true, false},
+      {form->resizeByEntries[0].get(), false, false},
+      {&form->newEntry, false, false},
   };
   for (const auto& c : checks) {
     const QAction* a = window->ActionFor(*c.item);

@@ -13,7 +13,7 @@ using SyncView = ViewTest;
 
 struct SyncCase {
   const char* what;
-  std::function<void(frmPaint&)> change;
+  std::function<void(PaintWindow&)> change;
   std::function<bool(SyncView&)> shown;
 };
 
@@ -29,75 +29,77 @@ class SyncCases : public SyncView {
 
 TEST_F(SyncCases, PropertiesReachTheirWidgets) {
   const SyncCase cases[] = {
-      {"caption", [](frmPaint& f) { f.Caption = "a.bmp - Pimbly Paint"; },
+      {"caption", [](PaintWindow& f) { f.Caption = "a.bmp - Pimbly Paint"; },
        [](SyncView& t) { return t.window->windowTitle() == "a.bmp - Pimbly Paint"; }},
-      {"status text", [](frmPaint& f) { f.sta.Panels[1].Text = "12.5,3"; },
+      {"status text", [](PaintWindow& f) { f.statusBar.Panels[1].Text = "12.5,3"; },
        [](SyncView& t) { return t.Status().PanelText(1) == "12.5,3"; }},
-      {"label colour", [](frmPaint& f) { f.lblForeColor.BackColor = 0x0000FF; },
+      {"label colour", [](PaintWindow& f) { f.foregroundColourBox.BackColor = 0x0000FF; },
        [](SyncView& t) {
-         return t.At(t.Origin(t.form->lblForeColor).x() + 5,
-                     t.Origin(t.form->lblForeColor).y() + 5) == 0x0000FF;
+         return t.At(t.Origin(t.form->foregroundColourBox).x() + 5,
+                     t.Origin(t.form->foregroundColourBox).y() + 5) == 0x0000FF;
        }},
-      {"hiding", [](frmPaint& f) { f.optTools[3]->Visible = false; },
-       [](SyncView& t) { return !t.W(*t.form->optTools[3])->isVisible(); }},
-      {"showing a pop-up", [](frmPaint& f) { f.Picture3.Visible = true; },
-       [](SyncView& t) { return t.W(t.form->Picture3) && t.W(t.form->Picture3)->isVisible(); }},
-      {"tool frame", [](frmPaint& f) { f.Shape2[4]->Visible = true; },
+      {"hiding", [](PaintWindow& f) { f.toolButtons[3]->Visible = false; },
+       [](SyncView& t) { return !t.W(*t.form->toolButtons[3])->isVisible(); }},
+      {"showing a pop-up", [](PaintWindow& f) { f.lineStylePopup.Visible = true; },
        [](SyncView& t) {
-         return t.At(t.Origin(*t.form->optTools[4]).x() + 2,
-                     t.Origin(*t.form->optTools[4]).y() + 20) == 0xFF0000;
+         return t.W(t.form->lineStylePopup) && t.W(t.form->lineStylePopup)->isVisible();
+       }},
+      {"tool frame", [](PaintWindow& f) { f.toolFrames[4]->Visible = true; },
+       [](SyncView& t) {
+         return t.At(t.Origin(*t.form->toolButtons[4]).x() + 2,
+                     t.Origin(*t.form->toolButtons[4]).y() + 20) == 0xFF0000;
        }},
       {"enabling a scroll bar",
-       [](frmPaint& f) {
-         f.hscPaint.Enabled = true;
-         f.hscPaint.Max = 40;
+       [](PaintWindow& f) {
+         f.canvasHScroll.Enabled = true;
+         f.canvasHScroll.Max = 40;
        },
        [](SyncView& t) {
-         auto* bar = qobject_cast<QScrollBar*>(t.W(t.form->hscPaint));
+         auto* bar = qobject_cast<QScrollBar*>(t.W(t.form->canvasHScroll));
          return bar->isEnabled() && bar->maximum() == 40;
        }},
-      {"moving", [](frmPaint& f) { f.picPaintResize[0]->Left += 150; },
+      {"moving", [](PaintWindow& f) { f.resizeHandles[0]->Left += 150; },
        [](SyncView& t) {
-         return t.W(*t.form->picPaintResize[0])->x() == Px(t.form->picPaintResize[0]->Left);
+         return t.W(*t.form->resizeHandles[0])->x() == Px(t.form->resizeHandles[0]->Left);
        }},
-      {"tooltip", [](frmPaint& f) { f.Picture13[2]->ToolTipText = "Keep"; },
-       [](SyncView& t) { return t.W(*t.form->Picture13[2])->toolTip() == "Keep"; }},
-      {"disabling a menu entry", [](frmPaint& f) { f.mnuOpen.Enabled = false; },
-       [](SyncView& t) { return !t.window->ActionFor(t.form->mnuOpen)->isEnabled(); }},
-      {"menu caption", [](frmPaint& f) { f.mnuAbout.Caption = "&About Pimbly..."; },
+      {"tooltip", [](PaintWindow& f) { f.toolbarButtons[2]->ToolTipText = "Keep"; },
+       [](SyncView& t) { return t.W(*t.form->toolbarButtons[2])->toolTip() == "Keep"; }},
+      {"disabling a menu entry", [](PaintWindow& f) { f.openEntry.Enabled = false; },
+       [](SyncView& t) { return !t.window->ActionFor(t.form->openEntry)->isEnabled(); }},
+      {"menu caption", [](PaintWindow& f) { f.aboutEntry.Caption = "&About Pimbly..."; },
        [](SyncView& t) {
-         return t.window->ActionFor(t.form->mnuAbout)->text() == "&About Pimbly...";
+         return t.window->ActionFor(t.form->aboutEntry)->text() == "&About Pimbly...";
        }},
   };
   for (const auto& c : cases) EXPECT_TRUE(ShownAfterSync(c)) << c.what;
 }
 
 TEST_F(SyncView, CanvasShowsDrawingAndFollowsItsSize) {
-  Surface& picture = form->picPaint.Image;
+  Surface& picture = form->canvas.Image;
   picture.Line(0, 0, 30, 0, 0x00FF00);
   window->Sync();
   EXPECT_TRUE(picture.Dirty().Empty()) << "the view takes the changed area";
-  QImage shot = OnScreen(W(form->picPaint));
+  QImage shot = OnScreen(W(form->canvas));
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(15, 0))), 0x00FF00);
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(15, 1))), kWhite);
 
-  form->picPaint.SetSize(Twips(200), Twips(120));
+  form->canvas.SetSize(Twips(200), Twips(120));
   window->Sync();
-  EXPECT_EQ(W(form->picPaint)->size(), QSize(202, 122));
-  shot = OnScreen(W(form->picPaint));
+  EXPECT_EQ(W(form->canvas)->size(), QSize(202, 122));
+  shot = OnScreen(W(form->canvas));
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(199, 119))), kWhite);
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(200, 119))), kBlack);  // the border
 }
 
 TEST_F(SyncView, CanvasOverlaysArePlacedInPicturePixels) {
-  form->Picture8.Left = 10;
-  form->Picture8.Top = 20;
-  form->Picture8.Width = form->Picture8.Height = 19;
-  form->Picture8.BackColor = 0x0000FF;
-  form->Picture8.BorderStyle = 1;
-  form->Picture8.Visible = true;
+  form->eraserSquare.Left = 10;
+  form->eraserSquare.Top = 20;
+  form->eraserSquare.Width = form->eraserSquare.Height = 19;
+  form->eraserSquare.BackColor = 0x0000FF;
+  form->eraserSquare.BorderStyle = 1;
+  form->eraserSquare.Visible = true;
   window->Sync();
-  const QImage shot = OnScreen(W(form->picPaint));
+  const QImage shot = OnScreen(W(form->canvas));
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(10, 20))), 0x0000FF);
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(28, 38))), 0x0000FF);
   EXPECT_EQ(FromQColor(shot.pixelColor(CanvasPoint(29, 39))), kBlack);  // border just outside
@@ -112,12 +114,12 @@ TEST_F(SyncView, FillSampleShowsTheFillStyle) {
   };
   const Fill fills[] = {
       {kFillSolid, true, true}, {kFillTransparent, false, false}, {kFillCross, false, false}};
-  form->Shape6.FillColor = 0x0000FF;
+  form->fillStyleSample.FillColor = 0x0000FF;
   for (const auto& f : fills) {
-    form->Shape6.FillStyle = f.style;
+    form->fillStyleSample.FillStyle = f.style;
     window->Sync();
-    const QImage shot = OnScreen(W(form->Shape6));
-    const int w = form->Shape6.BorderWidth;
+    const QImage shot = OnScreen(W(form->fillStyleSample));
+    const int w = form->fillStyleSample.BorderWidth;
     const Surface interior =
         PictureOf(shot, QRect(w, w, shot.width() - 2 * w, shot.height() - 2 * w));
     const size_t filled = PixelsOf(interior, 0x0000FF).size();
@@ -129,35 +131,36 @@ TEST_F(SyncView, FillSampleShowsTheFillStyle) {
 
 TEST_F(SyncView, ControlsCreatedAtRunTimeGetWidgets) {
   auto cell = std::make_unique<PictureBox>();
-  cell->Name = "Picture11";
+  cell->Name = "stickerCells";
   cell->Index = 1;
-  cell->Container = &form->Picture15;
-  for (Control* c = &form->Picture15; c; c = c->Container) c->Visible = true;  // the strip is up
+  cell->Container = &form->stickerContents;
+  for (Control* c = &form->stickerContents; c; c = c->Container)
+    c->Visible = true;  // the strip is up
   cell->SetSize(1335, 990);
   PictureBox* added = cell.get();
-  form->Picture11.push_back(std::move(cell));
+  form->stickerCells.push_back(std::move(cell));
   form->AddControl(*added);
   window->Sync();
   ASSERT_NE(W(*added), nullptr);
-  EXPECT_EQ(W(*added)->parentWidget(), W(form->Picture15));
+  EXPECT_EQ(W(*added)->parentWidget(), W(form->stickerContents));
 
   form->RemoveControl(*added);
-  form->Picture11.pop_back();
+  form->stickerCells.pop_back();
   window->Sync();
   EXPECT_EQ(window->ViewFor(*added), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(W(form->Picture15)->findChildren<QWidget*>().size(),
+  EXPECT_EQ(W(form->stickerContents)->findChildren<QWidget*>().size(),
             static_cast<qsizetype>(2));  // the first cell and its image remain
 }
 
 TEST_F(SyncView, TimerTicksWhileEnabled) {
   int ticks = 0;
-  window->Routes().On(form->Timer1, ControlEvent::Timer, [&](const EventArgs&) {
+  window->Routes().On(form->categoryTimer, ControlEvent::Timer, [&](const EventArgs&) {
     ++ticks;
-    form->Timer1.Enabled = false;  // one shot, as the catalogue loader uses it
+    form->categoryTimer.Enabled = false;  // one shot, as the catalogue loader uses it
   });
-  form->Timer1.Interval = 10;
-  form->Timer1.Enabled = true;
+  form->categoryTimer.Interval = 10;
+  form->categoryTimer.Enabled = true;
   window->Sync();
   QTRY_COMPARE(ticks, 1);
   QTest::qWait(50);
@@ -165,17 +168,17 @@ TEST_F(SyncView, TimerTicksWhileEnabled) {
 }
 
 TEST_F(SyncView, ListBoxShowsItemsAndReportsTheChoice) {
-  form->List1.Clear();  // start-up filled it with the help topics
-  form->List1.AddItem("Drawing");
-  form->List1.AddItem("Colours");
-  form->Picture18.Visible = true;
+  form->helpTopics.Clear();  // start-up filled it with the help topics
+  form->helpTopics.AddItem("Drawing");
+  form->helpTopics.AddItem("Colours");
+  form->helpPanel.Visible = true;
   window->Sync();
-  auto* list = qobject_cast<QListWidget*>(W(form->List1));
+  auto* list = qobject_cast<QListWidget*>(W(form->helpTopics));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 2);
   Click(list->viewport(), list->visualItemRect(list->item(1)).center());
-  EXPECT_EQ(form->List1.ListIndex, 1);
-  EXPECT_EQ(form->List1.Text, "Colours");
+  EXPECT_EQ(form->helpTopics.ListIndex, 1);
+  EXPECT_EQ(form->helpTopics.Text, "Colours");
 }
 
 TEST_F(SyncView, WindowNeverGrowsBeyondItsStartSize) {
@@ -184,8 +187,8 @@ TEST_F(SyncView, WindowNeverGrowsBeyondItsStartSize) {
   window->resize(900, 600);  // smaller is allowed, panels stay put
   EXPECT_EQ(window->size(), QSize(900, 600));
   EXPECT_EQ(form->Width, Twips(window->frameGeometry().width()));
-  EXPECT_LT(form->Width, form->lngMaxWidth);
-  EXPECT_EQ(W(form->colorBox)->x(), Px(form->colorBox.Left));
+  EXPECT_LT(form->Width, form->maxWindowWidth);
+  EXPECT_EQ(W(form->colourPanel)->x(), Px(form->colourPanel.Left));
 }
 
 TEST_F(SyncView, MaximisingIsUndone) {
@@ -204,11 +207,11 @@ TEST_F(SyncView, RefreshPaintsAtOnce) {
       return false;
     }
   } counter;
-  W(form->picPaint)->installEventFilter(&counter);
-  form->picPaint.Image.SetPixel(3, 3, kBlack);
-  window->RefreshControl(form->picPaint);
+  W(form->canvas)->installEventFilter(&counter);
+  form->canvas.Image.SetPixel(3, 3, kBlack);
+  window->RefreshControl(form->canvas);
   EXPECT_EQ(counter.paints, 1);
-  W(form->picPaint)->removeEventFilter(&counter);
+  W(form->canvas)->removeEventFilter(&counter);
 }
 
 }  // namespace

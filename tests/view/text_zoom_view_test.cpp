@@ -15,57 +15,57 @@ namespace {
 
 class TextZoomView : public ViewTest {
  public:
-  QLineEdit* Box() const { return qobject_cast<QLineEdit*>(W(form->txtText)); }
+  QLineEdit* Box() const { return qobject_cast<QLineEdit*>(W(form->textBox)); }
   // The scripted platform only records where the window puts the focus; this puts it there,
   // as the real platform does.
   void FollowFocus() {
     if (platform.focused.empty()) return;
     const std::string name = platform.focused.back();
     platform.focused.clear();
-    if (name == "txtText") Box()->setFocus(Qt::OtherFocusReason);
-    if (name == "picPaint") W(form->picPaint)->setFocus(Qt::OtherFocusReason);
+    if (name == "textBox") Box()->setFocus(Qt::OtherFocusReason);
+    if (name == "canvas") W(form->canvas)->setFocus(Qt::OtherFocusReason);
   }
   // Opens the box with a press on the canvas and types `text` into it.
   void OpenAndType(QPoint at, const QString& text) {
-    Click(W(*form->optTools[ToolIndex(ToolId::Text)]));
-    Click(W(form->picPaint), CanvasPoint(at.x(), at.y()));
+    Click(W(*form->toolButtons[ToolIndex(ToolId::Text)]));
+    Click(W(form->canvas), CanvasPoint(at.x(), at.y()));
     FollowFocus();
-    ASSERT_TRUE(form->txtText.Visible);
+    ASSERT_TRUE(form->textBox.Visible);
     ASSERT_TRUE(Box()->hasFocus());
     QTest::keyClicks(Box(), text);
   }
 };
 
 TEST_F(TextZoomView, TheBoxShowsTheCanvasColoursAndEnterPrintsWhatWasTyped) {
-  form->lblForeColor.BackColor = 0x0000FF;
+  form->foregroundColourBox.BackColor = 0x0000FF;
   OpenAndType({40, 30}, QStringLiteral("Hi"));
-  EXPECT_EQ(form->txtText.Text, "Hi");
+  EXPECT_EQ(form->textBox.Text, "Hi");
   EXPECT_EQ(Box()->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(Box()->palette().color(QPalette::Base), QColor(255, 255, 255));
   EXPECT_GE(Box()->width(), QFontMetrics(Box()->font()).horizontalAdvance("HiO"));
   QTest::keyClick(Box(), Qt::Key_Return);
-  EXPECT_FALSE(form->txtText.Visible);
-  EXPECT_FALSE(Ink(form->picPaint.Image).Empty());
-  EXPECT_TRUE(form->mnuUndo.Enabled);
-  EXPECT_EQ(platform.focused.back(), "picPaint");
+  EXPECT_FALSE(form->textBox.Visible);
+  EXPECT_FALSE(Ink(form->canvas.Image).Empty());
+  EXPECT_TRUE(form->undoEntry.Enabled);
+  EXPECT_EQ(platform.focused.back(), "canvas");
 }
 
 TEST_F(TextZoomView, APressElsewhereCommitsTheTextFirst) {
   // On the canvas: the text is printed and a new, empty box opens at the press.
   OpenAndType({20, 20}, QStringLiteral("One"));
-  Click(W(form->picPaint), CanvasPoint(200, 120));
+  Click(W(form->canvas), CanvasPoint(200, 120));
   FollowFocus();
-  EXPECT_EQ(form->intBufferIndex, 1);
-  EXPECT_LT(Ink(form->picPaint.Image).right, 200);
-  EXPECT_TRUE(form->txtText.Visible);
-  EXPECT_EQ(form->txtText.Text, "");
-  EXPECT_EQ(form->txtText.Left, 200);
+  EXPECT_EQ(form->currentSlot, 1);
+  EXPECT_LT(Ink(form->canvas.Image).right, 200);
+  EXPECT_TRUE(form->textBox.Visible);
+  EXPECT_EQ(form->textBox.Text, "");
+  EXPECT_EQ(form->textBox.Left, 200);
   // On a toolbox button: printed before the new tool is current.
   QTest::keyClicks(Box(), QStringLiteral("Two"));
-  Click(W(*form->optTools[ToolIndex(ToolId::Pencil)]));
-  EXPECT_EQ(form->intBufferIndex, 2);
-  EXPECT_GT(Ink(form->picPaint.Image).right, 200);
-  EXPECT_FALSE(form->txtText.Visible);
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Pencil)]));
+  EXPECT_EQ(form->currentSlot, 2);
+  EXPECT_GT(Ink(form->canvas.Image).right, 200);
+  EXPECT_FALSE(form->textBox.Visible);
   EXPECT_EQ(form->CurrentTool(), ToolId::Pencil);
 }
 
@@ -89,18 +89,18 @@ TEST_F(TextZoomView, FontDialogGivesBackWhatItWasGivenInInstalledFaces) {
 }
 
 TEST_F(TextZoomView, ADragInTheMagnifiedViewDrawsOnTheCanvas) {
-  Click(W(*form->optTools[ToolIndex(ToolId::Magnifier)]));
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Magnifier)]));
   // Clicks apart from each other, so that no two make a double-click.
   for (int i = 0; i < 5; ++i)
-    Click(W(i == 0 ? form->picPaint : form->ZoomPic), QPoint(30 + 40 * i, 30));
-  ASSERT_EQ(form->intZoomLevel, 5);
-  QWidget* view = W(form->ZoomPic);
+    Click(W(i == 0 ? form->canvas : form->zoomView), QPoint(30 + 40 * i, 30));
+  ASSERT_EQ(form->zoomLevel, 5);
+  QWidget* view = W(form->zoomView);
   ASSERT_TRUE(view->isVisible());
-  Click(W(*form->optTools[ToolIndex(ToolId::Pencil)]));
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Pencil)]));
   Press(view, Qt::LeftButton, {}, {100, 80});
   for (int x = 110; x <= 200; x += 10) Move(view, {x, 80});
   Release(view, Qt::LeftButton, {}, {200, 80});
-  const RectL ink = Ink(form->picPaint.Image);
+  const RectL ink = Ink(form->canvas.Image);
   EXPECT_EQ(ink.left, 50 - 1);  // the pencil's width 3 around its path
   EXPECT_EQ(ink.right, 100 + 2);
   // On screen the view shows it at its own pixels.

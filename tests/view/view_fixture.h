@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_paint.h"
+#include "app/paint_window.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "ui/control_view.h"
@@ -42,12 +42,12 @@ inline Surface PictureOf(const QImage& shot) { return PictureOf(shot, shot.rect(
 class ViewTest : public ::testing::Test {
  public:
   void SetUp() override {
-    form = std::make_unique<frmPaint>(platform);
+    form = std::make_unique<PaintWindow>(platform);
     window = std::make_unique<MainWindow>(*form);
     const QMargins frame = window->Decorations();
     platform.frameExtraWidth = Twips(frame.left() + frame.right());
     platform.frameExtraHeight = Twips(frame.top() + frame.bottom() + window->MenuBarHeight());
-    form->Form_Load();
+    form->OnLoad();
     window->Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -70,11 +70,11 @@ class ViewTest : public ::testing::Test {
   // The top-left of a control's widget in client-area pixels.
   QPoint Origin(const Control& c) const { return W(c)->mapTo(window->ClientArea(), QPoint(0, 0)); }
   StatusBarView& Status() const {
-    return dynamic_cast<StatusBarView&>(*window->ViewFor(form->sta));
+    return dynamic_cast<StatusBarView&>(*window->ViewFor(form->statusBar));
   }
   // The canvas's picture pixel (x, y) in the canvas widget's coordinates.
   QPoint CanvasPoint(int x, int y) const {
-    return window->ViewFor(form->picPaint)->ClientOrigin() + QPoint(x, y);
+    return window->ViewFor(form->canvas)->ClientOrigin() + QPoint(x, y);
   }
 
   // The pointer, as the window system delivers it: through the window, to whatever widget
@@ -98,7 +98,7 @@ class ViewTest : public ::testing::Test {
   }
 
   pimbly::testing::FakePlatform platform;
-  std::unique_ptr<frmPaint> form;
+  std::unique_ptr<PaintWindow> form;
   std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,529 @@
+#pragma once
+// The main window: its controls, its variables and its procedures, grouped by the chapter
+// that owns them. The procedures are defined across the subsystem folders, one file per
+// concern (app/startup.cpp, document/history.cpp, tools/pointer_engine.cpp ...); this class
+// is the window and those files are its chapters. Nothing here knows Qt: outside services go
+// through Platform.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/controls/controls.h"
+#include "app/platform.h"
+#include "app/random.h"
+#include "document/snapshot.h"
+#include "surface/io/masked_picture.h"
+#include "tools/tool.h"
+
+namespace pimbly {
+
+constexpr const char* kAppTitle = "Pimbly Paint";
+
+struct ColorArray;  // filters/filter_passes.h
+
+// Mouse buttons and shift state as the handlers receive them.
+enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
+
+// A pointer position in single precision.
+struct PointF {
+  float X = 0, Y = 0;
+};
+
+// An undo slot: a snapshot of the canvas and the canvas's outer size in twips.
+struct UndoSlot : PictureBox {
+  Snapshot Picture;
+  int32_t CanvasWidth = 0, CanvasHeight = 0;
+};
+
+class PaintWindow {
+ public:
+  explicit PaintWindow(Platform& platform);
+  ~PaintWindow();
+  PaintWindow(const PaintWindow&) = delete;
+  PaintWindow& operator=(const PaintWindow&) = delete;
+
+  Platform& platform() { return platform_; }
+
+  // ======== Application shell ========
+
+  // ---- The form itself (twips) ----
+  int32_t Left = 0, Top = 0, Width = 15870, Height = 8700;
+  int32_t WindowState = kNormal;
+  std::string Caption;
+  Color BackColor = 0xFF0000;
+  int32_t ScaleWidth() const;   // inner width: the form less its borders
+  int32_t ScaleHeight() const;  // inner height: less borders, title and menu bar
+
+  // ---- Start-up, layout and shutdown (app/startup.cpp, app/layout.cpp) ----
+  PictureBox workArea;           // grey backdrop of the work area, behind the canvas
+  bool sizingAtStartup = false;  // start-up is sizing the window: OnResize keeps out
+  int32_t maxWindowWidth = 0;    // the window's largest size, fixed at start-up
+  double maxWindowHeight = 0;
+  void OnLoad();
+  void OnResize();
+  void OnClose(bool& Cancel);
+  void OnExit();
+  int32_t GetTaskBarSize();
+  void ApplyLayout();              // places every panel for the window's size
+  void PlaceLineStyleSamples();    // the line style rows' sample lines
+  void PlaceScrollBarsAndHelp();   // the canvas's scroll bars and the help panel
+  void ComputeDefaultPaintSize();  // a fresh canvas fills the free work area
+
+  // ---- Status bar (app/status_bar.cpp) ----
+  StatusBar statusBar;  // hint, pointer position, dragged size
+  void UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent, bool clearPosition);
+  const char* ToolHint() const;
+  void OnToolbarHover();
+  void OnStatusBarHover();
+  void OnToolbarClick();
+
+  // ---- Failure messages and utilities (app/errors.cpp) ----
+  void ShowErrorMessage(int32_t errorCode, const std::string& message);
+  // Runs `body` with the failure convention: a failure stops it where it happened, nothing is
+  // rolled back, and it is reported once, with code 0 and its description or with `errorCode`.
+  template <class F>
+  void Guarded(F&& body, int32_t errorCode = 0) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ReportFailure(errorCode, e.what());
+    } catch (...) {
+      ReportFailure(errorCode, "The command could not be completed.");
+    }
+  }
+  // Logs the reason and shows the message of `errorCode` (code 0 shows the reason itself).
+  void ReportFailure(int32_t errorCode, const std::string& reason);
+  // Logs a failure the user is not told about.
+  static void LogFailure(const std::string& reason);
+
+  // ---- Toolbar and menus (app/commands.cpp, app/menus.cpp) ----
+  PictureBox toolbarStrip;                                     // the green strip along the top
+  std::array<std::unique_ptr<PictureBox>, 18> toolbarButtons;  // toolbar buttons
+  // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
+  struct ToolbarButton {
+    const char* picture;  // icons/toolbar/<picture>.bmp
+    const char* tooltip;
+    Control* entry;  // a menu entry, or the hidden setBackgroundButton
+  };
+  std::array<ToolbarButton, 18> toolbarCommands{};
+  MenuItem fileMenu, newEntry, openEntry, saveEntry, saveAsEntry, printEntry, exitEntry;
+  MenuItem editMenu, undoEntry, redoEntry, cutEntry, copyEntry, pasteEntry, deleteEntry, cropEntry;
+  MenuItem formatMenu, lineStyleMenu, fillStyleMenu, foregroundColourEntry, fillColourEntry,
+      fontEntry;
+  std::array<std::unique_ptr<MenuItem>, 6> lineStyleEntries;
+  std::array<std::unique_ptr<MenuItem>, 8> fillStyleEntries;
+  MenuItem effectMenu, resizeMenu, flipMenu, flipHorizontalEntry, flipVerticalEntry, rotateMenu,
+      clearEntry;
+  std::array<std::unique_ptr<MenuItem>, 7> resizeByEntries;  // 25% .. 200%
+  MenuItem resizeBothEntry, resizeWidthEntry, resizeHeightEntry;
+  std::array<std::unique_ptr<MenuItem>, 7> rotateByEntries;  // 45 .. 315 degrees
+  MenuItem rotateClockwiseEntry, rotateAntiClockwiseEntry;
+  MenuItem filterMenu, blackAndWhiteEntry, blurEntry, brightnessEntry, creaseEntry, darknessEntry,
+      diffuseEntry, embossEntry, greyBlackAndWhiteEntry, greyscaleEntry, invertColoursEntry,
+      replaceColoursEntry, sharpenEntry, snowEntry, waveEntry;
+  MenuItem helpMenu, aboutEntry;
+  std::vector<MenuItem*> menuBar;  // the top-level menus in order
+  std::vector<std::unique_ptr<MenuItem>> separators;
+  void BuildToolbar();
+  void OnToolbarButton(int32_t Index);
+  // Enables or disables a command's entry and its button together; an entry without an
+  // action stays disabled.
+  void SetCommandEnabled(Control& entry, bool on);
+  void DisableCommandsWithoutAction();
+  void SetUndoEnabled(bool on);
+  void SetRedoEnabled(bool on);
+  void SetSelectionCommandsEnabled(bool on);  // Cut, Copy, Delete, Crop with buttons 3, 4
+  void SetPasteEnabled(bool on);
+  // Opening these menus empties the status bar.
+  void OnFileMenuOpened();
+  void OnEditMenuOpened();
+  void OnEffectMenuOpened();
+  void OnFilterMenuOpened();
+  void OnHelpMenuOpened();
+
+  // ======== Document and canvas ========
+
+  // ---- Document (document/document.cpp) ----
+  PictureBox canvas;  // the canvas
+  std::string currentFile;
+  bool modified = false;
+  int32_t defaultCanvasWidth = 0, defaultCanvasHeight = 0;
+  int32_t drawingAreaWidth = 0, drawingAreaHeight = 0;
+  void UpdateCaption();
+
+  // ---- History (document/history.cpp) ----
+  std::vector<std::unique_ptr<UndoSlot>> undoSlots;  // undo slots 0..10
+  int16_t currentSlot = 0, lastSlot = 0, firstSlot = 0;
+  // The slot whose picture the canvas holds, valid while the canvas's change count is still
+  // the one recorded: Undo and Redo then copy only the tiles that differ.
+  int16_t shownSlot = -1;
+  uint64_t shownSlotChanges = 0;
+  void RecordUndoStep();
+  void ResetHistory();
+  void OnUndo();
+  void OnRedo();
+  void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
+  void ShowCurrentSlot();            // the canvas takes the picture and size of slot currentSlot
+  size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
+
+  // ---- File commands (document/file_commands.cpp) ----
+  CommonDialog openDialog, saveDialog;
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  // A picture named from outside (the command line, a drop on the window): Open's save
+  // prompt, loading and failure rules, without its dialog.
+  void OpenNamedFile(const std::string& path);
+  void LoadIntoCanvas(const std::string& path);
+
+  // ---- Viewport (document/viewport.cpp) ----
+  ScrollBar canvasHScroll{ControlKind::HScrollBar};
+  ScrollBar canvasVScroll{ControlKind::VScrollBar};
+  std::array<std::unique_ptr<PictureBox>, 3> resizeHandles;  // right, bottom, corner handles
+  bool canvasResized = false;
+  void PlaceResizeHandles();  // also sets the scroll bars for the canvas's size
+  void OnCanvasResized();
+  void OnResizeHandlePress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnResizeHandleMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnResizeHandleRelease(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnCanvasHScroll();
+  void OnCanvasVScroll();
+  // The scroll bars fit what is shown (the magnified view, else the canvas) against the
+  // standard drawing area, and that picture sits where their values put it.
+  void AdjustScrollBars();
+
+  // ======== Drawing tools ========
+
+  // ---- Toolbox and pointers (tools/toolbox.cpp) ----
+  PictureBox toolbox;  // the toolbox panel on the left
+  std::array<std::unique_ptr<PictureBox>, kToolCount> toolButtons;
+  std::array<std::unique_ptr<Shape>, kToolCount> toolFrames;  // the chosen tool's frame
+  int32_t toolIndex = 0;
+  const ToolRow& CurrentToolRow() const { return ToolRowFor(toolIndex); }
+  ToolId CurrentTool() const { return CurrentToolRow().id; }
+  void OnToolChosen(int32_t Index);
+  void SelectTool(int32_t Index) { OnToolChosen(Index); }
+  void OnToolButtonPress(int32_t Index);
+  void SetToolCursor();
+  void OnToolboxClick();
+  void OnToolboxHover();
+
+  // ---- Canvas pointer engine (tools/pointer_engine.cpp) ----
+  bool drawing = false;  // a button went down on the canvas and is still held
+  int32_t startX = 0, startY = 0, endX = 0, endY = 0;
+  bool previewShown = false;  // a rubber band is on the canvas, ending at:
+  int32_t previewEndX = 0, previewEndY = 0;
+  void OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y);
+  void OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y);
+  void OnCanvasLeave();
+  void OnCanvasClick();
+  void OnCanvasDoubleClick();
+  void OnCanvasKeyUp(int32_t KeyCode, int32_t Shift);
+  void OnCanvasKeyPress(int32_t KeyAscii);
+  void ConstrainEndPoint(float X, float Y, int32_t Shift, bool allowCtrl);
+
+  // ---- Freehand tools (tools/freehand.cpp) ----
+  PictureBox eraserSquare;  // the eraser square on the canvas
+  Random rng;               // the one uniform generator: airbrush and Diffuse draw from it
+  void SprayPaint(int16_t X, int16_t Y, int16_t Size);
+  void ShowEraserSquare(float X, float Y);  // centres eraserSquare on the pointer and shows it
+
+  // ---- Shape tools (tools/shapes.cpp) ----
+  void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+  // ---- Polygon and curve (tools/polygon_curve.cpp) ----
+  bool polygonStarted = false;
+  std::vector<PointL> polygonPoints;
+  std::array<std::unique_ptr<PictureBox>, 4> curveHandles;  // the curve's four control handles
+  bool draggingHandle = false;                              // a handle is being dragged from:
+  int32_t handleGrabX = 0, handleGrabY = 0;
+  void DrawPolygon(bool finished, bool lastEdge);
+  void DrawCurve(bool fresh, bool finished, float X, float Y);
+  void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
+  void OnCurveHandlePress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnCurveHandleMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnCurveHandleRelease(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+
+  // ---- Text tool and font (tools/text.cpp) ----
+  TextBox textBox;  // the one-line box the text is typed into, on the canvas
+  Control textMeasure{ControlKind::Label};  // hidden: measures the box's text in its font
+  CommonDialog fontDialog;
+  void OnTextKeyDown(int32_t KeyCode, int32_t Shift);
+  void OnTextKeyUp(int32_t KeyCode, int32_t Shift);
+  void OnTextDoubleClick();
+  void OnTextLostFocus();
+  void OnFont();
+  void SizeTextBox(const char* extra);  // the box fits its text followed by extra
+  void CommitText();                    // prints the box's text into the picture
+
+  // ---- Magnifier (tools/magnifier.cpp) ----
+  PictureBox zoomView;  // the magnified view over the work area
+  double zoomStep = 0;
+  int32_t zoomLevel = 0;
+  // The scroll bars as they were when the magnifier was chosen, for the way back.
+  double savedVScrollValue = 0, savedVScrollMax = 0, savedHScrollValue = 0;
+  int32_t savedHScrollMax = 0;
+  bool savedVScrollEnabled = false, savedHScrollEnabled = false;
+  void RedrawZoom();      // the magnified view catches up with the canvas, when it is shown
+  void ShowZoomedView();  // sizes, places, redraws and shows the view for zoomLevel
+  // Positions between the magnified view's pixels and the canvas's pixels, in single
+  // precision; both sides take what they get (no rounding).
+  PointF ZoomToCanvas(float X, float Y) const;
+  PointF CanvasToZoom(float X, float Y) const;
+  void OnZoomPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnZoomMove(int32_t Button, int32_t Shift, float X, float Y);
+  void OnZoomRelease(int32_t Button, int32_t Shift, float X, float Y);
+  void OnZoomClick();
+  void OnZoomDoubleClick();
+  // What the view was last drawn from, so a redraw copies only what changed since.
+  int32_t zoomSourceWidth = 0, zoomSourceHeight = 0;
+
+  // ---- Stamp tool (tools/stamp.cpp) ----
+  PictureBox stampShadow;       // the stamp's shadow, following the pointer over the canvas
+  PictureBox stickerAtOwnSize;  // the chosen sticker at its own size, hidden on the canvas
+  double stampGrowth = 0, stampWidth = 0;
+  int32_t stampHeight = 0;
+
+  // ======== Selection and clipboard (selection/) ========
+  PictureBox floatingSelection;  // the floating selection over the canvas
+  PictureBox clipboard;          // the copied picture; the system clipboard is not used
+  PictureBox zoomSelection;      // the floating selection's stand-in in the magnified view
+  bool selectionInPlace = false, movingSelection = false;
+  float proxyGrabX = 0, proxyGrabY = 0;
+  void DrawSelectionRect();     // toggles the frame and marks the selection changed
+  void ToggleSelectionFrame();  // toggles the frame alone
+  void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
+  void CommitSelection();
+  // The canvas as the child sees it: without the frame, with the floating selection on it.
+  Surface PictureAsShown() const;
+  void OnSelectionPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnSelectionMove(int32_t Button, int32_t Shift, float X, float Y);
+  void OnSelectionRelease(int32_t Button, int32_t Shift, float X, float Y);
+  void ShowSelectionProxy();  // the proxy in the magnified view, over the selection's place
+  void OnZoomSelectionPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnZoomSelectionMove(int32_t Button, int32_t Shift, float X, float Y);
+  void OnZoomSelectionRelease(int32_t Button, int32_t Shift, float X, float Y);
+  void OnCopy();
+  void OnCut();
+  void OnPaste();
+  void OnDelete();
+  void OnCrop();
+
+  // ======== Effects (effects/) ========
+  PictureBox effectScratch;  // scratch surface of resize and rotate
+  float resizeWidth = 0, resizeHeight = 0;
+  bool rotateClockwise = false;
+  float rotateAngle = 0;
+  int32_t effectAngle = 0;
+  void DoEffect(int32_t effect, float amount, float angle);
+  void ApplyEffect(int32_t effect, PictureBox& pic, PictureBox& scratch);
+  void RotatePicture(PictureBox& source, PictureBox& target, float& angle, bool clockwise);
+  void SetPictureSize(PictureBox& target, int32_t width, int32_t height);  // in pixels
+  // Shared with the filters: the floating selection if shown, else the canvas (an open
+  // polygon or curve closed first); and the finish, one undo step on the canvas.
+  PictureBox& EffectTarget();
+  void FinishEffect();
+  void OnResizeBy(int32_t Index);
+  void OnResizeMode(MenuItem& chosen);  // Both, Width or Height
+  void OnFlipHorizontal();
+  void OnFlipVertical();
+  void OnRotateBy(int32_t Index);
+  void OnRotateDirection(bool clockwise);
+  void OnClear();
+  void OnInvertColours();
+
+  // ======== Filters (filters/) ========
+  Color replacedColour = 0, replacementColour = 0;
+  void DoFilter(int32_t filter);
+  // x1, y1, X2, Y2 all -1: the whole target, and they come back as its rectangle.
+  void ApplyFilter(int32_t filter, PictureBox& pic, int32_t& x1, int32_t& y1, int32_t& X2,
+                   int32_t& Y2);
+  void GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1, int32_t& X2,
+                     int32_t& Y2, bool wholeColour, bool showProgress);
+  void OnFilterEntry(int32_t filter);  // any entry of the Filter menu
+
+  // ======== Colours and styles (styles/) ========
+
+  // ---- Colour panel ----
+  PictureBox colourPanel;                                // the panel on the right
+  PictureBox palettePanel;                               // holds the palette
+  std::array<std::unique_ptr<PictureBox>, 16> swatches;  // palette swatches
+  Control foregroundColourBox{ControlKind::Label};       // the foreground colour
+  Control fillColourBox{ControlKind::Label};             // the fill colour
+  Shape colourBoxesFrame;                                // frame around the two colours
+  Control widthFrame{ControlKind::Frame};                // "Draw Width"
+  Slider widthSlider;
+  LineControl widthSample;                     // the width sample
+  Control lineStyleFrame{ControlKind::Frame};  // "Line Style"
+  PictureBox lineStyleButton;                  // line style button
+  LineControl lineStyleSample;                 // its sample
+  Control fillStyleFrame{ControlKind::Frame};  // "Fill Style"
+  PictureBox fillStyleButton;                  // fill style button
+  Shape fillStyleSample;                       // its sample
+  CommonDialog colourDialog;
+  // On a screen too short for the whole panel (a small laptop), the panel is made wider by
+  // this bar, which slides its contents up so the style frames stay reachable.
+  ScrollBar colourPanelScroll{ControlKind::VScrollBar};
+  int32_t colourPanelOffset = 0;  // twips the contents are slid up by now
+  void FitColorBox();
+  void OnColourPanelScroll();
+
+  // ---- Line style pop-up ----
+  PictureBox lineStylePopup;
+  std::array<std::unique_ptr<PictureBox>, 6> lineStyleRows;         // rows
+  std::array<std::unique_ptr<LineControl>, 6> lineStyleRowSamples;  // their samples
+  Shape lineStyleMark;                                              // marks the current row
+  // ---- Fill style pop-up ----
+  PictureBox fillStylePopup;
+  Control fillStylePopupFrame{ControlKind::Frame};
+  std::array<std::unique_ptr<PictureBox>, 8> fillStyleCells;   // cells
+  std::array<std::unique_ptr<Shape>, 8> fillStyleCellSamples;  // their samples
+  Shape fillStyleMark;                                         // marks the current cell
+  std::array<std::unique_ptr<PictureBox>, 6>
+      styleButtonPictures;  // plain and highlighted button pictures
+
+  int16_t lineStyle = 0;
+  int16_t fillStyle = 0;
+  int32_t shapeFill = 1;  // how closed shapes are painted (styles/shape_fill.h)
+
+  void DrawPendingShape();
+  void OnLineStyleChosen(int32_t Index);
+  void OnFillStyleChosen(int32_t Index);
+  void OnWidthChanged();
+  void OnSwatchPress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnSwatchHover(int32_t Index);
+  void OnForegroundBoxHover();
+  void OnFillBoxHover();
+  void OnForegroundBoxDoubleClick();
+  void OnFillBoxDoubleClick();
+  void OnForegroundColourEntry();
+  void OnFillColourEntry();
+  Color SwatchColor(int32_t Index);  // centre pixel of the swatch picture, read when first needed
+  void OnLineStyleButtonPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnFillStyleButtonPress(int32_t Button, int32_t Shift, float X, float Y);
+  void OnLineStyleRowPress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnLineStyleRowClick(int32_t Index);
+  void OnFillStyleCellPress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
+  void OnLineStylePopupLostFocus();
+  void OnFillStylePopupLostFocus();
+  void OnLineStyleFrameClick();
+  void OnFillStylePopupClick();
+  void OnLineStyleButtonHover();
+  void OnFillStyleButtonHover();
+  void OnLineStyleRowHover(int32_t Index);
+  void OnLineStylePopupHover();
+  void OnLineStyleFrameHover();
+  void OnFillStyleFrameHover();
+  void OnFillStylePopupHover();
+  void OnColourPanelHover();
+  void LoadButtonPictures();  // styleButtonPictures(0, 1, 4, 5); the plain ones onto the buttons
+                              // and rows
+  void ShowButtonPicture(PictureBox& target,
+                         int32_t Index);  // styleButtonPictures(Index), if it differs
+
+  // ======== Clip-art library (library/) ========
+
+  // ---- Brush album (library/brush_album.cpp) ----
+  PictureBox brushAlbum;  // shown with the brush tool, over the colour panel's lower part
+  Control brushAlbumFrame{ControlKind::Frame};
+  std::array<std::unique_ptr<PictureBox>, 8> brushCells;   // album cells
+  std::array<std::unique_ptr<PictureBox>, 8> brushImages;  // the brushes in the foreground colour
+  std::array<PictureBox*, 8> storedBrushes{};  // "pic_0" to "pic_7": the brushes as stored
+  PictureBox brushWork, brushStamp;            // brush work surfaces; brushStamp is the brush stamp
+  int32_t brushIndex = 0;
+  void LoadBrushPictures();  // the album's stored pictures
+  void OnBrushChosen(int32_t Index);
+  void RecolourBrushAlbum(Color colour);  // album in a new foreground colour, stamp too
+
+  // ---- Sticker strip and catalogue ----
+  PictureBox stickerStrip;      // the strip shown with the stamp and background tools
+  PictureBox libraryIndicator;  // library indicator: red without a library, green with one
+  Control stickerCategoryFrame{ControlKind::Frame};      // "Sprites" or "Scenery"
+  ListControl stickerCategories{ControlKind::ComboBox};  // categories
+  Control stickerListFrame{ControlKind::Frame};
+  PictureBox stickerWindow, stickerContents;  // the strip's window and its sliding contents
+  std::vector<std::unique_ptr<PictureBox>> stickerCells;   // sticker cells
+  std::vector<std::unique_ptr<PictureBox>> stickerImages;  // sticker images
+  ScrollBar stickerScroll{ControlKind::VScrollBar};
+  PictureBox lastScene;        // the last chosen scene
+  PictureBox catalogueHolder;  // hidden container of the catalogue and library lists
+  Timer categoryTimer;         // loads a chosen category a moment later
+  ListControl stickerNames{ControlKind::ListBox};
+  ListControl sceneNames{ControlKind::ListBox};
+
+  // ---- Library folders (library/library_folders.cpp) ----
+  ListControl stickerFolders{ControlKind::ListBox};  // parent folder of each stickerNames entry
+  ListControl sceneFolders{ControlKind::ListBox};    // the same for sceneNames
+  void LoadingBackgroundAndStamp();
+  bool FolderExists(const std::string& SFullPath);
+  // The folder of library entry j: its parent folder and the display text without its suffix.
+  std::string LibraryEntryFolder(const ListControl& address, int32_t j,
+                                 const std::string& display) const;
+
+  // ---- Catalogue (library/catalogue.cpp) ----
+  void LoadingStickerNames();
+  void LoadingBackgroundNames();
+  void OnCategoryChosen();
+  void OnCategoryTimer();
+  void LoadingClipart(const std::string& TempSt);
+  void ResizeStrip(int32_t n);  // stickerCells and stickerImages grow or shrink to n cells
+  void RecomputeStripLength();
+
+  // ---- Sticker strip (library/sticker_strip.cpp) ----
+  MaskedPicture StickerPicture;  // stickerAtOwnSize's picture with what its file leaves transparent
+  MaskedPicture StampAtSize;     // the sticker stretched to the shadow's size, made when needed
+  PictureBox zoomStampShadow;    // the stamp's shadow in the magnified view
+  MaskedPicture ZoomStampAtSize;  // the sticker at zoomStampShadow's size
+  void OnStickerChosen(int32_t Index);
+  void OnStickerScroll();
+  void OnStickerStripClick();
+  void OnStickerStripHover();
+
+  // ======== Help (help/) ========
+  PictureBox helpPanel;                          // the help panel
+  PictureBox helpTitleBar;                       // its title bar
+  Shape helpFrame;                               // its frame
+  Control helpTitle{ControlKind::Label};         // "Help"
+  PictureBox helpCloseBox;                       // close box
+  Control helpCloseMark{ControlKind::Label};     // "X"
+  ListControl helpTopics{ControlKind::ListBox};  // topics
+  PictureBox helpTextFrame;                      // the text area's frame
+  Control helpTopicTitle{ControlKind::Label};    // topic title
+  TextBox helpText;                              // topic text
+  void OpenHelp();  // the topic names of the help file, read once at start-up
+  void OnHelpTopicChosen();
+  void OnAbout();
+  void OnHelpCloseBox();
+  void OnHelpCloseMark();
+  std::string HelpFilePath();
+
+  // ======== Output (output/) ========
+  Control setBackgroundButton{ControlKind::CommandButton};  // hidden "Set as Background"
+  CommonDialog printDialog;
+  void OnPrint();
+  void OnSetBackground();
+  std::string WallpaperPath();  // where setBackgroundButton writes the picture
+
+  std::vector<std::unique_ptr<PictureBox>> runtimeControls;  // controls created at run time
+
+  // The controls the view shows, in stacking order: a container before what it holds, and
+  // among the controls of one container from the bottom of the stack to the top. The design
+  // records them; a control created at run time is appended, and taken out when it goes.
+  std::vector<Control*> controls;
+  void AddControl(Control& c) { controls.push_back(&c); }
+  void RemoveControl(const Control& c) { std::erase(controls, &c); }
+
+ private:
+  void BuildDesign();  // design-time properties of every control (app/design.cpp)
+  void BuildMenus();   // the menu bar (app/menus.cpp)
+  Platform& platform_;
+};
+
+}  // namespace pimbly
