@@ -52,7 +52,7 @@ void MoveWith(benchmark::State& state, int32_t tool, int32_t width) {
   Window w;
   PaintWindow& f = w.f();
   f.SelectTool(tool);
-  f.widthSlider.Value = width;
+  f.style.width = width;
   Walk walk;
   f.OnCanvasPress(kLeftButton, 0, walk.x(), walk.y());
   for (auto _ : state) {

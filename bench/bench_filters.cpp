@@ -52,7 +52,7 @@ void BM_Filter(benchmark::State& state) {
   const auto number = static_cast<int32_t>(state.range(2));
   Window win(w, h);
   PaintWindow& f = win.f();
-  f.foregroundColourBox.BackColor = f.canvas.Image.Point(1, 1);  // Replace Colors finds something
+  f.style.foreground = f.canvas.Image.Point(1, 1);  // Replace Colors finds something
   const FilterRow* row = FindFilterRow(number);
   for (auto _ : state) f.OnFilterEntry(number);
   state.SetLabel(row != nullptr ? row->name : "?");
@@ -65,8 +65,8 @@ void BM_Pass(benchmark::State& state) {
   const auto number = static_cast<int32_t>(state.range(2));
   Window win(w, h);
   PaintWindow& f = win.f();
-  f.foregroundColourBox.BackColor = f.canvas.Image.Point(1, 1);
-  f.replacedColour = f.foregroundColourBox.BackColor;
+  f.style.foreground = f.canvas.Image.Point(1, 1);
+  f.replacedColour = f.style.foreground;
   const FilterRow* row = FindFilterRow(number);
   for (auto _ : state) {
     int32_t x1 = -1, y1 = -1, X2 = -1, Y2 = -1;

@@ -139,7 +139,7 @@ void BM_StampPress300(benchmark::State& state) {
   for (auto _ : state) {
     f.OnCanvasPress(kLeftButton, 0, 400, 300);
     state.PauseTiming();
-    f.drawing = false;
+    f.gesture.drawing = false;
     state.ResumeTiming();
   }
 }

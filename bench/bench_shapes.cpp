@@ -53,7 +53,7 @@ BENCHMARK(BM_CopyBaseline);
 void RubberBandMove(benchmark::State& state, int32_t tool) {
   Window w;
   PaintWindow& f = w.f();
-  f.fillColourBox.BackColor = kRed;  // a fill that shows: not white over white
+  f.style.fill = kRed;  // a fill that shows: not white over white
   f.SelectTool(tool);
   f.OnCanvasPress(kLeftButton, 0, 0, 0);
   int32_t i = 0;
@@ -73,7 +73,7 @@ BENCHMARK(BM_EllipseRubberBandMove);
 void BM_RectangleRubberBandJump(benchmark::State& state) {
   Window w;
   PaintWindow& f = w.f();
-  f.fillColourBox.BackColor = kRed;
+  f.style.fill = kRed;
   f.SelectTool(kRectangleTool);
   f.OnCanvasPress(kLeftButton, 0, 0, 0);
   int32_t i = 0;
@@ -89,7 +89,7 @@ BENCHMARK(BM_RectangleRubberBandJump);
 void FillWholeCanvas(benchmark::State& state, int32_t fillStyle) {
   Window w;
   PaintWindow& f = w.f();
-  f.foregroundColourBox.BackColor = kRed;
+  f.style.foreground = kRed;
   f.OnFillStyleChosen(fillStyle);
   f.SelectTool(kFillTool);
   for (auto _ : state) {
@@ -109,7 +109,7 @@ BENCHMARK(BM_FloodFillHatched)->Unit(benchmark::kMillisecond);
 void BM_PolygonFinish100(benchmark::State& state) {
   Window w;
   PaintWindow& f = w.f();
-  f.fillColourBox.BackColor = kRed;
+  f.style.fill = kRed;
   f.SelectTool(kPolygonTool);
   for (int32_t k = 0; k < 100; ++k) {
     const double a = 2 * std::numbers::pi * k / 100, r = k % 2 ? 250.0 : 520.0;
@@ -119,7 +119,7 @@ void BM_PolygonFinish100(benchmark::State& state) {
     f.OnCanvasRelease(kLeftButton, 0, x, y);
   }
   for (auto _ : state) {
-    f.polygonStarted = true;  // the same outline is open again
+    f.gesture.polygonStarted = true;  // the same outline is open again
     f.OnCanvasKeyUp(kEnterKey, 0);
   }
 }

@@ -184,18 +184,18 @@ void PaintWindow::BuildDesign() {
   colourBoxesFrame.BorderColor = kWhite;
   colourBoxesFrame.BorderWidth = 2;
   Setup(foregroundColourBox, "foregroundColourBox", &colourPanel, 240, 4320, 975, 495);
-  foregroundColourBox.BackColor = kBlack;
+  foregroundColourBox.BackColor = style.foreground;
   foregroundColourBox.BorderStyle = 1;
   Setup(fillColourBox, "fillColourBox", &colourPanel, 960, 4440, 975, 495);
-  fillColourBox.BackColor = kWhite;
+  fillColourBox.BackColor = style.fill;
   fillColourBox.BorderStyle = 1;
 
   Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption = "Draw Width";
   widthFrame.BackColor = kLightGreen;
   Setup(widthSlider, "widthSlider", &widthFrame, 120, 300, 1710, 375);
-  widthSlider.Min = 1;
-  widthSlider.Max = 10;
-  widthSlider.Value = 3;
+  widthSlider.Min = kMinDrawWidth;
+  widthSlider.Max = kMaxDrawWidth;
+  widthSlider.Value = style.width;
   Setup(widthSample, "widthSample", &widthFrame, 0, 0, 0, 0);
   widthSample.X1 = 240;
   widthSample.X2 = 1710;

@@ -15,7 +15,9 @@
 #include "app/platform.h"
 #include "app/random.h"
 #include "document/snapshot.h"
+#include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
+#include "tools/gesture.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -215,10 +217,7 @@ class PaintWindow {
   void OnToolboxHover();
 
   // ---- Canvas pointer engine (tools/pointer_engine.cpp) ----
-  bool drawing = false;  // a button went down on the canvas and is still held
-  int32_t startX = 0, startY = 0, endX = 0, endY = 0;
-  bool previewShown = false;  // a rubber band is on the canvas, ending at:
-  int32_t previewEndX = 0, previewEndY = 0;
+  Gesture gesture;
   void OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y);
   void OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y);
   void OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y);
@@ -239,11 +238,7 @@ class PaintWindow {
   void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 
   // ---- Polygon and curve (tools/polygon_curve.cpp) ----
-  bool polygonStarted = false;
-  std::vector<PointL> polygonPoints;
   std::array<std::unique_ptr<PictureBox>, 4> curveHandles;  // the curve's four control handles
-  bool draggingHandle = false;                              // a handle is being dragged from:
-  int32_t handleGrabX = 0, handleGrabY = 0;
   void DrawPolygon(bool finished, bool lastEdge);
   void DrawCurve(bool fresh, bool finished, float X, float Y);
   void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
@@ -389,9 +384,9 @@ class PaintWindow {
   std::array<std::unique_ptr<PictureBox>, 6>
       styleButtonPictures;  // plain and highlighted button pictures
 
-  int16_t lineStyle = 0;
-  int16_t fillStyle = 0;
-  int32_t shapeFill = 1;  // how closed shapes are painted (styles/shape_fill.h)
+  DrawingStyle style;  // the colour panel and the style pop-ups show it
+  void SetForegroundColour(Color colour);
+  void SetFillColour(Color colour);
 
   void DrawPendingShape();
   void OnLineStyleChosen(int32_t Index);

@@ -60,10 +60,10 @@ void PaintWindow::OnLoad() {
 
     toolIndex = ToolIndex(ToolId::Pencil);
     brushIndex = 0;
-    fillStyle = 1;
-    shapeFill = 0;
+    style.fillStyle = 1;
+    style.shapeFill = 0;
     canvas.BorderStyle = 1;
-    eraserSquare.BackColor = fillColourBox.BackColor;
+    eraserSquare.BackColor = style.fill;
 
     // The dialogs' own defaults already ask before overwriting a file and accept only
     // existing files to open, so they need no flags.

@@ -52,8 +52,9 @@ void PaintWindow::UpdateStatusBar(int32_t hint, float X, float Y, int16_t percen
       p[2].Text.clear();
       return;
     }
-    if (drawing && CurrentToolRow().showsDragSize) {
-      p[2].Text = std::to_string(endX - startX) + "x" + std::to_string(endY - startY);
+    if (gesture.drawing && CurrentToolRow().showsDragSize) {
+      p[2].Text = std::to_string(gesture.endX - gesture.startX) + "x" +
+                  std::to_string(gesture.endY - gesture.startY);
       return;
     }
     p[1].Text = NumberText(X) + "," + NumberText(Y);

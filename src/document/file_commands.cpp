@@ -59,8 +59,8 @@ void PaintWindow::OnNew() {
     modified = false;
     currentFile.clear();
     UpdateCaption();
-    polygonStarted = false;
-    polygonPoints.assign(1, PointL{});
+    gesture.polygonStarted = false;
+    gesture.polygonPoints.assign(1, PointL{});
     for (auto& h : curveHandles) h->Visible = false;
     PlaceResizeHandles();
     ResetHistory();

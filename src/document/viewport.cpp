@@ -87,9 +87,9 @@ void PaintWindow::OnCanvasVScroll() {
 
 void PaintWindow::OnResizeHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    handleGrabX = CLng(X);
-    handleGrabY = CLng(Y);
-    draggingHandle = true;
+    gesture.handleGrabX = CLng(X);
+    gesture.handleGrabY = CLng(Y);
+    gesture.draggingHandle = true;
     canvasResized = false;
   });
 }
@@ -98,8 +98,8 @@ void PaintWindow::OnResizeHandlePress(int32_t, int32_t, int32_t, float X, float 
 // last move.
 void PaintWindow::OnResizeHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    if (!draggingHandle) return;
-    const int32_t dx = CLng(X) - handleGrabX, dy = CLng(Y) - handleGrabY;
+    if (!gesture.draggingHandle) return;
+    const int32_t dx = CLng(X) - gesture.handleGrabX, dy = CLng(Y) - gesture.handleGrabY;
     int32_t width = canvas.Width, height = canvas.Height;
     if (Index == 0 || Index == 2) width = DraggedSize(width, dx);
     if (Index == 1 || Index == 2) height = DraggedSize(height, dy);
@@ -115,7 +115,7 @@ void PaintWindow::OnResizeHandleMove(int32_t Index, int32_t, int32_t, float X, f
 
 void PaintWindow::OnResizeHandleRelease(int32_t, int32_t, int32_t, float, float) {
   Guarded([&] {
-    draggingHandle = false;
+    gesture.draggingHandle = false;
     if (canvasResized) RecordUndoStep();
     canvasResized = false;
   });

@@ -45,8 +45,8 @@ void PaintWindow::DoFilter(int32_t filter) {
   Guarded([&] {
     PictureBox& target = EffectTarget();
     if (filter == kFilterReplaceColors) {
-      replacedColour = foregroundColourBox.BackColor;
-      replacementColour = fillColourBox.BackColor;
+      replacedColour = style.foreground;
+      replacementColour = style.fill;
     }
     int32_t x1 = -1, y1 = -1, X2 = -1, Y2 = -1;
     ApplyFilter(filter, target, x1, y1, X2, Y2);

@@ -50,7 +50,7 @@ void PaintWindow::OnBrushChosen(int32_t Index) {
   for (auto& cell : brushCells) cell->BorderStyle = 0;
   brushCells[Index]->BorderStyle = 1;
   brushIndex = Index;
-  BuildBrushStamp(*this, Index, foregroundColourBox.BackColor);
+  BuildBrushStamp(*this, Index, style.foreground);
   // The pointer shows the brush as it is stored, whatever the colour it paints in.
   canvas.MousePointer = kPointerCustom;
   canvas.MouseIcon = PointerIconFromSurface(StoredBrush(*this, Index), kWhite);

@@ -18,7 +18,7 @@ void PaintWindow::OnDelete() {
     floatingSelection.Visible = false;
     Surface& canvasPixels = canvas.Image;
     canvasPixels.DrawMode = kCopyPen;
-    canvasPixels.DrawStyle = lineStyle;
+    canvasPixels.DrawStyle = style.lineStyle;
     // A selection still in place leaves white where it was taken from; a dragged one cut its
     // hole when it was lifted, and a pasted or transformed one has none.
     if (selectionInPlace) {

@@ -20,19 +20,23 @@ class SelectTool : public ToolSteps {
     f.CommitSelection();
   }
 
-  void Press(PaintWindow& f, int32_t, int32_t, float, float) override { f.previewShown = false; }
+  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
+    f.gesture.previewShown = false;
+  }
 
   // The old rectangle is drawn again to remove it, then the new one. Before the first move
   // there is no old band, and drawing one would leave a dot behind.
   void Move(PaintWindow& f, int32_t, int32_t Shift, float X, float Y) override {
     Surface& canvas = f.canvas.Image;
     const Color back = f.canvas.BackColor;
-    if (f.previewShown) canvas.Box(f.startX, f.startY, f.previewEndX, f.previewEndY, back);
+    if (f.gesture.previewShown)
+      canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.previewEndX, f.gesture.previewEndY,
+                 back);
     f.ConstrainEndPoint(X, Y, Shift, false);
-    canvas.Box(f.startX, f.startY, f.endX, f.endY, back);
-    f.previewShown = true;
-    f.previewEndX = f.endX;
-    f.previewEndY = f.endY;
+    canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.endX, f.gesture.endY, back);
+    f.gesture.previewShown = true;
+    f.gesture.previewEndX = f.gesture.endX;
+    f.gesture.previewEndY = f.gesture.endY;
   }
 
   // The release makes the inside of the band the selection. The band goes first: the release
@@ -41,10 +45,14 @@ class SelectTool : public ToolSteps {
   void Release(PaintWindow& f, int32_t, int32_t Shift) override {
     Surface& canvas = f.canvas.Image;
     const Color back = f.canvas.BackColor;
-    if (f.previewShown) canvas.Box(f.startX, f.startY, f.previewEndX, f.previewEndY, back);
-    f.previewShown = false;
-    f.ConstrainEndPoint(static_cast<float>(f.endX), static_cast<float>(f.endY), Shift, false);
-    const int32_t dx = std::abs(f.endX - f.startX), dy = std::abs(f.endY - f.startY);
+    if (f.gesture.previewShown)
+      canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.previewEndX, f.gesture.previewEndY,
+                 back);
+    f.gesture.previewShown = false;
+    f.ConstrainEndPoint(static_cast<float>(f.gesture.endX), static_cast<float>(f.gesture.endY),
+                        Shift, false);
+    const int32_t dx = std::abs(f.gesture.endX - f.gesture.startX),
+                  dy = std::abs(f.gesture.endY - f.gesture.startY);
     if (dx < 2 || dy < 2) {
       // Too thin to hold a pixel inside the band: no selection.
       f.floatingSelection.Visible = false;
@@ -53,7 +61,8 @@ class SelectTool : public ToolSteps {
       if (f.zoomView.Visible) f.zoomSelection.Visible = false;
     } else {
       Surface taken(dx - 1, dy - 1, f.floatingSelection.Image.BackColor);
-      const int32_t left = std::min(f.startX, f.endX) + 1, top = std::min(f.startY, f.endY) + 1;
+      const int32_t left = std::min(f.gesture.startX, f.gesture.endX) + 1,
+                    top = std::min(f.gesture.startY, f.gesture.endY) + 1;
       taken.PaintPicture(canvas, 0, 0, dx - 1, dy - 1, left, top, dx - 1, dy - 1);
       f.SetSelectionPicture(taken);
       f.floatingSelection.Left = left;

@@ -108,8 +108,8 @@ void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float
         selectionInPlace = false;
       }
       DrawFrame(*this);
-      startX = CLng(X);
-      startY = CLng(Y);
+      gesture.startX = CLng(X);
+      gesture.startY = CLng(Y);
     }
     UpdateStatusBar(0, 0, 0, 0, false);
   });
@@ -125,10 +125,10 @@ void PaintWindow::OnSelectionMove(int32_t Button, int32_t, float X, float Y) {
       floatingSelection.Top =
           CLng(static_cast<double>(zoomSelection.Top) / zoomView.Height * canvas.Height);
     } else {
-      endX = CLng(X);
-      endY = CLng(Y);
-      floatingSelection.Left += endX - startX;
-      floatingSelection.Top += endY - startY;
+      gesture.endX = CLng(X);
+      gesture.endY = CLng(Y);
+      floatingSelection.Left += gesture.endX - gesture.startX;
+      floatingSelection.Top += gesture.endY - gesture.startY;
     }
     RedrawZoom();
   });

@@ -5,12 +5,22 @@
 
 namespace pimbly {
 
+void PaintWindow::SetForegroundColour(Color colour) {
+  style.foreground = colour;
+  foregroundColourBox.BackColor = colour;
+}
+
+void PaintWindow::SetFillColour(Color colour) {
+  style.fill = colour;
+  fillColourBox.BackColor = colour;
+}
+
 void PaintWindow::OnForegroundBoxDoubleClick() {
   Guarded([this] {
     if (!platform_.ShowColor(colourDialog)) return;
     DrawPendingShape();
     const Color colour = colourDialog.ColorValue & 0xFFFFFF;
-    foregroundColourBox.BackColor = colour;
+    SetForegroundColour(colour);
     canvas.Image.DrawMode = kXorPen;
     canvas.Image.ForeColor = canvas.BackColor ^ colour;
     DrawPendingShape();
@@ -23,7 +33,7 @@ void PaintWindow::OnFillBoxDoubleClick() {
   Guarded([this] {
     if (!platform_.ShowColor(colourDialog)) return;
     const Color colour = colourDialog.ColorValue & 0xFFFFFF;
-    fillColourBox.BackColor = colour;
+    SetFillColour(colour);
     for (auto& sample : fillStyleCellSamples) sample->FillColor = colour;
     // fillStyleSample and the eraser keep the colour of the last palette press.
   });

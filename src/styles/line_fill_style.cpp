@@ -49,7 +49,7 @@ void PaintWindow::OnLineStyleChosen(int32_t Index) {
   Guarded([&] {
     CheckIndex(Index, lineStyleEntries.size());
     for (auto& m : lineStyleEntries) m->Checked = false;
-    lineStyle = static_cast<int16_t>(Index);
+    style.SetLineStyle(static_cast<int16_t>(Index));
     lineStyleEntries[Index]->Checked = true;
 
     const PictureBox& row = *lineStyleRows[Index];
@@ -59,7 +59,6 @@ void PaintWindow::OnLineStyleChosen(int32_t Index) {
     lineStyleMark.Height = row.Height + 45;
 
     lineStyleSample.LineStyle = lineStyleRowSamples[Index]->LineStyle;
-    shapeFill = ShapeFillFor(lineStyle, fillStyle);
   });
 }
 
@@ -67,17 +66,15 @@ void PaintWindow::OnFillStyleChosen(int32_t Index) {
   Guarded([&] {
     CheckIndex(Index, fillStyleEntries.size());
     for (auto& m : fillStyleEntries) m->Checked = false;
-    fillStyle = static_cast<int16_t>(Index);
+    style.SetFillStyle(static_cast<int16_t>(Index));
     fillStyleEntries[Index]->Checked = true;
 
     fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;
-    fillStyleSample.FillColor = fillColourBox.BackColor;
+    fillStyleSample.FillColor = style.fill;
 
     const PictureBox& cell = *fillStyleCells[Index];
     fillStyleMark.Left = cell.Left - 20;
     fillStyleMark.Top = cell.Top - 20;
-
-    shapeFill = ShapeFillFor(lineStyle, fillStyle);
   });
 }
 
@@ -85,6 +82,7 @@ void PaintWindow::OnWidthChanged() {
   const int32_t v = widthSlider.Value;
   // A polygon or curve in progress is taken off with the old pen and put back with the new.
   DrawPendingShape();
+  style.width = v;
   canvas.Image.DrawWidth = v;
   widthFrame.Caption = "Draw Width (" + std::to_string(v) + ")";
   widthSample.BorderWidth = v;

@@ -45,7 +45,7 @@ void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, f
     const Color colour = SwatchColor(Index);
     // The pending polygon or curve is taken off with the old pen and drawn again with the new.
     DrawPendingShape();
-    foregroundColourBox.BackColor = colour;
+    SetForegroundColour(colour);
     canvas.Image.DrawMode = kXorPen;
     canvas.Image.ForeColor = canvas.BackColor ^ colour;
     DrawPendingShape();
@@ -53,7 +53,7 @@ void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, f
     RecolourBrushAlbum(colour);  // with the brush tool in hand its stamp follows as well
   } else if (Button == kRightButton) {
     const Color colour = SwatchColor(Index);
-    fillColourBox.BackColor = colour;
+    SetFillColour(colour);
     eraserSquare.BackColor = colour;  // the eraser paints the fill colour
     for (auto& sample : fillStyleCellSamples) sample->FillColor = colour;
     fillStyleSample.FillColor = colour;

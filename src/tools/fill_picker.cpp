@@ -12,9 +12,9 @@ namespace {
 void FloodAt(PaintWindow& f, int32_t Button, float X, float Y) {
   Surface& canvas = f.canvas.Image;
   canvas.DrawMode = kCopyPen;
-  canvas.FillColor = f.foregroundColourBox.BackColor;
-  canvas.FillStyle = f.fillStyle;
-  if (Button == kRightButton) canvas.FillColor = f.fillColourBox.BackColor;
+  canvas.FillColor = f.style.foreground;
+  canvas.FillStyle = f.style.fillStyle;
+  if (Button == kRightButton) canvas.FillColor = f.style.fill;
   const int32_t x = CLng(X), y = CLng(Y);
   canvas.ExtFloodFill(x, y, canvas.Point(x, y));
 }
@@ -24,9 +24,9 @@ void PickAt(PaintWindow& f, int32_t Button, float X, float Y) {
   const Color colour = f.canvas.Image.Point(CLng(X), CLng(Y));
   if (colour == kInvalidColor) return;  // a position rounded off the canvas's edge
   if (Button == kLeftButton)
-    f.foregroundColourBox.BackColor = colour;
+    f.SetForegroundColour(colour);
   else if (Button == kRightButton)
-    f.fillColourBox.BackColor = colour;
+    f.SetFillColour(colour);
 }
 
 // Buttons other than left and right never reach the tools: the engine ignores their presses.

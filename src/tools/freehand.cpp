@@ -36,19 +36,20 @@ class PencilTool : public ToolSteps {
     // The first dot is always the foreground colour, whichever button pressed.
     Surface& canvasPixels = f.canvas.Image;
     canvasPixels.DrawMode = kCopyPen;
-    canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
-    canvasPixels.FilledBox(f.startX, f.startY, f.startX, f.startY, canvasPixels.ForeColor);
+    canvasPixels.ForeColor = f.style.foreground;
+    canvasPixels.FilledBox(f.gesture.startX, f.gesture.startY, f.gesture.startX, f.gesture.startY,
+                           canvasPixels.ForeColor);
   }
   void Move(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
     // Consecutive segments share their ends, so a fast stroke stays continuous.
     Surface& canvasPixels = f.canvas.Image;
-    f.endX = f.startX;
-    f.endY = f.startY;
-    f.startX = CLng(X);
-    f.startY = CLng(Y);
-    if (Button == kRightButton) canvasPixels.ForeColor = f.fillColourBox.BackColor;
-    canvasPixels.Line(f.startX, f.startY, f.endX, f.endY);
-    canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
+    f.gesture.endX = f.gesture.startX;
+    f.gesture.endY = f.gesture.startY;
+    f.gesture.startX = CLng(X);
+    f.gesture.startY = CLng(Y);
+    if (Button == kRightButton) canvasPixels.ForeColor = f.style.fill;
+    canvasPixels.Line(f.gesture.startX, f.gesture.startY, f.gesture.endX, f.gesture.endY);
+    canvasPixels.ForeColor = f.style.foreground;
   }
 };
 
@@ -57,7 +58,7 @@ class AirbrushTool : public ToolSteps {
   void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
     Surface& canvasPixels = f.canvas.Image;
     canvasPixels.DrawMode = kCopyPen;
-    canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
+    canvasPixels.ForeColor = f.style.foreground;
     f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
   }
   void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
@@ -139,7 +140,7 @@ void PaintWindow::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
 
 void PaintWindow::ShowEraserSquare(float X, float Y) {
   // eraserSquare lives on the canvas, so its geometry is in canvas pixels.
-  const int32_t side = 3 * widthSlider.Value + 10;
+  const int32_t side = 3 * style.width + 10;
   eraserSquare.Width = eraserSquare.Height = side;
   eraserSquare.Left = CLng(X - side / 2.0);
   eraserSquare.Top = CLng(Y - side / 2.0);

@@ -20,15 +20,15 @@ void PrepareRubberBand(PaintWindow& f, RubberBand band) {
   Surface& pen = f.canvas.Image;
   pen.DrawMode = kXorPen;
   const Color back = f.canvas.BackColor;
-  const Color fore = f.foregroundColourBox.BackColor, fill = f.fillColourBox.BackColor;
+  const Color fore = f.style.foreground, fill = f.style.fill;
   if (band == RubberBand::Outline) {
     pen.ForeColor = back ^ fore;
     pen.FillStyle = kFillTransparent;
   } else {
-    ApplyShapeFill(pen, f.shapeFill, f.fillStyle, back ^ fore, back ^ fill);
+    ApplyShapeFill(pen, f.style.shapeFill, f.style.fillStyle, back ^ fore, back ^ fill);
   }
-  f.endX = f.startX;
-  f.endY = f.startY;
+  f.gesture.endX = f.gesture.startX;
+  f.gesture.endY = f.gesture.startY;
 }
 
 }  // namespace
@@ -37,12 +37,12 @@ void PaintWindow::OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y)
   if (!IsDrawingButton(Button)) return;
   const ToolRow& row = CurrentToolRow();
   ToolSteps& steps = row.steps();
-  drawing = true;
-  startX = CLng(X);
-  startY = CLng(Y);
+  gesture.drawing = true;
+  gesture.startX = CLng(X);
+  gesture.startY = CLng(Y);
   Surface& pen = canvas.Image;
-  pen.DrawStyle = lineStyle;
-  pen.DrawWidth = widthSlider.Value;
+  pen.DrawStyle = style.lineStyle;
+  pen.DrawWidth = style.width;
   steps.PreparePen(*this);
   if (row.band != RubberBand::None) PrepareRubberBand(*this, row.band);
   steps.Press(*this, Button, Shift, X, Y);
@@ -57,7 +57,7 @@ void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) 
   ToolSteps& steps = CurrentToolRow().steps();
   steps.Hover(*this, Button, Shift, X, Y);
   if (IsDrawingButton(Button)) {
-    if (drawing) steps.Move(*this, Button, Shift, X, Y);
+    if (gesture.drawing) steps.Move(*this, Button, Shift, X, Y);
     RedrawZoom();
   }
 
@@ -67,12 +67,12 @@ void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) 
 void PaintWindow::OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y) {
   if (IsDrawingButton(Button)) {
     // A release whose press happened elsewhere finishes nothing.
-    if (drawing) {
+    if (gesture.drawing) {
       const ToolRow& row = CurrentToolRow();
-      endX = CLng(X);
-      endY = CLng(Y);
+      gesture.endX = CLng(X);
+      gesture.endY = CLng(Y);
       row.steps().Release(*this, Button, Shift);
-      drawing = false;
+      gesture.drawing = false;
       if (row.recordsOnRelease) RecordUndoStep();
     }
     RedrawZoom();
@@ -102,28 +102,28 @@ void PaintWindow::OnCanvasKeyPress(int32_t KeyAscii) {
 void PaintWindow::ConstrainEndPoint(float X, float Y, int32_t Shift, bool allowCtrl) {
   Guarded([&] {
     const double x = X, y = Y;
-    const double dx = std::fabs(x - startX), dy = std::fabs(y - startY);
+    const double dx = std::fabs(x - gesture.startX), dy = std::fabs(y - gesture.startY);
     if (Shift == kShiftMask) {
       // Square or 45 degrees: the smaller extent wins.
       if (dy >= dx) {
-        endX = CLng(x);
-        endY = CLng(y > startY ? startY + dx : startY - dx);
+        gesture.endX = CLng(x);
+        gesture.endY = CLng(y > gesture.startY ? gesture.startY + dx : gesture.startY - dx);
       } else {
-        endX = CLng(x > startX ? startX + dy : startX - dy);
-        endY = CLng(y);
+        gesture.endX = CLng(x > gesture.startX ? gesture.startX + dy : gesture.startX - dy);
+        gesture.endY = CLng(y);
       }
     } else if (Shift == kCtrlMask && allowCtrl) {
       // Horizontal or vertical: the larger extent wins.
       if (dy >= dx) {
-        endX = startX;
-        endY = CLng(y);
+        gesture.endX = gesture.startX;
+        gesture.endY = CLng(y);
       } else {
-        endX = CLng(x);
-        endY = startY;
+        gesture.endX = CLng(x);
+        gesture.endY = gesture.startY;
       }
     } else {
-      endX = CLng(x);
-      endY = CLng(y);
+      gesture.endX = CLng(x);
+      gesture.endY = CLng(y);
     }
   });
 }

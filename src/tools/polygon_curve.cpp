@@ -15,13 +15,13 @@ namespace {
 
 // The index of the last vertex; -1 for no vertex at all.
 int64_t LastVertex(const PaintWindow& f) {
-  return static_cast<int64_t>(f.polygonPoints.size()) - 1;
+  return static_cast<int64_t>(f.gesture.polygonPoints.size()) - 1;
 }
 
 void SetPreviewPen(PaintWindow& f) {
   Surface& canvasPixels = f.canvas.Image;
   canvasPixels.DrawMode = kXorPen;
-  canvasPixels.ForeColor = f.canvas.BackColor ^ f.foregroundColourBox.BackColor;
+  canvasPixels.ForeColor = f.canvas.BackColor ^ f.style.foreground;
 }
 
 // ---- Polygon ----
@@ -30,12 +30,12 @@ void SetPreviewPen(PaintWindow& f) {
 // first drag after the first press makes a second vertex.
 void PolygonPress(PaintWindow& f, float X, float Y) {
   const PointL at{CLng(X), CLng(Y)};
-  if (f.polygonStarted) {
-    f.polygonPoints.push_back(at);
+  if (f.gesture.polygonStarted) {
+    f.gesture.polygonPoints.push_back(at);
     f.DrawPolygon(false, true);  // with the pen the previous press left
   } else {
-    f.polygonStarted = true;
-    f.polygonPoints.assign(1, at);
+    f.gesture.polygonStarted = true;
+    f.gesture.polygonPoints.assign(1, at);
   }
   SetPreviewPen(f);
   f.canvas.Image.FillStyle = kFillTransparent;
@@ -45,19 +45,19 @@ void PolygonMove(PaintWindow& f, float X, float Y) {
   if (LastVertex(f) > 0) {
     f.DrawPolygon(false, true);
   } else {
-    f.polygonPoints.emplace_back();
+    f.gesture.polygonPoints.emplace_back();
   }
-  f.polygonPoints.back() = PointL{CLng(X), CLng(Y)};
+  f.gesture.polygonPoints.back() = PointL{CLng(X), CLng(Y)};
   f.DrawPolygon(false, true);
 }
 
 // The final outline is drawn on the same lines with the same pen as the previews of the
 // other edges, so it covers them; only the last edge's preview needs taking off first.
 void PolygonFinish(PaintWindow& f) {
-  if (!f.polygonStarted) return;
+  if (!f.gesture.polygonStarted) return;
   f.DrawPolygon(false, true);
   f.DrawPolygon(true, true);
-  f.polygonStarted = false;
+  f.gesture.polygonStarted = false;
   f.RecordUndoStep();
 }
 
@@ -68,22 +68,23 @@ void CurvePress(PaintWindow& f, float X, float Y) {
     SetPreviewPen(f);
     f.DrawCurve(true, false, X, Y);
   }
-  f.startX = CLng(X);
-  f.startY = CLng(Y);
+  f.gesture.startX = CLng(X);
+  f.gesture.startY = CLng(Y);
 }
 
 // Dragging on the canvas moves the whole curve with its handles.
 void CurveMove(PaintWindow& f, float X, float Y) {
   if (!f.curveHandles[0]->Visible) return;
   f.DrawCurve(false, false, 0, 0);
-  const double dx = X - static_cast<double>(f.startX), dy = Y - static_cast<double>(f.startY);
+  const double dx = X - static_cast<double>(f.gesture.startX),
+               dy = Y - static_cast<double>(f.gesture.startY);
   for (auto& handle : f.curveHandles) {
     handle->Top = CLng(handle->Top + dy);
     handle->Left = CLng(handle->Left + dx);
   }
   f.DrawCurve(false, false, 0, 0);
-  f.startX = CLng(X);
-  f.startY = CLng(Y);
+  f.gesture.startX = CLng(X);
+  f.gesture.startY = CLng(Y);
 }
 
 void CurveFinish(PaintWindow& f) {
@@ -91,7 +92,7 @@ void CurveFinish(PaintWindow& f) {
   f.DrawCurve(false, false, 0, 0);
   Surface& canvasPixels = f.canvas.Image;
   canvasPixels.DrawMode = kCopyPen;
-  canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
+  canvasPixels.ForeColor = f.style.foreground;
   f.DrawCurve(false, true, 0, 0);
   for (auto& handle : f.curveHandles) handle->Visible = false;
   f.RecordUndoStep();
@@ -104,9 +105,9 @@ class PolygonTool : public ToolSteps {
   void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override { PolygonMove(f, X, Y); }
   void Finish(PaintWindow& f) override { PolygonFinish(f); }
   void RedrawPending(PaintWindow& f) override {
-    if (f.polygonStarted) f.DrawPolygon(false, false);
+    if (f.gesture.polygonStarted) f.DrawPolygon(false, false);
   }
-  bool Busy(const PaintWindow& f) const override { return f.polygonStarted; }
+  bool Busy(const PaintWindow& f) const override { return f.gesture.polygonStarted; }
 };
 
 class CurveTool : public ToolSteps {
@@ -127,9 +128,9 @@ void PaintWindow::DrawPolygon(bool finished, bool lastEdge) {
     Surface& canvasPixels = canvas.Image;
     if (finished) {
       canvasPixels.DrawMode = kCopyPen;
-      ApplyShapeFill(canvasPixels, shapeFill, fillStyle, foregroundColourBox.BackColor,
-                     fillColourBox.BackColor);
-      canvasPixels.Polygon(polygonPoints.data(), static_cast<int32_t>(polygonPoints.size()));
+      ApplyShapeFill(canvasPixels, style.shapeFill, style.fillStyle, style.foreground, style.fill);
+      canvasPixels.Polygon(gesture.polygonPoints.data(),
+                           static_cast<int32_t>(gesture.polygonPoints.size()));
       return;
     }
     const int64_t last = LastVertex(*this);
@@ -137,8 +138,8 @@ void PaintWindow::DrawPolygon(bool finished, bool lastEdge) {
     // Edges one by one, never closed: each is the same line its own preview drew, so the
     // outline drawn twice with the exclusive-or pen cancels exactly.
     for (int64_t i = lastEdge ? last : 1; i <= last; ++i) {
-      const PointL& a = polygonPoints[i - 1];
-      const PointL& b = polygonPoints[i];
+      const PointL& a = gesture.polygonPoints[i - 1];
+      const PointL& b = gesture.polygonPoints[i];
       canvasPixels.Line(a.x, a.y, b.x, b.y);
     }
   });
@@ -178,25 +179,26 @@ void PaintWindow::AbandonCurve() {
 // Dragging one handle reshapes the curve; the point grabbed stays under the pointer.
 void PaintWindow::OnCurveHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    handleGrabX = CLng(X);
-    handleGrabY = CLng(Y);
-    draggingHandle = true;
+    gesture.handleGrabX = CLng(X);
+    gesture.handleGrabY = CLng(Y);
+    gesture.draggingHandle = true;
   });
 }
 
 void PaintWindow::OnCurveHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
   Guarded([&] {
-    if (!draggingHandle || Index < 0 || Index >= static_cast<int32_t>(curveHandles.size())) return;
+    if (!gesture.draggingHandle || Index < 0 || Index >= static_cast<int32_t>(curveHandles.size()))
+      return;
     DrawCurve(false, false, 0, 0);
     PictureBox& handle = *curveHandles[Index];
-    handle.Top = CLng(handle.Top + (Y - static_cast<double>(handleGrabY)));
-    handle.Left = CLng(handle.Left + (X - static_cast<double>(handleGrabX)));
+    handle.Top = CLng(handle.Top + (Y - static_cast<double>(gesture.handleGrabY)));
+    handle.Left = CLng(handle.Left + (X - static_cast<double>(gesture.handleGrabX)));
     DrawCurve(false, false, 0, 0);
   });
 }
 
 void PaintWindow::OnCurveHandleRelease(int32_t, int32_t, int32_t, float, float) {
-  Guarded([this] { draggingHandle = false; });
+  Guarded([this] { gesture.draggingHandle = false; });
 }
 
 ToolSteps& PolygonSteps() {

@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979;
 // always had.
 void DrawEllipse(PaintWindow& f, int32_t x2, int32_t y2) {
   Surface& canvasPixels = f.canvas.Image;
-  const int32_t x1 = f.startX, y1 = f.startY;
+  const int32_t x1 = f.gesture.startX, y1 = f.gesture.startY;
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
@@ -34,17 +34,17 @@ void DrawEllipse(PaintWindow& f, int32_t x2, int32_t y2) {
 }
 
 void DrawLine(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.canvas.Image.Line(f.startX, f.startY, x2, y2);
+  f.canvas.Image.Line(f.gesture.startX, f.gesture.startY, x2, y2);
 }
 void DrawArrowFigure(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.DrawArrow(f.startX, f.startY, x2, y2);
+  f.DrawArrow(f.gesture.startX, f.gesture.startY, x2, y2);
 }
 void DrawRectangle(PaintWindow& f, int32_t x2, int32_t y2) {
   Surface& canvasPixels = f.canvas.Image;
-  canvasPixels.Box(f.startX, f.startY, x2, y2, canvasPixels.ForeColor);
+  canvasPixels.Box(f.gesture.startX, f.gesture.startY, x2, y2, canvasPixels.ForeColor);
 }
 void DrawRounded(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.canvas.Image.RoundRect(f.startX, f.startY, x2, y2, kCornerSize, kCornerSize);
+  f.canvas.Image.RoundRect(f.gesture.startX, f.gesture.startY, x2, y2, kCornerSize, kCornerSize);
 }
 
 // What tells the five shape tools apart.
@@ -62,24 +62,24 @@ class ShapeTool : public ToolSteps {
 
   // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
   void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
-    f.previewShown = false;
+    f.gesture.previewShown = false;
     preview_.Forget();
   }
 
   void Move(PaintWindow& f, int32_t, int32_t Shift, float X, float Y) override {
     Surface& canvasPixels = f.canvas.Image;
     TakeOverPreview(f);
-    f.previewShown = false;
+    f.gesture.previewShown = false;
     f.ConstrainEndPoint(X, Y, Shift, kind_.line);
     if (!HasFigure(f)) {
       preview_.Erase(canvasPixels);
       return;
     }
     // Only the pixels where the old preview and the new one differ change.
-    preview_.Step(canvasPixels, [&] { kind_.draw(f, f.endX, f.endY); });
-    f.previewShown = true;
-    f.previewEndX = f.endX;
-    f.previewEndY = f.endY;
+    preview_.Step(canvasPixels, [&] { kind_.draw(f, f.gesture.endX, f.gesture.endY); });
+    f.gesture.previewShown = true;
+    f.gesture.previewEndX = f.gesture.endX;
+    f.gesture.previewEndY = f.gesture.endY;
     shown_ = Look(f);
   }
 
@@ -89,21 +89,24 @@ class ShapeTool : public ToolSteps {
     // with the same keys held, and the final figure must not leave any of it behind.
     TakeOverPreview(f);
     preview_.Erase(canvasPixels);
-    f.previewShown = false;
+    f.gesture.previewShown = false;
     canvasPixels.DrawMode = kCopyPen;
     const Color back = f.canvas.BackColor;
     if (kind_.line) {
-      canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
+      canvasPixels.ForeColor = f.style.foreground;
     } else {
       // The press XORed the true colours with the background; XORing again gives them back.
       canvasPixels.ForeColor ^= back;
       canvasPixels.FillColor ^= back;
     }
-    f.ConstrainEndPoint(static_cast<float>(f.endX), static_cast<float>(f.endY), Shift, kind_.line);
-    if (kind_.clickIsNoShape && f.endX == f.startX && f.endY == f.startY) return;
+    f.ConstrainEndPoint(static_cast<float>(f.gesture.endX), static_cast<float>(f.gesture.endY),
+                        Shift, kind_.line);
+    if (kind_.clickIsNoShape && f.gesture.endX == f.gesture.startX &&
+        f.gesture.endY == f.gesture.startY)
+      return;
     if (!HasFigure(f)) return;
-    kind_.draw(f, f.endX, f.endY);
-    if (kind_.line) canvasPixels.ForeColor = f.foregroundColourBox.BackColor;
+    kind_.draw(f, f.gesture.endX, f.gesture.endY);
+    if (kind_.line) canvasPixels.ForeColor = f.style.foreground;
   }
 
  private:
@@ -119,25 +122,36 @@ class ShapeTool : public ToolSteps {
   };
   static PreviewLook Look(const PaintWindow& f) {
     const Surface& c = f.canvas.Image;
-    return {&c,          c.Width(),     c.Height(),    f.startX,
-            f.startY,    f.previewEndX, f.previewEndY, c.DrawWidth,
-            c.DrawStyle, c.FillStyle,   c.DrawMode,    c.ForeColor,
+    return {&c,
+            c.Width(),
+            c.Height(),
+            f.gesture.startX,
+            f.gesture.startY,
+            f.gesture.previewEndX,
+            f.gesture.previewEndY,
+            c.DrawWidth,
+            c.DrawStyle,
+            c.FillStyle,
+            c.DrawMode,
+            c.ForeColor,
             c.FillColor};
   }
 
-  bool HasFigure(const PaintWindow& f) const { return !kind_.needsWidth || f.endX != f.startX; }
+  bool HasFigure(const PaintWindow& f) const {
+    return !kind_.needsWidth || f.gesture.endX != f.gesture.startX;
+  }
 
   // Leaves preview_ holding exactly what is on the canvas. A preview the record does not
   // match (the pen or the picture changed under it) is erased the old way, by drawing it
   // again with the exclusive-or pen.
   void TakeOverPreview(PaintWindow& f) {
-    if (!f.previewShown) {
+    if (!f.gesture.previewShown) {
       preview_.Forget();
       return;
     }
     if (preview_.ShownOn() != &f.canvas.Image || !(Look(f) == shown_)) {
       preview_.Forget();
-      kind_.draw(f, f.previewEndX, f.previewEndY);
+      kind_.draw(f, f.gesture.previewEndX, f.gesture.previewEndY);
     }
   }
 

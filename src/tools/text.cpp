@@ -22,13 +22,13 @@ class TextTool : public ToolSteps {
     TextBox& box = f.textBox;
     if (box.Visible) {
       box.Tag = kMoving;
-      box.Left = f.startX;
-      box.Top = f.startY;
+      box.Left = f.gesture.startX;
+      box.Top = f.gesture.startY;
     } else {
       box.BackColor = f.canvas.BackColor;
-      box.ForeColor = f.foregroundColourBox.BackColor;
-      box.Left = f.startX;
-      box.Top = f.startY;
+      box.ForeColor = f.style.foreground;
+      box.Left = f.gesture.startX;
+      box.Top = f.gesture.startY;
       box.Text.clear();
       // Sized for the empty text at once, not left at whatever the last text needed.
       f.SizeTextBox("M");
@@ -97,8 +97,7 @@ void PaintWindow::OnTextLostFocus() {
 void PaintWindow::CommitText() {
   // The colour of the moment, which may differ from what the box showed while typing. The
   // canvas pen is left alone: a polygon still open keeps the pen its preview was drawn with.
-  PrintText(canvas.Image, textBox.Left, textBox.Top, canvas.Font, foregroundColourBox.BackColor,
-            textBox.Text);
+  PrintText(canvas.Image, textBox.Left, textBox.Top, canvas.Font, style.foreground, textBox.Text);
   textBox.Visible = false;
   RecordUndoStep();
   RedrawZoom();
@@ -109,7 +108,7 @@ void PaintWindow::OnFont() {
     fontDialog.Font = canvas.Font;
     // The dialog starts from the foreground colour: the canvas pen may hold an exclusive-or
     // colour, which a cancelled dialog would otherwise make the foreground colour.
-    fontDialog.ColorValue = foregroundColourBox.BackColor;
+    fontDialog.ColorValue = style.foreground;
     // Cancelled, the dialog keeps what it was given, and the copies below write it back.
     platform_.ShowFont(fontDialog);
     const FontInfo font = fontDialog.Font;
@@ -121,7 +120,7 @@ void PaintWindow::OnFont() {
     // The new colour is the foreground colour of every tool, as a colour chosen by a double
     // click on it would be.
     DrawPendingShape();
-    foregroundColourBox.BackColor = colour;
+    SetForegroundColour(colour);
     canvas.Image.DrawMode = kXorPen;
     canvas.Image.ForeColor = canvas.BackColor ^ colour;
     DrawPendingShape();

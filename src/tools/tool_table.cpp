@@ -122,7 +122,7 @@ const ToolRow& ToolRowFor(int32_t index) {
   return kTools[index];
 }
 
-bool ToolSteps::Busy(const PaintWindow& f) const { return f.drawing; }
+bool ToolSteps::Busy(const PaintWindow& f) const { return f.gesture.drawing; }
 
 const char* ToolSteps::Hint(const PaintWindow& f, const ToolRow& row) const {
   return row.busyHint && Busy(f) ? row.busyHint : row.hint;

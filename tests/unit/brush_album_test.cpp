@@ -47,7 +47,7 @@ TEST(BrushAlbum, StartUpChoosesBrushZeroInBlack) {
 TEST(BrushAlbum, ChoosingABrushBuildsItsStampAndShowsTheStoredBrushAsPointer) {
   Started s;
   PaintWindow& f = s.f();
-  f.foregroundColourBox.BackColor = kRed;
+  f.style.foreground = kRed;
   for (int32_t i = 0; i < 8; ++i) {
     f.OnBrushChosen(i);
     EXPECT_EQ(f.brushIndex, i);
@@ -96,7 +96,7 @@ TEST(BrushAlbum, RecolouringRebuildsTheStampAndOnlyTheBrushToolsPointer) {
   EXPECT_EQ(f.canvas.MouseIcon, pencil);
 
   f.OnToolChosen(ToolIndex(ToolId::Brush));
-  f.foregroundColourBox.BackColor = kBlue;
+  f.style.foreground = kBlue;
   f.RecolourBrushAlbum(kBlue);
   EXPECT_TRUE(ShapeIn(f.brushStamp.Image, f.storedBrushes[5]->Image, kBlue));
   ASSERT_NE(f.canvas.MouseIcon, nullptr);
@@ -122,7 +122,7 @@ TEST(BrushAlbum, TheAlbumLeavesEverySwatchClickable) {
   }
   f.OnSwatchPress(12, kLeftButton, 0, 5, 5);  // bright red
   const Color red = f.SwatchColor(12);
-  EXPECT_EQ(f.foregroundColourBox.BackColor, red);
+  EXPECT_EQ(f.style.foreground, red);
   EXPECT_TRUE(ShapeIn(f.brushStamp.Image, f.storedBrushes[f.brushIndex]->Image, red));
 }
 

@@ -23,8 +23,8 @@ constexpr Color kRed = art::kRed, kBlue = art::kBlue;
 struct Started : testing::StartedForm {
   explicit Started(const Art& picture) {
     form->canvas.AssignPicture(art::FromArt(picture));
-    form->foregroundColourBox.BackColor = kRed;
-    form->fillColourBox.BackColor = kBlue;
+    form->style.foreground = kRed;
+    form->style.fill = kBlue;
   }
   Surface& canvas() { return form->canvas.Image; }
   std::string art() const { return art::ToArt(form->canvas.Image); }
@@ -155,13 +155,13 @@ TEST(Picker, TakesThePixelsColourIntoOneLabelOnly) {
   for (const Case& c : cases) {
     Started s({"...", ".b.", "..."});
     PaintWindow& f = s.f();
-    f.foregroundColourBox.BackColor = kBlack;
-    f.fillColourBox.BackColor = kWhite;
+    f.style.foreground = kBlack;
+    f.style.fill = kWhite;
     const Surface pen = f.canvas.Image;  // the pen state before the press
     const Color eraser = f.eraserSquare.BackColor, sample = f.fillStyleCellSamples[0]->FillColor;
     Press(f, ToolId::ColorPicker, c.button, 1, 1);
-    EXPECT_EQ(f.foregroundColourBox.BackColor, c.fore) << c.button;
-    EXPECT_EQ(f.fillColourBox.BackColor, c.fill) << c.button;
+    EXPECT_EQ(f.style.foreground, c.fore) << c.button;
+    EXPECT_EQ(f.style.fill, c.fill) << c.button;
     EXPECT_EQ(s.art(), art::Art({"...", ".b.", "..."})) << c.button;
     // Nothing derived from the colours follows the picker.
     EXPECT_EQ(f.canvas.Image.ForeColor, pen.ForeColor) << c.button;

@@ -143,8 +143,8 @@ TEST(Filters, FlatPicturesGiveTheWorkedExamples) {
   };
   for (const Case& c : cases) {
     Scene s(c.width, c.height, c.input);
-    s.f().foregroundColourBox.BackColor = kBlack;
-    s.f().fillColourBox.BackColor = Rgb(255, 0, 0);
+    s.f().style.foreground = kBlack;
+    s.f().style.fill = Rgb(255, 0, 0);
     s.f().DoFilter(c.filter);
     EXPECT_EQ(Channels(s.canvas().Point(c.x, c.y)), Channels(c.expected)) << c.what;
     EXPECT_TRUE(s.platform.messages.empty()) << c.what;
@@ -245,8 +245,8 @@ TEST(Filters, ReplaceColorsChangesOnlyExactMatches) {
   FillRect(s.canvas(), {2, 2, 6, 6}, kBlack);
   s.canvas().SetPixel(10, 10, Rgb(0, 0, 1));
   s.canvas().SetPixel(11, 10, Rgb(1, 0, 0));
-  s.f().foregroundColourBox.BackColor = kBlack;
-  s.f().fillColourBox.BackColor = Rgb(255, 0, 0);
+  s.f().style.foreground = kBlack;
+  s.f().style.fill = Rgb(255, 0, 0);
   s.f().replaceColoursEntry.Action();
   EXPECT_EQ(s.f().replacedColour, kBlack);
   EXPECT_EQ(s.f().replacementColour, Rgb(255, 0, 0));

@@ -47,26 +47,26 @@ TEST(Pencil, PressDotsInTheForegroundAndDragsInTheButtonsColour) {
   for (const Case& c : cases) {
     Started s(8, 5);
     PaintWindow& f = s.f();
-    f.foregroundColourBox.BackColor = kRed;
-    f.fillColourBox.BackColor = kGreen;
-    f.widthSlider.Value = 1;
+    f.style.foreground = kRed;
+    f.style.fill = kGreen;
+    f.style.width = 1;
     f.OnCanvasPress(c.button, 0, 1, 1);
     EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterPress)) << c.button;
     f.OnCanvasMove(c.button, 0, 5, 1);
     f.OnCanvasMove(c.button, 0, 5.4f, 3);
     EXPECT_EQ(ToArt(s.canvas()), art::Art(c.afterDrag)) << c.button;
     EXPECT_EQ(s.canvas().ForeColor, kRed) << "the pen returns to the foreground colour";
-    EXPECT_EQ(f.startX, 5);
-    EXPECT_EQ(f.startY, 3);
-    EXPECT_EQ(f.endX, 5);
-    EXPECT_EQ(f.endY, 1);
+    EXPECT_EQ(f.gesture.startX, 5);
+    EXPECT_EQ(f.gesture.startY, 3);
+    EXPECT_EQ(f.gesture.endX, 5);
+    EXPECT_EQ(f.gesture.endY, 1);
   }
 }
 
 TEST(Pencil, TheDotHasThePensWidthAndIgnoresAnOldPen) {
   Started s(8, 5);
   PaintWindow& f = s.f();
-  f.widthSlider.Value = 3;
+  f.style.width = 3;
   s.canvas().DrawMode = kXorPen;  // left over from a rubber band
   f.OnCanvasPress(kLeftButton, 0, 3, 2);
   EXPECT_EQ(ToArt(s.canvas()),
@@ -79,9 +79,9 @@ TEST(Airbrush, EachBurstSetsItsDotsInsideTheSquareAndRestoresThePen) {
       Started s(100, 100);
       PaintWindow& f = s.f();
       f.SelectTool(ToolIndex(ToolId::Airbrush));
-      f.foregroundColourBox.BackColor = kRed;
-      f.fillColourBox.BackColor = kGreen;
-      f.widthSlider.Value = width;
+      f.style.foreground = kRed;
+      f.style.fill = kGreen;
+      f.style.width = width;
       f.OnCanvasPress(button, 0, 50, 50);
 
       const int32_t size = 4 * width, count = 4 * width * width;
@@ -124,7 +124,7 @@ TEST(Brush, StampsEveryPixelButPureWhiteCentredOnThePointer) {
     Started s(80, 80);
     PaintWindow& f = s.f();
     f.SelectTool(ToolIndex(ToolId::Brush));
-    f.foregroundColourBox.BackColor = c.colour;
+    f.style.foreground = c.colour;
     f.OnBrushChosen(3);
     Flood(s.canvas(), kBlack);
     f.OnCanvasPress(kLeftButton, 0, 40, 40);
@@ -171,7 +171,7 @@ TEST(Eraser, TheSquareFollowsThePointerAndErasesInTheEraserColour) {
     Started s(80, 60);
     PaintWindow& f = s.f();
     f.SelectTool(ToolIndex(ToolId::Eraser));
-    f.widthSlider.Value = c.width;
+    f.style.width = c.width;
     f.eraserSquare.BackColor = kGreen;
     Flood(s.canvas(), kBlack);
 

@@ -125,7 +125,7 @@ TEST(Magnifier, APencilStrokeInTheViewLandsAtTheMappedCanvasPixels) {
   PaintWindow& f = s.f();
   for (int i = 0; i < 5; ++i) s.Click();
   f.SelectTool(ToolIndex(ToolId::Pencil));
-  f.widthSlider.Value = 1;
+  f.style.width = 1;
   f.OnZoomPress(kLeftButton, 0, 100, 80);
   f.OnZoomMove(kLeftButton, 0, 300, 80);
   f.OnZoomRelease(kLeftButton, 0, 300, 80);
@@ -155,8 +155,8 @@ TEST(Magnifier, RedrawingWhatChangedEqualsRedrawingEverything) {
     f.SelectTool(ToolIndex(ToolId::Pencil));
     Surface& canvas = f.canvas.Image;
     for (int stroke = 0; stroke < 20; ++stroke) {
-      f.widthSlider.Value = 1 + static_cast<int32_t>(rng() % 5);
-      f.foregroundColourBox.BackColor = static_cast<Color>(rng() & 0xFFFFFF);
+      f.style.width = 1 + static_cast<int32_t>(rng() % 5);
+      f.style.foreground = static_cast<Color>(rng() & 0xFFFFFF);
       auto vx = [&] { return static_cast<float>(rng() % (s.view().Width() + 20)) - 10; };
       auto vy = [&] { return static_cast<float>(rng() % (s.view().Height() + 20)) - 10; };
       f.OnZoomPress(kLeftButton, 0, vx(), vy());

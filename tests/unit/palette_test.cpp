@@ -40,10 +40,10 @@ struct ColourState {
 };
 
 ColourState StateOf(const PaintWindow& f) {
-  return {f.foregroundColourBox.BackColor, f.fillColourBox.BackColor,
-          f.eraserSquare.BackColor,        f.widthSample.BorderColor,
-          f.fillStyleSample.FillColor,     f.fillStyleCellSamples[0]->FillColor,
-          f.canvas.Image.ForeColor,        f.canvas.Image.DrawMode};
+  return {f.style.foreground,          f.style.fill,
+          f.eraserSquare.BackColor,    f.widthSample.BorderColor,
+          f.fillStyleSample.FillColor, f.fillStyleCellSamples[0]->FillColor,
+          f.canvas.Image.ForeColor,    f.canvas.Image.DrawMode};
 }
 
 bool Near(Color a, Color b, int32_t tolerance) {
@@ -55,10 +55,10 @@ TEST(Palette, EachSwatchGivesTheColourItShows) {
   Started s;
   for (int i = 0; i < 16; ++i) {
     s.f().OnSwatchPress(i, kLeftButton, 0, 10, 10);
-    const Color fore = s.f().foregroundColourBox.BackColor;
+    const Color fore = s.f().style.foreground;
     EXPECT_TRUE(Near(fore, kNominal[i], 6)) << i << ": " << std::hex << fore;
     s.f().OnSwatchPress(i, kRightButton, 0, 10, 10);
-    EXPECT_EQ(s.f().fillColourBox.BackColor, s.f().SwatchColor(i)) << i;
+    EXPECT_EQ(s.f().style.fill, s.f().SwatchColor(i)) << i;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(Palette, ALeftPressSetsTheForegroundAndItsDependents) {
   PaintWindow& f = s.f();
   const Color colour = f.SwatchColor(9);  // blue
   f.OnSwatchPress(9, kLeftButton, 0, 0, 0);
-  EXPECT_EQ(f.foregroundColourBox.BackColor, colour);
+  EXPECT_EQ(f.style.foreground, colour);
   EXPECT_EQ(f.canvas.Image.DrawMode, kXorPen);
   EXPECT_EQ(f.canvas.Image.ForeColor, f.canvas.BackColor ^ colour);
   EXPECT_EQ(f.widthSample.BorderColor, colour);
@@ -82,7 +82,7 @@ TEST(Palette, ALeftPressSetsTheForegroundAndItsDependents) {
     EXPECT_GT(testing::InkCount(f.brushImages[j]->Image), 0) << j;
   }
   // The fill side is untouched.
-  EXPECT_EQ(f.fillColourBox.BackColor, kWhite);
+  EXPECT_EQ(f.style.fill, kWhite);
   EXPECT_EQ(f.fillStyleCellSamples[0]->FillColor, kOrange);
 }
 
@@ -93,11 +93,11 @@ TEST(Palette, ARightPressSetsTheFillAndItsDependents) {
   const ColourState before = StateOf(f);
   const Color colour = f.SwatchColor(12);
   f.OnSwatchPress(12, kRightButton, 0, 0, 0);
-  EXPECT_EQ(f.fillColourBox.BackColor, colour);
+  EXPECT_EQ(f.style.fill, colour);
   EXPECT_EQ(f.eraserSquare.BackColor, colour);
   EXPECT_EQ(f.fillStyleSample.FillColor, colour);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(f.fillStyleCellSamples[i]->FillColor, colour) << i;
-  EXPECT_EQ(f.foregroundColourBox.BackColor, before.fore);
+  EXPECT_EQ(f.style.foreground, before.fore);
   EXPECT_EQ(f.canvas.Image.ForeColor, before.penColour);
   EXPECT_EQ(f.widthSample.BorderColor, before.widthSample);
 }

@@ -56,11 +56,11 @@ TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
   };
   Started s;
   for (const Case& c : cases) {
-    s.f().startX = c.x1;
-    s.f().startY = c.y1;
+    s.f().gesture.startX = c.x1;
+    s.f().gesture.startY = c.y1;
     s.f().ConstrainEndPoint(c.x, c.y, c.shift, c.allowCtrl);
-    EXPECT_EQ(s.f().endX, c.x2) << c.x << "," << c.y << " shift " << c.shift;
-    EXPECT_EQ(s.f().endY, c.y2) << c.x << "," << c.y << " shift " << c.shift;
+    EXPECT_EQ(s.f().gesture.endX, c.x2) << c.x << "," << c.y << " shift " << c.shift;
+    EXPECT_EQ(s.f().gesture.endY, c.y2) << c.x << "," << c.y << " shift " << c.shift;
   }
 }
 
@@ -71,7 +71,7 @@ TEST(PointerEngine, OnlyTheLeftAndRightButtonsDraw) {
     PaintWindow& f = s.f();
     const auto blank = Pixels(s.canvas());
     f.OnCanvasPress(button, 0, 5, 5);
-    EXPECT_FALSE(f.drawing) << button;
+    EXPECT_FALSE(f.gesture.drawing) << button;
     f.OnCanvasMove(button, 0, 15, 5);
     f.OnCanvasRelease(button, 0, 15, 5);
     EXPECT_EQ(Pixels(s.canvas()), blank) << button;
@@ -83,7 +83,7 @@ TEST(PointerEngine, OnlyTheLeftAndRightButtonsDraw) {
     const auto dot = Pixels(s.canvas());
     f.OnCanvasMove(button, 0, 15, 8);
     EXPECT_EQ(Pixels(s.canvas()), dot) << button;
-    EXPECT_TRUE(f.drawing);
+    EXPECT_TRUE(f.gesture.drawing);
   }
 }
 
@@ -113,9 +113,9 @@ TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
     PaintWindow& f = s.f();
     f.toolIndex = tool;
     f.OnCanvasPress(kLeftButton, 0, 5, 5);
-    EXPECT_TRUE(f.drawing) << tool;
+    EXPECT_TRUE(f.gesture.drawing) << tool;
     f.OnCanvasRelease(kLeftButton, 0, 5, 5);
-    EXPECT_FALSE(f.drawing) << tool;
+    EXPECT_FALSE(f.gesture.drawing) << tool;
     const bool pushes = std::find(noStep.begin(), noStep.end(), tool) == noStep.end();
     EXPECT_EQ(f.currentSlot, pushes ? 1 : 0) << tool;
     EXPECT_EQ(f.undoEntry.Enabled, pushes) << tool;
@@ -147,12 +147,12 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
     Started s;
     PaintWindow& f = s.f();
     f.toolIndex = ToolIndex(c.tool);
-    f.foregroundColourBox.BackColor = kFore;
-    f.fillColourBox.BackColor = kFill;
-    f.lineStyle = kDash;
-    f.fillStyle = kFillCross;
-    f.shapeFill = c.shapeFill;
-    f.widthSlider.Value = 4;
+    f.style.foreground = kFore;
+    f.style.fill = kFill;
+    f.style.lineStyle = kDash;
+    f.style.fillStyle = kFillCross;
+    f.style.shapeFill = c.shapeFill;
+    f.style.width = 4;
     s.canvas().FillColor = kUntouched;
     f.OnCanvasPress(kRightButton, 0, 10.5f, 11.5f);
     const Surface& pen = s.canvas();
@@ -162,10 +162,10 @@ TEST(PointerEngine, ThePressSetsTheRubberBandPen) {
     EXPECT_EQ(pen.ForeColor, c.foreColor) << f.toolIndex;
     EXPECT_EQ(pen.FillColor, c.fillColor) << f.toolIndex;
     EXPECT_EQ(pen.FillStyle, c.fillStyle) << f.toolIndex;
-    EXPECT_EQ(f.startX, 10) << f.toolIndex;  // halves to the even neighbour
-    EXPECT_EQ(f.startY, 12) << f.toolIndex;
-    EXPECT_EQ(f.endX, 10) << f.toolIndex;
-    EXPECT_EQ(f.endY, 12) << f.toolIndex;
+    EXPECT_EQ(f.gesture.startX, 10) << f.toolIndex;  // halves to the even neighbour
+    EXPECT_EQ(f.gesture.startY, 12) << f.toolIndex;
+    EXPECT_EQ(f.gesture.endX, 10) << f.toolIndex;
+    EXPECT_EQ(f.gesture.endY, 12) << f.toolIndex;
   }
 }
 
@@ -201,11 +201,11 @@ TEST(PointerEngine, TheSelectionBandShowsOnlyItsLatestRectangle) {
 
   // Shift squares the band from the smaller extent; Ctrl does nothing for a selection.
   f.OnCanvasMove(kLeftButton, kShiftMask, 12, 9);
-  EXPECT_EQ(f.endX, 9);
-  EXPECT_EQ(f.endY, 9);
+  EXPECT_EQ(f.gesture.endX, 9);
+  EXPECT_EQ(f.gesture.endY, 9);
   f.OnCanvasMove(kLeftButton, kCtrlMask, 12, 5);
-  EXPECT_EQ(f.endX, 12);
-  EXPECT_EQ(f.endY, 5);
+  EXPECT_EQ(f.gesture.endX, 12);
+  EXPECT_EQ(f.gesture.endY, 5);
 }
 
 }  // namespace

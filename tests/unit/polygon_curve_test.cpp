@@ -48,7 +48,7 @@ void DoubleClick(PaintWindow& f, float x, float y) {
 TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
   Started s;
   PaintWindow& f = s.f();
-  f.fillColourBox.BackColor = kRed;  // shape fill mode 1, solid, after start-up
+  f.style.fill = kRed;  // shape fill mode 1, solid, after start-up
   f.SelectTool(kPolygonTool);
   Click(f, 0, 0);
   Click(f, 100, 0);
@@ -56,7 +56,7 @@ TEST(Polygon, ThreePressesAndEnterGiveAFilledTriangle) {
   EXPECT_EQ(s.snapshots(), 0);  // placing vertices records nothing
   f.OnCanvasKeyUp(kEnterKey, 0);
   EXPECT_EQ(s.snapshots(), 1);
-  EXPECT_FALSE(f.polygonStarted);
+  EXPECT_FALSE(f.gesture.polygonStarted);
 
   struct Probe {
     int32_t x, y;
@@ -96,7 +96,7 @@ TEST(Polygon, WaysOfFinishing) {
     Started s;
     s.f().SelectTool(kPolygonTool);
     c.act(s.f());
-    EXPECT_FALSE(s.f().polygonStarted) << c.what;
+    EXPECT_FALSE(s.f().gesture.polygonStarted) << c.what;
     EXPECT_EQ(s.snapshots(), 1) << c.what;
     const RectL ink = Ink(s.canvas());
     EXPECT_EQ(ink.Empty(), c.ink.Empty()) << c.what;
@@ -116,8 +116,8 @@ TEST(Polygon, TheFirstDragMakesASecondVertex) {
   f.OnCanvasMove(kLeftButton, 0, 60, 30);
   f.OnCanvasMove(kLeftButton, 0, 80, 20);
   f.OnCanvasRelease(kLeftButton, 0, 80, 20);
-  ASSERT_EQ(f.polygonPoints.size(), 2u);
-  EXPECT_EQ(f.polygonPoints[1], (PointL{80, 20}));
+  ASSERT_EQ(f.gesture.polygonPoints.size(), 2u);
+  EXPECT_EQ(f.gesture.polygonPoints[1], (PointL{80, 20}));
   // Only the last position of the dragged vertex shows.
   const RectL ink = Ink(s.canvas());
   EXPECT_EQ(ink.top, 19);

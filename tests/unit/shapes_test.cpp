@@ -168,9 +168,9 @@ TEST(ShapeTools, ClosedShapesPaintOutlineAndInsideByTheShapeFillMode) {
       s.canvas().DrawMode = kCopyPen;
       s.canvas().DrawStyle = kInvisible;
       s.canvas().FilledBox(0, 0, 100, 100, kGreen);
-      f.fillColourBox.BackColor = kRed;
+      f.style.fill = kRed;
       // Mode 2 normally comes with the invisible line style; set directly, its outline shows.
-      f.shapeFill = c.mode;
+      f.style.shapeFill = c.mode;
       f.SelectTool(tool);
       f.OnCanvasPress(kLeftButton, 0, 20, 20);
       f.OnCanvasMove(kLeftButton, 0, 60, 50);
@@ -207,7 +207,7 @@ TEST(ShapeTools, TheReleaseLeavesNoPreviewBehind) {
 
 TEST(ShapeTools, TheLineLeavesTheForegroundPen) {
   Started s;
-  s.f().foregroundColourBox.BackColor = kRed;
+  s.f().style.foreground = kRed;
   Drag(s.f(), kLineTool, {10, 10}, {{30, 30}}, {30, 30});
   EXPECT_EQ(s.canvas().Point(20, 20), kRed);
   EXPECT_EQ(s.canvas().DrawMode, kCopyPen);

@@ -43,8 +43,8 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_FALSE(f.modified);
   EXPECT_EQ(f.toolIndex, ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.brushIndex, 0);
-  EXPECT_EQ(f.fillStyle, 0);
-  EXPECT_EQ(f.shapeFill, 1);
+  EXPECT_EQ(f.style.fillStyle, 0);
+  EXPECT_EQ(f.style.shapeFill, 1);
   EXPECT_EQ(f.zoomStep, 0.2);
   EXPECT_EQ(f.widthFrame.Caption, "Draw Width (1)");
   EXPECT_EQ(f.widthSlider.Value, 3);
@@ -311,16 +311,16 @@ TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   PaintWindow& f = s.f();
   f.toolIndex = ToolIndex(ToolId::Rectangle);
   f.UpdateStatusBar(0, 10, 10, 0, false);
-  f.drawing = true;
-  f.startX = 10;
-  f.startY = 10;
-  f.endX = 50;
-  f.endY = 30;
+  f.gesture.drawing = true;
+  f.gesture.startX = 10;
+  f.gesture.startY = 10;
+  f.gesture.endX = 50;
+  f.gesture.endY = 30;
   f.UpdateStatusBar(0, 50, 30, 0, false);
   EXPECT_EQ(f.statusBar.Panels[2].Text, "40x20");
   EXPECT_EQ(f.statusBar.Panels[1].Text, "10,10");
-  f.endX = -110;
-  f.endY = -25;
+  f.gesture.endX = -110;
+  f.gesture.endY = -25;
   f.UpdateStatusBar(0, -110, -25, 0, false);
   EXPECT_EQ(f.statusBar.Panels[2].Text, "-120x-35");
   // The pencil shows the position, fractions with their decimals.

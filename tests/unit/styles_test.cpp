@@ -41,12 +41,12 @@ TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
       f.OnFillStyleChosen(fill == 1 ? 0 : 1);
       f.OnLineStyleChosen(border);
       f.OnFillStyleChosen(fill);
-      EXPECT_EQ(f.shapeFill, kShapeFill[border][fill]) << border << "," << fill;
+      EXPECT_EQ(f.style.shapeFill, kShapeFill[border][fill]) << border << "," << fill;
       f.OnFillStyleChosen(fill == 1 ? 0 : 1);
       f.OnLineStyleChosen(border == 5 ? 0 : 5);
       f.OnFillStyleChosen(fill);
       f.OnLineStyleChosen(border);
-      EXPECT_EQ(f.shapeFill, kShapeFill[border][fill]) << fill << "," << border;
+      EXPECT_EQ(f.style.shapeFill, kShapeFill[border][fill]) << fill << "," << border;
     }
   }
   EXPECT_TRUE(s.platform.messages.empty());
@@ -55,13 +55,13 @@ TEST(Styles, TheShapeFillModeFollowsBothStylesInEitherOrder) {
 TEST(Styles, StartUpLeavesSolidStylesMarked) {
   Started s;
   PaintWindow& f = s.f();
-  EXPECT_EQ(f.lineStyle, 0);
-  EXPECT_EQ(f.fillStyle, 0);
-  EXPECT_EQ(f.shapeFill, 1);
+  EXPECT_EQ(f.style.lineStyle, 0);
+  EXPECT_EQ(f.style.fillStyle, 0);
+  EXPECT_EQ(f.style.shapeFill, 1);
   EXPECT_EQ(f.fillStyleMark.Left, f.fillStyleCells[0]->Left - 20);
   EXPECT_EQ(f.fillStyleMark.Top, f.fillStyleCells[0]->Top - 20);
   EXPECT_EQ(f.fillStyleSample.FillStyle, kFillSolid);
-  EXPECT_EQ(f.fillStyleSample.FillColor, f.fillColourBox.BackColor);
+  EXPECT_EQ(f.fillStyleSample.FillColor, f.style.fill);
   EXPECT_EQ(f.lineStyleMark.Left, f.lineStyleRows[0]->Left - 15);
 }
 
@@ -70,7 +70,7 @@ TEST(Styles, TheLineStyleSetterMarksMenuRowAndSample) {
     Started s;
     PaintWindow& f = s.f();
     f.OnLineStyleChosen(i);
-    EXPECT_EQ(f.lineStyle, i);
+    EXPECT_EQ(f.style.lineStyle, i);
     for (int32_t m = 0; m < 6; ++m) EXPECT_EQ(f.lineStyleEntries[m]->Checked, m == i) << i;
     const PictureBox& row = *f.lineStyleRows[i];
     EXPECT_EQ(f.lineStyleMark.Left, row.Left - 15) << i;
@@ -85,10 +85,10 @@ TEST(Styles, TheFillStyleSetterMarksMenuCellAndSample) {
   for (int32_t i = 0; i < 8; ++i) {
     Started s;
     PaintWindow& f = s.f();
-    f.fillColourBox.BackColor = 0x00FF00;
+    f.style.fill = 0x00FF00;
     const int32_t markerWidth = f.fillStyleMark.Width;
     f.OnFillStyleChosen(i);
-    EXPECT_EQ(f.fillStyle, i);
+    EXPECT_EQ(f.style.fillStyle, i);
     for (int32_t m = 0; m < 8; ++m) EXPECT_EQ(f.fillStyleEntries[m]->Checked, m == i) << i;
     EXPECT_EQ(f.fillStyleMark.Left, f.fillStyleCells[i]->Left - 20) << i;
     EXPECT_EQ(f.fillStyleMark.Top, f.fillStyleCells[i]->Top - 20) << i;
@@ -107,8 +107,8 @@ TEST(Styles, AnIndexOutsideTheMenuIsReportedAndChangesNothing) {
   f.OnFillStyleChosen(-1);
   ASSERT_EQ(s.platform.messages.size(), 2u);
   EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkError);
-  EXPECT_EQ(f.lineStyle, 2);
-  EXPECT_EQ(f.fillStyle, 3);
+  EXPECT_EQ(f.style.lineStyle, 2);
+  EXPECT_EQ(f.style.fillStyle, 3);
   EXPECT_TRUE(f.lineStyleEntries[2]->Checked);
   EXPECT_TRUE(f.fillStyleEntries[3]->Checked);
 }
@@ -139,9 +139,9 @@ TEST(StylePopups, ALineStyleRowIsChosenWithTheLeftButton) {
   PaintWindow& f = s.f();
   f.OnLineStyleButtonPress(kLeftButton, 0, 0, 0);
   f.OnLineStyleRowPress(3, kRightButton, 0, 0, 0);
-  EXPECT_EQ(f.lineStyle, 0);
+  EXPECT_EQ(f.style.lineStyle, 0);
   f.OnLineStyleRowPress(3, kLeftButton, 0, 0, 0);
-  EXPECT_EQ(f.lineStyle, 3);
+  EXPECT_EQ(f.style.lineStyle, 3);
   EXPECT_TRUE(f.lineStyleEntries[3]->Checked);
   EXPECT_EQ(f.lineStyleMark.Top, f.lineStyleRows[3]->Top - 15);
   EXPECT_TRUE(f.lineStylePopup.Visible);  // until the click that follows the press
@@ -155,7 +155,7 @@ TEST(StylePopups, AnyButtonOnAFillCellChoosesItAndCloses) {
     PaintWindow& f = s.f();
     f.OnFillStyleButtonPress(kLeftButton, 0, 0, 0);
     f.OnFillStyleCellPress(5, button, 0, 0, 0);
-    EXPECT_EQ(f.fillStyle, 5) << button;
+    EXPECT_EQ(f.style.fillStyle, 5) << button;
     EXPECT_TRUE(f.fillStyleEntries[5]->Checked) << button;
     EXPECT_FALSE(f.fillStylePopup.Visible) << button;
   }
@@ -184,8 +184,8 @@ TEST(StylePopups, ClickingElsewhereClosesThemWithoutAChange) {
     c.elsewhere(f);
     EXPECT_EQ(f.lineStylePopup.Visible, c.lineOpen) << c.what;
     EXPECT_EQ(f.fillStylePopup.Visible, c.fillOpen) << c.what;
-    EXPECT_EQ(f.lineStyle, 0) << c.what;
-    EXPECT_EQ(f.fillStyle, 0) << c.what;
+    EXPECT_EQ(f.style.lineStyle, 0) << c.what;
+    EXPECT_EQ(f.style.fillStyle, 0) << c.what;
   }
 }
 

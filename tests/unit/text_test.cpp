@@ -43,7 +43,7 @@ struct TextForm : testing::StartedForm {
 TEST(TextTool, APressOpensAnEmptyBoxInTheCanvasColoursAndFocusesIt) {
   TextForm s;
   PaintWindow& f = s.f();
-  f.foregroundColourBox.BackColor = 0x0000FF;
+  f.style.foreground = 0x0000FF;
   f.textBox.Text = "left over";
   s.Press(30, 40);
   EXPECT_TRUE(f.textBox.Visible);
@@ -79,7 +79,7 @@ TEST(TextTool, EnterPrintsTheTextInTheForegroundColourAsOneUndoStep) {
   const auto blank = Pixels(s.canvas());
   s.Press(20, 30);
   s.Type("Hello");
-  f.foregroundColourBox.BackColor = 0x00FF00;  // the colour at the commit counts, not the box's
+  f.style.foreground = 0x00FF00;  // the colour at the commit counts, not the box's
   f.OnTextKeyUp(kEnter, 0);
   EXPECT_FALSE(f.textBox.Visible);
   EXPECT_EQ(s.platform.focused.back(), "canvas");
@@ -100,7 +100,7 @@ TEST(TextTool, EdgesAreGreyLevelsBetweenTheColourAndTheBackground) {
   TextForm s;
   PaintWindow& f = s.f();
   f.canvas.Font.Size = 20;
-  f.foregroundColourBox.BackColor = 0x0000FF;  // red: a sub-pixel fringe would tint green or blue
+  f.style.foreground = 0x0000FF;  // red: a sub-pixel fringe would tint green or blue
   s.Press(5, 5);
   s.Type("Wave");
   f.OnTextKeyUp(kEnter, 0);
@@ -218,7 +218,7 @@ TEST(TextTool, HardTextsCommitAsOneStep) {
 TEST(FontCommand, TheChoiceGoesToCanvasBoxLabelAndForegroundColour) {
   TextForm s;
   PaintWindow& f = s.f();
-  f.foregroundColourBox.BackColor = 0x123456;
+  f.style.foreground = 0x123456;
   s.Press(10, 10);
   s.Type("Hello");
   const int32_t before = f.textBox.Width;
@@ -242,7 +242,7 @@ TEST(FontCommand, TheChoiceGoesToCanvasBoxLabelAndForegroundColour) {
     EXPECT_FALSE(font->Italic);
   }
   EXPECT_EQ(f.textBox.ForeColor, 0x0000FF);
-  EXPECT_EQ(f.foregroundColourBox.BackColor, 0x0000FF) << "the colour is every tool's foreground";
+  EXPECT_EQ(f.style.foreground, 0x0000FF) << "the colour is every tool's foreground";
   // The open box fits its text and one M in the new font at once.
   EXPECT_EQ(f.textBox.Width, MeasureText(bold24, "HelloM").Width);
   EXPECT_EQ(f.textBox.Height, MeasureText(bold24, "HelloM").Height);
@@ -258,10 +258,10 @@ TEST(FontCommand, CancelWritesTheOldValuesBack) {
   // Cancel must not turn that into the foreground colour.
   s.platform.colors.push_back(0x00AA00);
   f.OnForegroundBoxDoubleClick();
-  ASSERT_EQ(f.foregroundColourBox.BackColor, 0x00AA00);
+  ASSERT_EQ(f.style.foreground, 0x00AA00);
   ASSERT_NE(f.canvas.Image.ForeColor, 0x00AA00);
   f.OnFont();  // no answer scripted: the user cancels
-  EXPECT_EQ(f.foregroundColourBox.BackColor, 0x00AA00);
+  EXPECT_EQ(f.style.foreground, 0x00AA00);
   EXPECT_TRUE(f.canvas.Font.Italic);
   EXPECT_TRUE(f.textBox.Font.Italic);
   EXPECT_TRUE(f.textMeasure.Font.Italic);

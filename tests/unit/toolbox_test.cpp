@@ -106,9 +106,9 @@ bool ShowsArrow(const ToolCase& c) { return c.pointer && !*c.pointer; }
 
 void SetBusy(PaintWindow& f, BusyWhen state, bool on) {
   switch (state) {
-    case BusyWhen::Dragging: f.drawing = on; break;
+    case BusyWhen::Dragging: f.gesture.drawing = on; break;
     case BusyWhen::TextOpen: f.textBox.Visible = on; break;
-    case BusyWhen::PolygonOpen: f.polygonStarted = on; break;
+    case BusyWhen::PolygonOpen: f.gesture.polygonStarted = on; break;
     case BusyWhen::CurveOpen: f.curveHandles[0]->Visible = on; break;
     case BusyWhen::Never: break;
   }
@@ -182,15 +182,15 @@ TEST(Toolbox, ADragShowsItsSizeWithTheSelectionAndShapeToolsOnly) {
     if (!IsTool(c)) continue;
     f.toolIndex = ToolIndex(c.id);
     f.UpdateStatusBar(0, 10, 10, 0, false);
-    f.drawing = true;
-    f.startX = 10;
-    f.startY = 10;
-    f.endX = 50;
-    f.endY = 30;
+    f.gesture.drawing = true;
+    f.gesture.startX = 10;
+    f.gesture.startY = 10;
+    f.gesture.endX = 50;
+    f.gesture.endY = 30;
     f.UpdateStatusBar(0, 50, 30, 0, false);
     EXPECT_EQ(f.statusBar.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
     EXPECT_EQ(f.statusBar.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
-    f.drawing = false;
+    f.gesture.drawing = false;
   }
 }
 
@@ -201,7 +201,7 @@ TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
   f.toolIndex = ToolIndex(ToolId::Select);
   f.selectionInPlace = true;
   for (bool dragging : {false, true}) {
-    f.drawing = dragging;
+    f.gesture.drawing = dragging;
     f.UpdateStatusBar(0, 0, 0, 0, false);
     EXPECT_EQ(f.statusBar.Panels[0].Text,
               "Press and hold down CTRL before moving the selection to copy it")

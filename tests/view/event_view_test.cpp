@@ -113,12 +113,12 @@ TEST_F(EventView, PencilStrokeShowsWhatTheModelDrew) {
   QWidget* canvas = W(form->canvas);
   const QImage before = OnScreen(canvas);  // painted once: later paints are partial
   Press(canvas, Qt::LeftButton, {}, CanvasPoint(20, 20));
-  EXPECT_TRUE(form->drawing);
-  EXPECT_EQ(form->startX, 20);
-  EXPECT_EQ(form->startY, 20);
+  EXPECT_TRUE(form->gesture.drawing);
+  EXPECT_EQ(form->gesture.startX, 20);
+  EXPECT_EQ(form->gesture.startY, 20);
   for (int x = 22; x <= 60; x += 2) Move(canvas, CanvasPoint(x, 20));
   Release(canvas, Qt::LeftButton, {}, CanvasPoint(60, 20));
-  EXPECT_FALSE(form->drawing);
+  EXPECT_FALSE(form->gesture.drawing);
 
   const Surface& picture = form->canvas.Image;
   const QImage shot = OnScreen(canvas);
@@ -196,7 +196,7 @@ TEST_F(EventView, OpeningAMenuRunsItsTitleHandler) {
 TEST_F(EventView, StyleMenuKeepsTheModelsCheckMarks) {
   QAction* dot = window->ActionFor(*form->lineStyleEntries[2]);
   dot->trigger();
-  EXPECT_EQ(form->lineStyle, 2);
+  EXPECT_EQ(form->style.lineStyle, 2);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(window->ActionFor(*form->lineStyleEntries[i])->isChecked(), i == 2) << i;
   dot->trigger();  // Qt would take the mark away; the chosen style keeps it
@@ -229,7 +229,7 @@ TEST_F(EventView, SliderChangesTheDrawWidth) {
   QTest::keyClick(slider, Qt::Key_Right);
   EXPECT_EQ(form->widthSlider.Value, 4);
   EXPECT_EQ(log.size(), 1u);
-  // A value set by the model is shown without being reported back.
+  // A value set on the control is shown without being reported back.
   form->widthSlider.Value = 9;
   window->Sync();
   EXPECT_EQ(slider->value(), 9);
@@ -258,7 +258,7 @@ TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
   ASSERT_EQ(platform.focused.back(), "lineStylePopup");
   popup->setFocus();  // what the real platform does with that request
   Click(W(*form->lineStyleRows[2]));
-  EXPECT_EQ(form->lineStyle, 2);
+  EXPECT_EQ(form->style.lineStyle, 2);
   EXPECT_FALSE(popup->isVisible());
 
   Click(W(form->lineStyleButton));
@@ -266,7 +266,7 @@ TEST_F(EventView, LineStylePopUpClosesOnAChoiceOrWhenLeft) {
   popup->setFocus();
   Click(W(form->canvas), CanvasPoint(400, 300), Qt::RightButton);
   EXPECT_FALSE(popup->isVisible());
-  EXPECT_EQ(form->lineStyle, 2);
+  EXPECT_EQ(form->style.lineStyle, 2);
 }
 
 // The eraser square under the pointer only shows where the eraser acts: presses on it are

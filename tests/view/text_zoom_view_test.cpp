@@ -37,7 +37,7 @@ class TextZoomView : public ViewTest {
 };
 
 TEST_F(TextZoomView, TheBoxShowsTheCanvasColoursAndEnterPrintsWhatWasTyped) {
-  form->foregroundColourBox.BackColor = 0x0000FF;
+  form->style.foreground = 0x0000FF;
   OpenAndType({40, 30}, QStringLiteral("Hi"));
   EXPECT_EQ(form->textBox.Text, "Hi");
   EXPECT_EQ(Box()->palette().color(QPalette::Text), QColor(255, 0, 0));
