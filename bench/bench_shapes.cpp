@@ -9,9 +9,9 @@
 #include <numbers>
 #include <vector>
 
-#include "app/controls/controls.h"
 #include "app/paint_window.h"
-#include "app/platform.h"
+#include "controls/controls.h"
+#include "platform/platform.h"
 #include "quiet_platform.h"
 
 namespace {

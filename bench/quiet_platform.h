@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/paint_window.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace pimbly {
 

@@ -75,9 +75,6 @@ void PaintWindow::BuildDesign() {
   floatingSelection.ScalePixels = true;              // its events arrive in its own pixels
   floatingSelection.MousePointer = kPointerSizeAll;  // it can be dragged
   floatingSelection.Image.BackColor = kWhite;
-  Setup(stickerAtOwnSize, "stickerAtOwnSize", &canvas, 0, 0, 0, 0);
-  stickerAtOwnSize.Visible = false;
-  stickerAtOwnSize.AutoSize = true;
   // The stamp shadow and the eraser square only show where the tool acts: the pointer goes
   // through them to the canvas.
   Setup(stampShadow, "stampShadow", &canvas, 0, 0, 32, 32);

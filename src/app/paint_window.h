@@ -11,14 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/controls.h"
-#include "app/platform.h"
-#include "app/random.h"
+#include "controls/controls.h"
 #include "document/snapshot.h"
+#include "platform/platform.h"
+#include "platform/random.h"
 #include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
 #include "tools/gesture.h"
+#include "tools/pointer_engine.h"
+#include "tools/stamp_model.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -26,9 +29,6 @@ constexpr const char* kAppTitle = "Pimbly Paint";
 
 struct ColorArray;  // filters/filter_passes.h
 
-// Mouse buttons and shift state as the handlers receive them.
-enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 // A pointer position in single precision.
@@ -43,6 +43,9 @@ struct UndoSlot : PictureBox {
 };
 
 class PaintWindow {
+  // First, so that the pointer engine below can hold it.
+  std::unique_ptr<ToolContext> tools_;
+
  public:
   explicit PaintWindow(Platform& platform);
   ~PaintWindow();
@@ -79,7 +82,7 @@ class PaintWindow {
   // ---- Status bar (app/status_bar.cpp) ----
   StatusBar statusBar;  // hint, pointer position, dragged size
   void UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent, bool clearPosition);
-  const char* ToolHint() const;
+  const char* ToolHint();
   void OnToolbarHover();
   void OnStatusBarHover();
   void OnToolbarClick();
@@ -202,7 +205,10 @@ class PaintWindow {
 
   // ======== Drawing tools ========
 
-  // ---- Toolbox and pointers (tools/toolbox.cpp) ----
+  // What the tools see of the window (app/window_tool_context.cpp).
+  ToolContext& Tools() { return *tools_; }
+
+  // ---- Toolbox and pointers (app/toolbox_panel.cpp) ----
   PictureBox toolbox;  // the toolbox panel on the left
   std::array<std::unique_ptr<PictureBox>, kToolCount> toolButtons;
   std::array<std::unique_ptr<Shape>, kToolCount> toolFrames;  // the chosen tool's frame
@@ -216,8 +222,9 @@ class PaintWindow {
   void OnToolboxClick();
   void OnToolboxHover();
 
-  // ---- Canvas pointer engine (tools/pointer_engine.cpp) ----
+  // ---- The canvas's pointer events (app/canvas_events.cpp) ----
   Gesture gesture;
+  PointerEngine pointerEngine{*tools_};
   void OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y);
   void OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y);
   void OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y);
@@ -226,27 +233,16 @@ class PaintWindow {
   void OnCanvasDoubleClick();
   void OnCanvasKeyUp(int32_t KeyCode, int32_t Shift);
   void OnCanvasKeyPress(int32_t KeyAscii);
-  void ConstrainEndPoint(float X, float Y, int32_t Shift, bool allowCtrl);
 
-  // ---- Freehand tools (tools/freehand.cpp) ----
-  PictureBox eraserSquare;  // the eraser square on the canvas
-  Random rng;               // the one uniform generator: airbrush and Diffuse draw from it
-  void SprayPaint(int16_t X, int16_t Y, int16_t Size);
-  void ShowEraserSquare(float X, float Y);  // centres eraserSquare on the pointer and shows it
-
-  // ---- Shape tools (tools/shapes.cpp) ----
-  void DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
-
-  // ---- Polygon and curve (tools/polygon_curve.cpp) ----
-  std::array<std::unique_ptr<PictureBox>, 4> curveHandles;  // the curve's four control handles
-  void DrawPolygon(bool finished, bool lastEdge);
-  void DrawCurve(bool fresh, bool finished, float X, float Y);
-  void AbandonCurve();  // erases an unfinished curve's preview, then hides its handles
+  // ---- Overlays the tools show on the canvas ----
+  PictureBox eraserSquare;
+  Random rng;                 // the one uniform generator: airbrush and Diffuse draw from it
+  CurveHandles curveHandles;  // the curve's four control handles
   void OnCurveHandlePress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
   void OnCurveHandleMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
   void OnCurveHandleRelease(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
 
-  // ---- Text tool and font (tools/text.cpp) ----
+  // ---- Text tool's box and font (app/text_box.cpp) ----
   TextBox textBox;  // the one-line box the text is typed into, on the canvas
   Control textMeasure{ControlKind::Label};  // hidden: measures the box's text in its font
   CommonDialog fontDialog;
@@ -255,10 +251,12 @@ class PaintWindow {
   void OnTextDoubleClick();
   void OnTextLostFocus();
   void OnFont();
-  void SizeTextBox(const char* extra);  // the box fits its text followed by extra
-  void CommitText();                    // prints the box's text into the picture
+  void OpenTextBox(int32_t x, int32_t y);  // empty, at (x, y)
+  void MoveTextBox(int32_t x, int32_t y);  // with its text, to (x, y)
+  void SizeTextBox(const char* extra);     // the box fits its text followed by extra
+  void CommitText();                       // prints the box's text into the picture
 
-  // ---- Magnifier (tools/magnifier.cpp) ----
+  // ---- Magnified view (app/zoom_view.cpp) ----
   PictureBox zoomView;  // the magnified view over the work area
   double zoomStep = 0;
   int32_t zoomLevel = 0;
@@ -266,6 +264,8 @@ class PaintWindow {
   double savedVScrollValue = 0, savedVScrollMax = 0, savedHScrollValue = 0;
   int32_t savedHScrollMax = 0;
   bool savedVScrollEnabled = false, savedHScrollEnabled = false;
+  void ZoomIn();
+  void ZoomOut();
   void RedrawZoom();      // the magnified view catches up with the canvas, when it is shown
   void ShowZoomedView();  // sizes, places, redraws and shows the view for zoomLevel
   // Positions between the magnified view's pixels and the canvas's pixels, in single
@@ -280,11 +280,9 @@ class PaintWindow {
   // What the view was last drawn from, so a redraw copies only what changed since.
   int32_t zoomSourceWidth = 0, zoomSourceHeight = 0;
 
-  // ---- Stamp tool (tools/stamp.cpp) ----
-  PictureBox stampShadow;       // the stamp's shadow, following the pointer over the canvas
-  PictureBox stickerAtOwnSize;  // the chosen sticker at its own size, hidden on the canvas
-  double stampGrowth = 0, stampWidth = 0;
-  int32_t stampHeight = 0;
+  // ---- Stamp tool ----
+  StampModel stamp;
+  PictureBox stampShadow;  // the stamp's shadow, following the pointer over the canvas
 
   // ======== Selection and clipboard (selection/) ========
   PictureBox floatingSelection;  // the floating selection over the canvas
@@ -296,6 +294,8 @@ class PaintWindow {
   void ToggleSelectionFrame();  // toggles the frame alone
   void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
   void CommitSelection();
+  void DropSelection();  // no selection, none lifted
+  void LiftSelection(int32_t left, int32_t top, int32_t width, int32_t height);
   // The canvas as the child sees it: without the frame, with the floating selection on it.
   Surface PictureAsShown() const;
   void OnSelectionPress(int32_t Button, int32_t Shift, float X, float Y);
@@ -472,10 +472,7 @@ class PaintWindow {
   void RecomputeStripLength();
 
   // ---- Sticker strip (library/sticker_strip.cpp) ----
-  MaskedPicture StickerPicture;  // stickerAtOwnSize's picture with what its file leaves transparent
-  MaskedPicture StampAtSize;     // the sticker stretched to the shadow's size, made when needed
-  PictureBox zoomStampShadow;    // the stamp's shadow in the magnified view
-  MaskedPicture ZoomStampAtSize;  // the sticker at zoomStampShadow's size
+  PictureBox zoomStampShadow;  // the stamp's shadow in the magnified view
   void OnStickerChosen(int32_t Index);
   void OnStickerScroll();
   void OnStickerStripClick();

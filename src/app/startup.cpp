@@ -4,11 +4,15 @@
 #include <string>
 
 #include "app/paint_window.h"
+#include "app/window_tool_context.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
 
-PaintWindow::PaintWindow(Platform& platform) : platform_(platform) { BuildDesign(); }
+PaintWindow::PaintWindow(Platform& platform)
+    : tools_(MakeWindowToolContext(*this)), platform_(platform) {
+  BuildDesign();
+}
 
 PaintWindow::~PaintWindow() = default;
 

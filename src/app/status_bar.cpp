@@ -19,9 +19,9 @@ std::string NumberText(float v) {
 
 }  // namespace
 
-const char* PaintWindow::ToolHint() const {
+const char* PaintWindow::ToolHint() {
   const ToolRow& row = CurrentToolRow();
-  return row.steps().Hint(*this, row);
+  return row.steps().Hint(Tools(), row);
 }
 
 void PaintWindow::UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent,
@@ -62,7 +62,7 @@ void PaintWindow::UpdateStatusBar(int32_t hint, float X, float Y, int16_t percen
   });
 }
 
-void PaintWindow::OnToolbarHover() { CurrentToolRow().steps().PointerLeft(*this); }
+void PaintWindow::OnToolbarHover() { pointerEngine.Leave(CurrentToolRow()); }
 
 void PaintWindow::OnStatusBarHover() { OnToolbarHover(); }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/random.h"
+#include "platform/random.h"
 #include "surface/surface.h"
 
 namespace pimbly {

@@ -1,6 +1,6 @@
 // The brush album: eight brush shapes, recoloured in the foreground colour.
-#include "app/own_pictures.h"
 #include "app/paint_window.h"
+#include "platform/own_pictures.h"
 #include "tools/cursors.h"
 
 namespace pimbly {

@@ -23,16 +23,10 @@ void PaintWindow::OnStickerChosen(int32_t Index) {
     if (!LoadMaskedPicture(path, picture, 0, 0, &error)) {
       LogFailure(path + ": " + error);
     } else if (tool == ToolId::Stamp) {
-      StickerPicture = std::move(picture);
-      StampAtSize = MaskedPicture{};
-      ZoomStampAtSize = MaskedPicture{};
-      stickerAtOwnSize.AssignPicture(StickerPicture.Image);
+      stamp.Choose(std::move(picture));
       // The shadow lives on the canvas, in canvas pixels.
-      stampShadow.Width = StickerPicture.Image.Width();
-      stampShadow.Height = StickerPicture.Image.Height();
-      stampGrowth = 0;
-      stampWidth = stampShadow.Width;
-      stampHeight = stampShadow.Height;
+      stampShadow.Width = stamp.sticker.Image.Width();
+      stampShadow.Height = stamp.sticker.Image.Height();
     } else {
       lastScene.AssignPicture(picture.Image);
       // Copied over the whole canvas, stretched: the scene is the new picture, not a layer.

@@ -2,7 +2,7 @@
 // Where a printed picture goes on the page.
 #include <cstdint>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace pimbly::output {
 

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/paint_window.h"
 #include "surface/numbers.h"
+#include "tools/pointer_engine.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -13,75 +14,64 @@ namespace {
 class SelectTool : public ToolSteps {
  public:
   // A new band puts down whatever was lifted before, and is drawn one pixel wide and dotted.
-  void PreparePen(PaintWindow& f) override {
-    Surface& pen = f.canvas.Image;
+  void PreparePen(ToolContext& context) override {
+    Surface& pen = context.Picture();
     pen.DrawStyle = kDot;
     pen.DrawWidth = 1;
-    f.CommitSelection();
+    context.CommitSelection();
   }
 
-  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
-    f.gesture.previewShown = false;
+  void Press(ToolContext& context, int32_t, int32_t, float, float) override {
+    context.Pointer().previewShown = false;
   }
 
   // The old rectangle is drawn again to remove it, then the new one. Before the first move
   // there is no old band, and drawing one would leave a dot behind.
-  void Move(PaintWindow& f, int32_t, int32_t Shift, float X, float Y) override {
-    Surface& canvas = f.canvas.Image;
-    const Color back = f.canvas.BackColor;
-    if (f.gesture.previewShown)
-      canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.previewEndX, f.gesture.previewEndY,
-                 back);
-    f.ConstrainEndPoint(X, Y, Shift, false);
-    canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.endX, f.gesture.endY, back);
-    f.gesture.previewShown = true;
-    f.gesture.previewEndX = f.gesture.endX;
-    f.gesture.previewEndY = f.gesture.endY;
+  void Move(ToolContext& context, int32_t, int32_t Shift, float X, float Y) override {
+    Surface& canvas = context.Picture();
+    const Color back = context.Paper();
+    if (context.Pointer().previewShown)
+      canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().previewEndX,
+                 context.Pointer().previewEndY, back);
+    ConstrainEndPoint(context, X, Y, Shift, false);
+    canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().endX,
+               context.Pointer().endY, back);
+    context.Pointer().previewShown = true;
+    context.Pointer().previewEndX = context.Pointer().endX;
+    context.Pointer().previewEndY = context.Pointer().endY;
   }
 
   // The release makes the inside of the band the selection. The band goes first: the release
   // need not come where the last move drew it, and the frame is drawn afresh around what was
   // taken, so nothing of either stays behind.
-  void Release(PaintWindow& f, int32_t, int32_t Shift) override {
-    Surface& canvas = f.canvas.Image;
-    const Color back = f.canvas.BackColor;
-    if (f.gesture.previewShown)
-      canvas.Box(f.gesture.startX, f.gesture.startY, f.gesture.previewEndX, f.gesture.previewEndY,
-                 back);
-    f.gesture.previewShown = false;
-    f.ConstrainEndPoint(static_cast<float>(f.gesture.endX), static_cast<float>(f.gesture.endY),
-                        Shift, false);
-    const int32_t dx = std::abs(f.gesture.endX - f.gesture.startX),
-                  dy = std::abs(f.gesture.endY - f.gesture.startY);
+  void Release(ToolContext& context, int32_t, int32_t Shift) override {
+    Surface& canvas = context.Picture();
+    const Color back = context.Paper();
+    if (context.Pointer().previewShown)
+      canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().previewEndX,
+                 context.Pointer().previewEndY, back);
+    context.Pointer().previewShown = false;
+    ConstrainEndPoint(context, static_cast<float>(context.Pointer().endX),
+                      static_cast<float>(context.Pointer().endY), Shift, false);
+    const int32_t dx = std::abs(context.Pointer().endX - context.Pointer().startX),
+                  dy = std::abs(context.Pointer().endY - context.Pointer().startY);
     if (dx < 2 || dy < 2) {
       // Too thin to hold a pixel inside the band: no selection.
-      f.floatingSelection.Visible = false;
-      f.SetSelectionCommandsEnabled(false);
-      f.selectionInPlace = false;
-      if (f.zoomView.Visible) f.zoomSelection.Visible = false;
+      context.DropSelection();
     } else {
-      Surface taken(dx - 1, dy - 1, f.floatingSelection.Image.BackColor);
-      const int32_t left = std::min(f.gesture.startX, f.gesture.endX) + 1,
-                    top = std::min(f.gesture.startY, f.gesture.endY) + 1;
-      taken.PaintPicture(canvas, 0, 0, dx - 1, dy - 1, left, top, dx - 1, dy - 1);
-      f.SetSelectionPicture(taken);
-      f.floatingSelection.Left = left;
-      f.floatingSelection.Top = top;
-      f.floatingSelection.Visible = true;
-      f.ToggleSelectionFrame();
-      f.SetSelectionCommandsEnabled(true);
-      f.selectionInPlace = true;
-      if (f.zoomView.Visible) f.ShowSelectionProxy();
+      const int32_t left = std::min(context.Pointer().startX, context.Pointer().endX) + 1,
+                    top = std::min(context.Pointer().startY, context.Pointer().endY) + 1;
+      context.LiftSelection(left, top, dx - 1, dy - 1);
     }
     canvas.DrawWidth = 1;
   }
 
-  void Finish(PaintWindow& f) override { f.CommitSelection(); }
+  void Finish(ToolContext& context) override { context.CommitSelection(); }
 
-  const char* Hint(const PaintWindow& f, const ToolRow& row) const override {
-    if (f.selectionInPlace)
+  const char* Hint(ToolContext& context, const ToolRow& row) const override {
+    if (context.SelectionInPlace())
       return "Press and hold down CTRL before moving the selection to copy it";
-    return ToolSteps::Hint(f, row);
+    return ToolSteps::Hint(context, row);
   }
 };
 

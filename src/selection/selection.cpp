@@ -51,6 +51,26 @@ void PaintWindow::SetSelectionPicture(const Surface& picture) {
   floatingSelection.Height = picture.Height();
 }
 
+void PaintWindow::DropSelection() {
+  floatingSelection.Visible = false;
+  SetSelectionCommandsEnabled(false);
+  selectionInPlace = false;
+  if (zoomView.Visible) zoomSelection.Visible = false;
+}
+
+void PaintWindow::LiftSelection(int32_t left, int32_t top, int32_t width, int32_t height) {
+  Surface taken(width, height, floatingSelection.Image.BackColor);
+  taken.PaintPicture(canvas.Image, 0, 0, width, height, left, top, width, height);
+  SetSelectionPicture(taken);
+  floatingSelection.Left = left;
+  floatingSelection.Top = top;
+  floatingSelection.Visible = true;
+  ToggleSelectionFrame();
+  SetSelectionCommandsEnabled(true);
+  selectionInPlace = true;
+  if (zoomView.Visible) ShowSelectionProxy();
+}
+
 void PaintWindow::CommitSelection() {
   Guarded([this] {
     if (!floatingSelection.Visible) return;

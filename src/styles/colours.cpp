@@ -44,8 +44,6 @@ void PaintWindow::OnFillColourEntry() { OnFillBoxDoubleClick(); }
 
 // Drawing the pending outline once more with the exclusive-or pen removes it; callers do it
 // before and after they change the pen.
-void PaintWindow::DrawPendingShape() {
-  Guarded([this] { CurrentToolRow().steps().RedrawPending(*this); });
-}
+void PaintWindow::DrawPendingShape() { pointerEngine.RedrawPending(CurrentToolRow()); }
 
 }  // namespace pimbly

@@ -1,8 +1,8 @@
 // The sixteen-colour palette. Each swatch gives the colour at the centre of its picture, and
 // a press makes it the foreground (left) or the fill colour (right) with everything that shows
 // that colour.
-#include "app/own_pictures.h"
 #include "app/paint_window.h"
+#include "platform/own_pictures.h"
 #include "surface/numbers.h"
 
 namespace pimbly {

@@ -1,30 +1,58 @@
 // Freehand tools: pencil, airbrush, brush and eraser paint straight onto the canvas in copy
 // mode while a button is held; the pointer engine's release records the undo step.
-#include <exception>
-
-#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
 namespace {
 
-int16_t SpraySize(const PaintWindow& f) {
-  return static_cast<int16_t>(4 * f.canvas.Image.DrawWidth);
+int16_t SpraySize(ToolContext& context) {
+  return static_cast<int16_t>(4 * context.Picture().DrawWidth);
 }
 
-void StampBrush(PaintWindow& f, float X, float Y) {
-  const Surface& stamp = f.brushStamp.Image;
+// Dots scattered over a square of side `size` centred on (X, Y), a quarter as many as the
+// square has pixels, one pixel wide whatever the pen's width.
+void SprayPaint(ToolContext& context, int16_t X, int16_t Y, int16_t size) {
+  Surface& canvasPixels = context.Picture();
+  const int32_t width = canvasPixels.DrawWidth;
+  context.Guarded([&] {
+    canvasPixels.DrawWidth = 1;
+    Random& random = context.Randomness();
+    random.Seed(context.ClockSeed());
+    const int32_t count = CLng(static_cast<int32_t>(size) * size * 0.25);
+    const double half = size / 2.0;
+    for (int32_t i = 0; i < count; ++i) {
+      const double r1 = random.Next();
+      const double r2 = random.Next();
+      canvasPixels.PSet(CLng(X - half + size * r1), CLng(Y - half + size * r2),
+                        canvasPixels.ForeColor);
+    }
+  });
+  canvasPixels.DrawWidth = width;
+}
+
+void StampBrush(ToolContext& context, const Surface& stamp, float X, float Y) {
   const int32_t w = stamp.Width(), h = stamp.Height();
-  f.canvas.Image.TransparentBlt(CLng(X - w / 2.0), CLng(Y - h / 2.0), w, h, stamp, 0, 0, w, h,
-                                kWhite);
+  context.Picture().TransparentBlt(CLng(X - w / 2.0), CLng(Y - h / 2.0), w, h, stamp, 0, 0, w, h,
+                                   kWhite);
+}
+
+// The square grows with the width; it lives on the canvas, so its geometry is in canvas pixels.
+void ShowEraserSquare(ToolContext& context, float X, float Y) {
+  PictureBox& square = context.EraserSquare();
+  const int32_t side = 3 * context.Style().width + 10;
+  square.Width = square.Height = side;
+  square.Left = CLng(X - side / 2.0);
+  square.Top = CLng(Y - side / 2.0);
+  square.Visible = true;
 }
 
 // The eraser covers exactly its square, without an outline around it.
-void EraseUnderSquare(PaintWindow& f) {
-  Surface& canvasPixels = f.canvas.Image;
-  const PictureBox& square = f.eraserSquare;
+void EraseUnderSquare(ToolContext& context) {
+  Surface& canvasPixels = context.Picture();
+  const PictureBox& square = context.EraserSquare();
   canvasPixels.DrawStyle = kInvisible;
   canvasPixels.FilledBox(square.Left, square.Top, square.Left + square.Width,
                          square.Top + square.Height, square.BackColor);
@@ -32,70 +60,76 @@ void EraseUnderSquare(PaintWindow& f) {
 
 class PencilTool : public ToolSteps {
  public:
-  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
+  void Press(ToolContext& context, int32_t, int32_t, float, float) override {
     // The first dot is always the foreground colour, whichever button pressed.
-    Surface& canvasPixels = f.canvas.Image;
+    Surface& canvasPixels = context.Picture();
     canvasPixels.DrawMode = kCopyPen;
-    canvasPixels.ForeColor = f.style.foreground;
-    canvasPixels.FilledBox(f.gesture.startX, f.gesture.startY, f.gesture.startX, f.gesture.startY,
+    canvasPixels.ForeColor = context.Style().foreground;
+    canvasPixels.FilledBox(context.Pointer().startX, context.Pointer().startY,
+                           context.Pointer().startX, context.Pointer().startY,
                            canvasPixels.ForeColor);
   }
-  void Move(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
+  void Move(ToolContext& context, int32_t Button, int32_t, float X, float Y) override {
     // Consecutive segments share their ends, so a fast stroke stays continuous.
-    Surface& canvasPixels = f.canvas.Image;
-    f.gesture.endX = f.gesture.startX;
-    f.gesture.endY = f.gesture.startY;
-    f.gesture.startX = CLng(X);
-    f.gesture.startY = CLng(Y);
-    if (Button == kRightButton) canvasPixels.ForeColor = f.style.fill;
-    canvasPixels.Line(f.gesture.startX, f.gesture.startY, f.gesture.endX, f.gesture.endY);
-    canvasPixels.ForeColor = f.style.foreground;
+    Surface& canvasPixels = context.Picture();
+    context.Pointer().endX = context.Pointer().startX;
+    context.Pointer().endY = context.Pointer().startY;
+    context.Pointer().startX = CLng(X);
+    context.Pointer().startY = CLng(Y);
+    if (Button == kRightButton) canvasPixels.ForeColor = context.Style().fill;
+    canvasPixels.Line(context.Pointer().startX, context.Pointer().startY, context.Pointer().endX,
+                      context.Pointer().endY);
+    canvasPixels.ForeColor = context.Style().foreground;
   }
 };
 
 class AirbrushTool : public ToolSteps {
  public:
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
-    Surface& canvasPixels = f.canvas.Image;
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    Surface& canvasPixels = context.Picture();
     canvasPixels.DrawMode = kCopyPen;
-    canvasPixels.ForeColor = f.style.foreground;
-    f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
+    canvasPixels.ForeColor = context.Style().foreground;
+    SprayPaint(context, CInt(X), CInt(Y), SpraySize(context));
   }
-  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
-    f.SprayPaint(CInt(X), CInt(Y), SpraySize(f));
+  void Move(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    SprayPaint(context, CInt(X), CInt(Y), SpraySize(context));
   }
 };
 
 class BrushTool : public ToolSteps {
  public:
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
-    if (f.brushIndex == -1) return;
-    f.canvas.Image.DrawMode = kCopyPen;
-    StampBrush(f, X, Y);
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    const Surface* stamp = context.BrushStamp();
+    if (!stamp) return;
+    context.Picture().DrawMode = kCopyPen;
+    StampBrush(context, *stamp, X, Y);
   }
-  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
-    if (f.brushIndex == -1) return;
-    StampBrush(f, X, Y);
-    f.platform().Refresh(f.canvas);
+  void Move(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    const Surface* stamp = context.BrushStamp();
+    if (!stamp) return;
+    StampBrush(context, *stamp, X, Y);
+    context.RepaintNow();
   }
 };
 
 class EraserTool : public ToolSteps {
  public:
   // The square follows the pointer over the canvas, button or not.
-  void Hover(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
-    f.ShowEraserSquare(X, Y);
+  void Hover(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    ShowEraserSquare(context, X, Y);
   }
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
     // A press that arrives without a move first still erases under the pointer.
-    f.ShowEraserSquare(X, Y);
-    f.canvas.Image.DrawMode = kCopyPen;
-    EraseUnderSquare(f);
+    ShowEraserSquare(context, X, Y);
+    context.Picture().DrawMode = kCopyPen;
+    EraseUnderSquare(context);
   }
   // Hover has just centred the square on the pointer.
-  void Move(PaintWindow& f, int32_t, int32_t, float, float) override { EraseUnderSquare(f); }
+  void Move(ToolContext& context, int32_t, int32_t, float, float) override {
+    EraseUnderSquare(context);
+  }
   // A square left behind would float over the picture under every later tool.
-  void PointerLeft(PaintWindow& f) override { f.eraserSquare.Visible = false; }
+  void PointerLeft(ToolContext& context) override { context.EraserSquare().Visible = false; }
 };
 
 }  // namespace
@@ -118,33 +152,6 @@ ToolSteps& BrushSteps() {
 ToolSteps& EraserSteps() {
   static EraserTool steps;
   return steps;
-}
-
-void PaintWindow::SprayPaint(int16_t X, int16_t Y, int16_t Size) {
-  Surface& canvasPixels = canvas.Image;
-  const int32_t width = canvasPixels.DrawWidth;
-  Guarded([&] {
-    canvasPixels.DrawWidth = 1;
-    rng.Seed(platform_.ClockSeed());
-    const int32_t count = CLng(static_cast<int32_t>(Size) * Size * 0.25);
-    const double half = Size / 2.0;
-    for (int32_t i = 0; i < count; ++i) {
-      const double r1 = rng.Next();
-      const double r2 = rng.Next();
-      canvasPixels.PSet(CLng(X - half + Size * r1), CLng(Y - half + Size * r2),
-                        canvasPixels.ForeColor);
-    }
-  });
-  canvasPixels.DrawWidth = width;
-}
-
-void PaintWindow::ShowEraserSquare(float X, float Y) {
-  // eraserSquare lives on the canvas, so its geometry is in canvas pixels.
-  const int32_t side = 3 * style.width + 10;
-  eraserSquare.Width = eraserSquare.Height = side;
-  eraserSquare.Left = CLng(X - side / 2.0);
-  eraserSquare.Top = CLng(Y - side / 2.0);
-  eraserSquare.Visible = true;
 }
 
 }  // namespace pimbly

@@ -1,12 +1,11 @@
-// The canvas pointer engine: one state machine shared by every tool. The press prepares the
-// canvas pen, the moves draw or preview, the release finishes and records the undo step; each
-// tool's own part is handed to its steps object (tools/tool.h).
+#include "tools/pointer_engine.h"
+
 #include <cmath>
 
-#include "app/paint_window.h"
 #include "styles/shape_fill.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -16,114 +15,103 @@ bool IsDrawingButton(int32_t Button) { return Button == kLeftButton || Button ==
 
 // Exclusive-or pen set-up of the rubber-band tools. Over the canvas background the preview
 // shows the true colour, and drawing the same figure twice restores the pixels.
-void PrepareRubberBand(PaintWindow& f, RubberBand band) {
-  Surface& pen = f.canvas.Image;
+void PrepareRubberBand(ToolContext& context, RubberBand band) {
+  Surface& pen = context.Picture();
   pen.DrawMode = kXorPen;
-  const Color back = f.canvas.BackColor;
-  const Color fore = f.style.foreground, fill = f.style.fill;
+  const Color back = context.Paper();
+  const DrawingStyle& style = context.Style();
   if (band == RubberBand::Outline) {
-    pen.ForeColor = back ^ fore;
+    pen.ForeColor = back ^ style.foreground;
     pen.FillStyle = kFillTransparent;
   } else {
-    ApplyShapeFill(pen, f.style.shapeFill, f.style.fillStyle, back ^ fore, back ^ fill);
+    ApplyShapeFill(pen, style.shapeFill, style.fillStyle, back ^ style.foreground,
+                   back ^ style.fill);
   }
-  f.gesture.endX = f.gesture.startX;
-  f.gesture.endY = f.gesture.startY;
+  Gesture& gesture = context.Pointer();
+  gesture.endX = gesture.startX;
+  gesture.endY = gesture.startY;
 }
 
 }  // namespace
 
-void PaintWindow::OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y) {
-  if (!IsDrawingButton(Button)) return;
-  const ToolRow& row = CurrentToolRow();
-  ToolSteps& steps = row.steps();
+bool PointerEngine::Press(const ToolRow& tool, int32_t Button, int32_t Shift, float X, float Y) {
+  if (!IsDrawingButton(Button)) return false;
+  ToolSteps& steps = tool.steps();
+  Gesture& gesture = context_.Pointer();
   gesture.drawing = true;
   gesture.startX = CLng(X);
   gesture.startY = CLng(Y);
-  Surface& pen = canvas.Image;
-  pen.DrawStyle = style.lineStyle;
-  pen.DrawWidth = style.width;
-  steps.PreparePen(*this);
-  if (row.band != RubberBand::None) PrepareRubberBand(*this, row.band);
-  steps.Press(*this, Button, Shift, X, Y);
-  RedrawZoom();
+  Surface& pen = context_.Picture();
+  pen.DrawStyle = context_.Style().lineStyle;
+  pen.DrawWidth = context_.Style().width;
+  steps.PreparePen(context_);
+  if (tool.band != RubberBand::None) PrepareRubberBand(context_, tool.band);
+  steps.Press(context_, Button, Shift, X, Y);
+  return true;
 }
 
-void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) {
-  // Leaving the line style pop-up's rows can leave its button highlighted; the canvas puts
-  // the plain picture back (only when it differs, so a move costs nothing here).
-  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
+bool PointerEngine::Move(const ToolRow& tool, int32_t Button, int32_t Shift, float X, float Y) {
+  ToolSteps& steps = tool.steps();
+  steps.Hover(context_, Button, Shift, X, Y);
+  if (!IsDrawingButton(Button)) return false;
+  if (context_.Pointer().drawing) steps.Move(context_, Button, Shift, X, Y);
+  return true;
+}
 
-  ToolSteps& steps = CurrentToolRow().steps();
-  steps.Hover(*this, Button, Shift, X, Y);
-  if (IsDrawingButton(Button)) {
-    if (gesture.drawing) steps.Move(*this, Button, Shift, X, Y);
-    RedrawZoom();
+bool PointerEngine::Release(const ToolRow& tool, int32_t Button, int32_t Shift, float X, float Y) {
+  if (!IsDrawingButton(Button)) return false;
+  Gesture& gesture = context_.Pointer();
+  // A release whose press happened elsewhere finishes nothing.
+  if (gesture.drawing) {
+    gesture.endX = CLng(X);
+    gesture.endY = CLng(Y);
+    tool.steps().Release(context_, Button, Shift);
+    gesture.drawing = false;
+    if (tool.recordsOnRelease) context_.RecordUndoStep();
   }
-
-  UpdateStatusBar(0, X, Y, 0, false);
+  return true;
 }
 
-void PaintWindow::OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y) {
-  if (IsDrawingButton(Button)) {
-    // A release whose press happened elsewhere finishes nothing.
-    if (gesture.drawing) {
-      const ToolRow& row = CurrentToolRow();
-      gesture.endX = CLng(X);
-      gesture.endY = CLng(Y);
-      row.steps().Release(*this, Button, Shift);
-      gesture.drawing = false;
-      if (row.recordsOnRelease) RecordUndoStep();
-    }
-    RedrawZoom();
-  }
-  UpdateStatusBar(0, 0, 0, 0, false);
+void PointerEngine::Leave(const ToolRow& tool) { tool.steps().PointerLeft(context_); }
+
+void PointerEngine::Finish(const ToolRow& tool) {
+  context_.Guarded([&] { tool.steps().Finish(context_); });
 }
 
-void PaintWindow::OnCanvasLeave() { CurrentToolRow().steps().PointerLeft(*this); }
-
-void PaintWindow::OnCanvasClick() {
-  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
+void PointerEngine::KeyPress(const ToolRow& tool, int32_t KeyAscii) {
+  context_.Guarded([&] { tool.steps().KeyPress(context_, KeyAscii); });
 }
 
-void PaintWindow::OnCanvasDoubleClick() {
-  Guarded([this] { CurrentToolRow().steps().Finish(*this); });
+void PointerEngine::RedrawPending(const ToolRow& tool) {
+  context_.Guarded([&] { tool.steps().RedrawPending(context_); });
 }
 
-void PaintWindow::OnCanvasKeyUp(int32_t KeyCode, int32_t) {
-  constexpr int32_t kEnterKey = 13;
-  if (KeyCode == kEnterKey) OnCanvasDoubleClick();
-}
-
-void PaintWindow::OnCanvasKeyPress(int32_t KeyAscii) {
-  Guarded([&] { CurrentToolRow().steps().KeyPress(*this, KeyAscii); });
-}
-
-void PaintWindow::ConstrainEndPoint(float X, float Y, int32_t Shift, bool allowCtrl) {
-  Guarded([&] {
+void ConstrainEndPoint(ToolContext& context, float X, float Y, int32_t Shift, bool allowCtrl) {
+  context.Guarded([&] {
+    Gesture& g = context.Pointer();
     const double x = X, y = Y;
-    const double dx = std::fabs(x - gesture.startX), dy = std::fabs(y - gesture.startY);
+    const double dx = std::fabs(x - g.startX), dy = std::fabs(y - g.startY);
     if (Shift == kShiftMask) {
       // Square or 45 degrees: the smaller extent wins.
       if (dy >= dx) {
-        gesture.endX = CLng(x);
-        gesture.endY = CLng(y > gesture.startY ? gesture.startY + dx : gesture.startY - dx);
+        g.endX = CLng(x);
+        g.endY = CLng(y > g.startY ? g.startY + dx : g.startY - dx);
       } else {
-        gesture.endX = CLng(x > gesture.startX ? gesture.startX + dy : gesture.startX - dy);
-        gesture.endY = CLng(y);
+        g.endX = CLng(x > g.startX ? g.startX + dy : g.startX - dy);
+        g.endY = CLng(y);
       }
     } else if (Shift == kCtrlMask && allowCtrl) {
       // Horizontal or vertical: the larger extent wins.
       if (dy >= dx) {
-        gesture.endX = gesture.startX;
-        gesture.endY = CLng(y);
+        g.endX = g.startX;
+        g.endY = CLng(y);
       } else {
-        gesture.endX = CLng(x);
-        gesture.endY = gesture.startY;
+        g.endX = CLng(x);
+        g.endY = g.startY;
       }
     } else {
-      gesture.endX = CLng(x);
-      gesture.endY = CLng(y);
+      g.endX = CLng(x);
+      g.endY = CLng(y);
     }
   });
 }

@@ -4,136 +4,147 @@
 #include <array>
 #include <cstdint>
 
-#include "app/paint_window.h"
 #include "styles/shape_fill.h"
 #include "surface/numbers.h"
+#include "tools/polygon_curve.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
 namespace {
 
 // The index of the last vertex; -1 for no vertex at all.
-int64_t LastVertex(const PaintWindow& f) {
-  return static_cast<int64_t>(f.gesture.polygonPoints.size()) - 1;
+int64_t LastVertex(ToolContext& context) {
+  return static_cast<int64_t>(context.Pointer().polygonPoints.size()) - 1;
 }
 
-void SetPreviewPen(PaintWindow& f) {
-  Surface& canvasPixels = f.canvas.Image;
+void SetPreviewPen(ToolContext& context) {
+  Surface& canvasPixels = context.Picture();
   canvasPixels.DrawMode = kXorPen;
-  canvasPixels.ForeColor = f.canvas.BackColor ^ f.style.foreground;
+  canvasPixels.ForeColor = context.Paper() ^ context.Style().foreground;
 }
 
 // ---- Polygon ----
 
 // Each press adds a vertex and draws the edge to it; a drag before the release moves it. The
 // first drag after the first press makes a second vertex.
-void PolygonPress(PaintWindow& f, float X, float Y) {
+void PolygonPress(ToolContext& context, float X, float Y) {
   const PointL at{CLng(X), CLng(Y)};
-  if (f.gesture.polygonStarted) {
-    f.gesture.polygonPoints.push_back(at);
-    f.DrawPolygon(false, true);  // with the pen the previous press left
+  if (context.Pointer().polygonStarted) {
+    context.Pointer().polygonPoints.push_back(at);
+    DrawPolygon(context, false, true);  // with the pen the previous press left
   } else {
-    f.gesture.polygonStarted = true;
-    f.gesture.polygonPoints.assign(1, at);
+    context.Pointer().polygonStarted = true;
+    context.Pointer().polygonPoints.assign(1, at);
   }
-  SetPreviewPen(f);
-  f.canvas.Image.FillStyle = kFillTransparent;
+  SetPreviewPen(context);
+  context.Picture().FillStyle = kFillTransparent;
 }
 
-void PolygonMove(PaintWindow& f, float X, float Y) {
-  if (LastVertex(f) > 0) {
-    f.DrawPolygon(false, true);
+void PolygonMove(ToolContext& context, float X, float Y) {
+  if (LastVertex(context) > 0) {
+    DrawPolygon(context, false, true);
   } else {
-    f.gesture.polygonPoints.emplace_back();
+    context.Pointer().polygonPoints.emplace_back();
   }
-  f.gesture.polygonPoints.back() = PointL{CLng(X), CLng(Y)};
-  f.DrawPolygon(false, true);
+  context.Pointer().polygonPoints.back() = PointL{CLng(X), CLng(Y)};
+  DrawPolygon(context, false, true);
 }
 
 // The final outline is drawn on the same lines with the same pen as the previews of the
 // other edges, so it covers them; only the last edge's preview needs taking off first.
-void PolygonFinish(PaintWindow& f) {
-  if (!f.gesture.polygonStarted) return;
-  f.DrawPolygon(false, true);
-  f.DrawPolygon(true, true);
-  f.gesture.polygonStarted = false;
-  f.RecordUndoStep();
+void PolygonFinish(ToolContext& context) {
+  if (!context.Pointer().polygonStarted) return;
+  DrawPolygon(context, false, true);
+  DrawPolygon(context, true, true);
+  context.Pointer().polygonStarted = false;
+  context.RecordUndoStep();
 }
 
 // ---- Curve ----
 
-void CurvePress(PaintWindow& f, float X, float Y) {
-  if (!f.curveHandles[0]->Visible) {
-    SetPreviewPen(f);
-    f.DrawCurve(true, false, X, Y);
+void CurvePress(ToolContext& context, float X, float Y) {
+  if (!context.CurveGrips()[0]->Visible) {
+    SetPreviewPen(context);
+    DrawCurve(context, true, false, X, Y);
   }
-  f.gesture.startX = CLng(X);
-  f.gesture.startY = CLng(Y);
+  context.Pointer().startX = CLng(X);
+  context.Pointer().startY = CLng(Y);
 }
 
 // Dragging on the canvas moves the whole curve with its handles.
-void CurveMove(PaintWindow& f, float X, float Y) {
-  if (!f.curveHandles[0]->Visible) return;
-  f.DrawCurve(false, false, 0, 0);
-  const double dx = X - static_cast<double>(f.gesture.startX),
-               dy = Y - static_cast<double>(f.gesture.startY);
-  for (auto& handle : f.curveHandles) {
+void CurveMove(ToolContext& context, float X, float Y) {
+  if (!context.CurveGrips()[0]->Visible) return;
+  DrawCurve(context, false, false, 0, 0);
+  const double dx = X - static_cast<double>(context.Pointer().startX),
+               dy = Y - static_cast<double>(context.Pointer().startY);
+  for (auto& handle : context.CurveGrips()) {
     handle->Top = CLng(handle->Top + dy);
     handle->Left = CLng(handle->Left + dx);
   }
-  f.DrawCurve(false, false, 0, 0);
-  f.gesture.startX = CLng(X);
-  f.gesture.startY = CLng(Y);
+  DrawCurve(context, false, false, 0, 0);
+  context.Pointer().startX = CLng(X);
+  context.Pointer().startY = CLng(Y);
 }
 
-void CurveFinish(PaintWindow& f) {
-  if (!f.curveHandles[0]->Visible) return;
-  f.DrawCurve(false, false, 0, 0);
-  Surface& canvasPixels = f.canvas.Image;
+void CurveFinish(ToolContext& context) {
+  if (!context.CurveGrips()[0]->Visible) return;
+  DrawCurve(context, false, false, 0, 0);
+  Surface& canvasPixels = context.Picture();
   canvasPixels.DrawMode = kCopyPen;
-  canvasPixels.ForeColor = f.style.foreground;
-  f.DrawCurve(false, true, 0, 0);
-  for (auto& handle : f.curveHandles) handle->Visible = false;
-  f.RecordUndoStep();
+  canvasPixels.ForeColor = context.Style().foreground;
+  DrawCurve(context, false, true, 0, 0);
+  for (auto& handle : context.CurveGrips()) handle->Visible = false;
+  context.RecordUndoStep();
 }
 
 // The release finishes neither figure: each waits for a double-click or Enter.
 class PolygonTool : public ToolSteps {
  public:
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override { PolygonPress(f, X, Y); }
-  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override { PolygonMove(f, X, Y); }
-  void Finish(PaintWindow& f) override { PolygonFinish(f); }
-  void RedrawPending(PaintWindow& f) override {
-    if (f.gesture.polygonStarted) f.DrawPolygon(false, false);
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    PolygonPress(context, X, Y);
   }
-  bool Busy(const PaintWindow& f) const override { return f.gesture.polygonStarted; }
+  void Move(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    PolygonMove(context, X, Y);
+  }
+  void Finish(ToolContext& context) override { PolygonFinish(context); }
+  void RedrawPending(ToolContext& context) override {
+    if (context.Pointer().polygonStarted) DrawPolygon(context, false, false);
+  }
+  bool Busy(ToolContext& context) const override { return context.Pointer().polygonStarted; }
 };
 
 class CurveTool : public ToolSteps {
  public:
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override { CurvePress(f, X, Y); }
-  void Move(PaintWindow& f, int32_t, int32_t, float X, float Y) override { CurveMove(f, X, Y); }
-  void Finish(PaintWindow& f) override { CurveFinish(f); }
-  void RedrawPending(PaintWindow& f) override {
-    if (f.curveHandles[0]->Visible) f.DrawCurve(false, false, 0, 0);
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    CurvePress(context, X, Y);
   }
-  bool Busy(const PaintWindow& f) const override { return f.curveHandles[0]->Visible; }
+  void Move(ToolContext& context, int32_t, int32_t, float X, float Y) override {
+    CurveMove(context, X, Y);
+  }
+  void Finish(ToolContext& context) override { CurveFinish(context); }
+  void RedrawPending(ToolContext& context) override {
+    if (context.CurveGrips()[0]->Visible) DrawCurve(context, false, false, 0, 0);
+  }
+  bool Busy(ToolContext& context) const override { return context.CurveGrips()[0]->Visible; }
 };
 
 }  // namespace
 
-void PaintWindow::DrawPolygon(bool finished, bool lastEdge) {
-  Guarded([&] {
-    Surface& canvasPixels = canvas.Image;
+void DrawPolygon(ToolContext& context, bool finished, bool lastEdge) {
+  context.Guarded([&] {
+    Surface& canvasPixels = context.Picture();
+    const Gesture& gesture = context.Pointer();
     if (finished) {
+      const DrawingStyle& style = context.Style();
       canvasPixels.DrawMode = kCopyPen;
       ApplyShapeFill(canvasPixels, style.shapeFill, style.fillStyle, style.foreground, style.fill);
       canvasPixels.Polygon(gesture.polygonPoints.data(),
                            static_cast<int32_t>(gesture.polygonPoints.size()));
       return;
     }
-    const int64_t last = LastVertex(*this);
+    const int64_t last = LastVertex(context);
     if (last <= 0) return;
     // Edges one by one, never closed: each is the same line its own preview drew, so the
     // outline drawn twice with the exclusive-or pen cancels exactly.
@@ -146,8 +157,9 @@ void PaintWindow::DrawPolygon(bool finished, bool lastEdge) {
 }
 
 // Handle k's centre is control point k; the handles' positions are the curve's whole state.
-void PaintWindow::DrawCurve(bool fresh, bool finished, float X, float Y) {
-  Guarded([&] {
+void DrawCurve(ToolContext& context, bool fresh, bool finished, float X, float Y) {
+  context.Guarded([&] {
+    CurveHandles& curveHandles = context.CurveGrips();
     if (fresh) {
       static constexpr int32_t kOffsetX[4] = {-50, 50, -50, 50};
       static constexpr int32_t kOffsetY[4] = {-50, -50, 50, 50};
@@ -162,43 +174,47 @@ void PaintWindow::DrawCurve(bool fresh, bool finished, float X, float Y) {
     std::array<PointL, 4> points;
     for (size_t k = 0; k < points.size(); ++k)
       points[k] = {CLng(halfW + curveHandles[k]->Left), CLng(halfH + curveHandles[k]->Top)};
-    Surface& canvasPixels = canvas.Image;
+    Surface& canvasPixels = context.Picture();
     if (finished) canvasPixels.DrawMode = kCopyPen;
     canvasPixels.PolyBezier(points.data());
   });
 }
 
-void PaintWindow::AbandonCurve() {
-  Guarded([this] {
+void AbandonCurve(ToolContext& context) {
+  context.Guarded([&] {
+    CurveHandles& curveHandles = context.CurveGrips();
     if (!curveHandles[0]->Visible) return;
-    DrawCurve(false, false, 0, 0);
+    DrawCurve(context, false, false, 0, 0);
     for (auto& handle : curveHandles) handle->Visible = false;
   });
 }
 
 // Dragging one handle reshapes the curve; the point grabbed stays under the pointer.
-void PaintWindow::OnCurveHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
-  Guarded([&] {
+void GrabCurveHandle(ToolContext& context, float X, float Y) {
+  context.Guarded([&] {
+    Gesture& gesture = context.Pointer();
     gesture.handleGrabX = CLng(X);
     gesture.handleGrabY = CLng(Y);
     gesture.draggingHandle = true;
   });
 }
 
-void PaintWindow::OnCurveHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
-  Guarded([&] {
+void DragCurveHandle(ToolContext& context, int32_t Index, float X, float Y) {
+  context.Guarded([&] {
+    const Gesture& gesture = context.Pointer();
+    CurveHandles& curveHandles = context.CurveGrips();
     if (!gesture.draggingHandle || Index < 0 || Index >= static_cast<int32_t>(curveHandles.size()))
       return;
-    DrawCurve(false, false, 0, 0);
+    DrawCurve(context, false, false, 0, 0);
     PictureBox& handle = *curveHandles[Index];
     handle.Top = CLng(handle.Top + (Y - static_cast<double>(gesture.handleGrabY)));
     handle.Left = CLng(handle.Left + (X - static_cast<double>(gesture.handleGrabX)));
-    DrawCurve(false, false, 0, 0);
+    DrawCurve(context, false, false, 0, 0);
   });
 }
 
-void PaintWindow::OnCurveHandleRelease(int32_t, int32_t, int32_t, float, float) {
-  Guarded([this] { gesture.draggingHandle = false; });
+void ReleaseCurveHandle(ToolContext& context) {
+  context.Guarded([&] { context.Pointer().draggingHandle = false; });
 }
 
 ToolSteps& PolygonSteps() {

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "surface/xor_preview.h"
+#include "tools/pointer_engine.h"
+#include "tools/shapes.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -20,9 +22,9 @@ constexpr double kPi = 3.14159265358979;
 // The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
 // aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has
 // always had.
-void DrawEllipse(PaintWindow& f, int32_t x2, int32_t y2) {
-  Surface& canvasPixels = f.canvas.Image;
-  const int32_t x1 = f.gesture.startX, y1 = f.gesture.startY;
+void DrawEllipse(ToolContext& context, int32_t x2, int32_t y2) {
+  Surface& canvasPixels = context.Picture();
+  const int32_t x1 = context.Pointer().startX, y1 = context.Pointer().startY;
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
@@ -33,24 +35,33 @@ void DrawEllipse(PaintWindow& f, int32_t x2, int32_t y2) {
   canvasPixels.Circle(cx, cy, radius, canvasPixels.ForeColor, aspect);
 }
 
-void DrawLine(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.canvas.Image.Line(f.gesture.startX, f.gesture.startY, x2, y2);
+// Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.
+int16_t ToBarbCoordinate(double v) {
+  const int64_t r = RoundEven(v);
+  if (r < INT16_MIN || r > INT16_MAX) throw std::overflow_error("Overflow");
+  return static_cast<int16_t>(r);
 }
-void DrawArrowFigure(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.DrawArrow(f.gesture.startX, f.gesture.startY, x2, y2);
+
+void DrawLine(ToolContext& context, int32_t x2, int32_t y2) {
+  context.Picture().Line(context.Pointer().startX, context.Pointer().startY, x2, y2);
 }
-void DrawRectangle(PaintWindow& f, int32_t x2, int32_t y2) {
-  Surface& canvasPixels = f.canvas.Image;
-  canvasPixels.Box(f.gesture.startX, f.gesture.startY, x2, y2, canvasPixels.ForeColor);
+void DrawArrowFigure(ToolContext& context, int32_t x2, int32_t y2) {
+  DrawArrow(context, context.Pointer().startX, context.Pointer().startY, x2, y2);
 }
-void DrawRounded(PaintWindow& f, int32_t x2, int32_t y2) {
-  f.canvas.Image.RoundRect(f.gesture.startX, f.gesture.startY, x2, y2, kCornerSize, kCornerSize);
+void DrawRectangle(ToolContext& context, int32_t x2, int32_t y2) {
+  Surface& canvasPixels = context.Picture();
+  canvasPixels.Box(context.Pointer().startX, context.Pointer().startY, x2, y2,
+                   canvasPixels.ForeColor);
+}
+void DrawRounded(ToolContext& context, int32_t x2, int32_t y2) {
+  context.Picture().RoundRect(context.Pointer().startX, context.Pointer().startY, x2, y2,
+                              kCornerSize, kCornerSize);
 }
 
 // What tells the five shape tools apart.
 struct ShapeKind {
   // The figure from the press point to (x2, y2) with the canvas pen as it stands.
-  void (*draw)(PaintWindow&, int32_t x2, int32_t y2);
+  void (*draw)(ToolContext&, int32_t x2, int32_t y2);
   bool line;            // drawn in the foreground colour, and Ctrl makes it level or upright
   bool clickIsNoShape;  // a release on its own start draws nothing
   bool needsWidth;      // nothing to draw while the end is level with the start horizontally
@@ -61,52 +72,53 @@ class ShapeTool : public ToolSteps {
   explicit ShapeTool(ShapeKind kind) : kind_(kind) {}
 
   // The engine has prepared the exclusive-or pen; nothing is on the canvas yet.
-  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
-    f.gesture.previewShown = false;
+  void Press(ToolContext& context, int32_t, int32_t, float, float) override {
+    context.Pointer().previewShown = false;
     preview_.Forget();
   }
 
-  void Move(PaintWindow& f, int32_t, int32_t Shift, float X, float Y) override {
-    Surface& canvasPixels = f.canvas.Image;
-    TakeOverPreview(f);
-    f.gesture.previewShown = false;
-    f.ConstrainEndPoint(X, Y, Shift, kind_.line);
-    if (!HasFigure(f)) {
+  void Move(ToolContext& context, int32_t, int32_t Shift, float X, float Y) override {
+    Surface& canvasPixels = context.Picture();
+    TakeOverPreview(context);
+    context.Pointer().previewShown = false;
+    ConstrainEndPoint(context, X, Y, Shift, kind_.line);
+    if (!HasFigure(context)) {
       preview_.Erase(canvasPixels);
       return;
     }
     // Only the pixels where the old preview and the new one differ change.
-    preview_.Step(canvasPixels, [&] { kind_.draw(f, f.gesture.endX, f.gesture.endY); });
-    f.gesture.previewShown = true;
-    f.gesture.previewEndX = f.gesture.endX;
-    f.gesture.previewEndY = f.gesture.endY;
-    shown_ = Look(f);
+    preview_.Step(canvasPixels,
+                  [&] { kind_.draw(context, context.Pointer().endX, context.Pointer().endY); });
+    context.Pointer().previewShown = true;
+    context.Pointer().previewEndX = context.Pointer().endX;
+    context.Pointer().previewEndY = context.Pointer().endY;
+    shown_ = Look(context);
   }
 
-  void Release(PaintWindow& f, int32_t, int32_t Shift) override {
-    Surface& canvasPixels = f.canvas.Image;
+  void Release(ToolContext& context, int32_t, int32_t Shift) override {
+    Surface& canvasPixels = context.Picture();
     // The last preview goes first: the release need not come where the last move did, nor
     // with the same keys held, and the final figure must not leave any of it behind.
-    TakeOverPreview(f);
+    TakeOverPreview(context);
     preview_.Erase(canvasPixels);
-    f.gesture.previewShown = false;
+    context.Pointer().previewShown = false;
     canvasPixels.DrawMode = kCopyPen;
-    const Color back = f.canvas.BackColor;
+    const Color back = context.Paper();
     if (kind_.line) {
-      canvasPixels.ForeColor = f.style.foreground;
+      canvasPixels.ForeColor = context.Style().foreground;
     } else {
       // The press XORed the true colours with the background; XORing again gives them back.
       canvasPixels.ForeColor ^= back;
       canvasPixels.FillColor ^= back;
     }
-    f.ConstrainEndPoint(static_cast<float>(f.gesture.endX), static_cast<float>(f.gesture.endY),
-                        Shift, kind_.line);
-    if (kind_.clickIsNoShape && f.gesture.endX == f.gesture.startX &&
-        f.gesture.endY == f.gesture.startY)
+    ConstrainEndPoint(context, static_cast<float>(context.Pointer().endX),
+                      static_cast<float>(context.Pointer().endY), Shift, kind_.line);
+    if (kind_.clickIsNoShape && context.Pointer().endX == context.Pointer().startX &&
+        context.Pointer().endY == context.Pointer().startY)
       return;
-    if (!HasFigure(f)) return;
-    kind_.draw(f, f.gesture.endX, f.gesture.endY);
-    if (kind_.line) canvasPixels.ForeColor = f.style.foreground;
+    if (!HasFigure(context)) return;
+    kind_.draw(context, context.Pointer().endX, context.Pointer().endY);
+    if (kind_.line) canvasPixels.ForeColor = context.Style().foreground;
   }
 
  private:
@@ -120,15 +132,15 @@ class ShapeTool : public ToolSteps {
     Color fore = 0, fill = 0;
     bool operator==(const PreviewLook&) const = default;
   };
-  static PreviewLook Look(const PaintWindow& f) {
-    const Surface& c = f.canvas.Image;
+  static PreviewLook Look(ToolContext& context) {
+    const Surface& c = context.Picture();
     return {&c,
             c.Width(),
             c.Height(),
-            f.gesture.startX,
-            f.gesture.startY,
-            f.gesture.previewEndX,
-            f.gesture.previewEndY,
+            context.Pointer().startX,
+            context.Pointer().startY,
+            context.Pointer().previewEndX,
+            context.Pointer().previewEndY,
             c.DrawWidth,
             c.DrawStyle,
             c.FillStyle,
@@ -137,21 +149,21 @@ class ShapeTool : public ToolSteps {
             c.FillColor};
   }
 
-  bool HasFigure(const PaintWindow& f) const {
-    return !kind_.needsWidth || f.gesture.endX != f.gesture.startX;
+  bool HasFigure(ToolContext& context) const {
+    return !kind_.needsWidth || context.Pointer().endX != context.Pointer().startX;
   }
 
   // Leaves preview_ holding exactly what is on the canvas. A preview the record does not
   // match (the pen or the picture changed under it) is erased the old way, by drawing it
   // again with the exclusive-or pen.
-  void TakeOverPreview(PaintWindow& f) {
-    if (!f.gesture.previewShown) {
+  void TakeOverPreview(ToolContext& context) {
+    if (!context.Pointer().previewShown) {
       preview_.Forget();
       return;
     }
-    if (preview_.ShownOn() != &f.canvas.Image || !(Look(f) == shown_)) {
+    if (preview_.ShownOn() != &context.Picture() || !(Look(context) == shown_)) {
       preview_.Forget();
-      kind_.draw(f, f.gesture.previewEndX, f.gesture.previewEndY);
+      kind_.draw(context, context.Pointer().previewEndX, context.Pointer().previewEndY);
     }
   }
 
@@ -160,20 +172,11 @@ class ShapeTool : public ToolSteps {
   PreviewLook shown_;
 };
 
-// Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.
-int16_t ToBarbCoordinate(double v) {
-  const int64_t r = RoundEven(v);
-  if (r < INT16_MIN || r > INT16_MAX) throw std::overflow_error("Overflow");
-  return static_cast<int16_t>(r);
-}
-
 }  // namespace
 
-// The head is 10 pixels long whatever the pen width: two barbs at 45 degrees either side of
-// the shaft, pointing back from the tip.
-void PaintWindow::DrawArrow(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  Guarded([&] {
-    Surface& canvasPixels = canvas.Image;
+void DrawArrow(ToolContext& context, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  context.Guarded([&] {
+    Surface& canvasPixels = context.Picture();
     canvasPixels.Line(X1, Y1, X2, Y2);
     const float A = X2 == X1 ? 90.0f
                              : static_cast<float>(std::atan((static_cast<double>(Y2) - Y1) /

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/paint_window.h"
 #include "surface/numbers.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -33,20 +33,17 @@ void ComposeSticker(Surface& target, int32_t dx, int32_t dy, const MaskedPicture
 
 namespace {
 
-bool HasSticker(const PaintWindow& f) {
-  return f.stickerAtOwnSize.HasPicture && !f.StickerPicture.Image.IsEmpty();
-}
-
 // The sticker at the stamp's size, stretched once per size rather than on every move.
-const MaskedPicture& StampPicture(PaintWindow& f) {
-  const int32_t w = f.stampShadow.Width, h = f.stampShadow.Height;
-  if (f.StampAtSize.Image.Width() != w || f.StampAtSize.Image.Height() != h) {
-    const Surface& natural = f.StickerPicture.Image;
-    f.StampAtSize = (natural.Width() == w && natural.Height() == h)
-                        ? f.StickerPicture
-                        : StretchSmooth(f.StickerPicture, w, h);
+const MaskedPicture& StampPicture(ToolContext& context) {
+  StampModel& stamp = context.Stamp();
+  const int32_t w = context.StampShadow().Width, h = context.StampShadow().Height;
+  if (stamp.atSize.Image.Width() != w || stamp.atSize.Image.Height() != h) {
+    const Surface& natural = stamp.sticker.Image;
+    stamp.atSize = (natural.Width() == w && natural.Height() == h)
+                       ? stamp.sticker
+                       : StretchSmooth(stamp.sticker, w, h);
   }
-  return f.StampAtSize;
+  return stamp.atSize;
 }
 
 // Centres a w x h shadow on (X, Y) over `under` and copies what lies there one to one;
@@ -66,80 +63,85 @@ Surface& CopyUnderShadow(PictureBox& shadow, const Surface& under, int32_t w, in
 }
 
 // Centres the shadow on (X, Y) and shows there what a press would leave on the picture.
-void MoveShadow(PaintWindow& f, float X, float Y) {
-  PictureBox& shadow = f.stampShadow;
-  Surface& image = CopyUnderShadow(shadow, f.canvas.Image, shadow.Width, shadow.Height, X, Y);
-  if (HasSticker(f)) ComposeSticker(image, 0, 0, StampPicture(f));
+void MoveShadow(ToolContext& context, float X, float Y) {
+  PictureBox& shadow = context.StampShadow();
+  Surface& image = CopyUnderShadow(shadow, context.Picture(), shadow.Width, shadow.Height, X, Y);
+  if (context.Stamp().HasSticker()) ComposeSticker(image, 0, 0, StampPicture(context));
 }
 
 }  // namespace
 
-void MoveZoomStampShadow(PaintWindow& f, float X, float Y) {
-  const Surface& view = f.zoomView.Image;
-  const Surface& canvas = f.canvas.Image;
-  if (!f.zoomView.Visible || view.IsEmpty() || canvas.IsEmpty()) return;
-  PictureBox& shadow = f.zoomStampShadow;
+void MoveZoomStampShadow(ToolContext& context, float X, float Y) {
+  const Surface* zoomed = context.ZoomedPicture();
+  const Surface& canvas = context.Picture();
+  if (!zoomed || zoomed->IsEmpty() || canvas.IsEmpty()) return;
+  const Surface& view = *zoomed;
+  PictureBox& shadow = context.ZoomStampShadow();
   // It follows the stamp's size, also after "+" and "-".
-  const int32_t w = CLng(f.stampShadow.Width * static_cast<double>(view.Width()) / canvas.Width());
+  const int32_t w =
+      CLng(context.StampShadow().Width * static_cast<double>(view.Width()) / canvas.Width());
   const int32_t h =
-      CLng(f.stampShadow.Height * static_cast<double>(view.Height()) / canvas.Height());
+      CLng(context.StampShadow().Height * static_cast<double>(view.Height()) / canvas.Height());
   if (w <= 0 || h <= 0) return;
   shadow.Width = w;
   shadow.Height = h;
   Surface& image = CopyUnderShadow(shadow, view, w, h, X, Y);
-  if (HasSticker(f)) {
-    if (f.ZoomStampAtSize.Image.Width() != w || f.ZoomStampAtSize.Image.Height() != h)
-      f.ZoomStampAtSize = StretchSmooth(f.StickerPicture, w, h);
-    ComposeSticker(image, 0, 0, f.ZoomStampAtSize);
+  StampModel& stamp = context.Stamp();
+  if (stamp.HasSticker()) {
+    if (stamp.zoomedAtSize.Image.Width() != w || stamp.zoomedAtSize.Image.Height() != h)
+      stamp.zoomedAtSize = StretchSmooth(stamp.sticker, w, h);
+    ComposeSticker(image, 0, 0, stamp.zoomedAtSize);
   }
 }
 
 namespace {
 
 // "+" and "-": the longer side changes by 2 pixels, the shorter follows in proportion.
-void ResizeStamp(PaintWindow& f, int32_t KeyAscii) {
-  const double width = f.StickerPicture.Image.Width(), height = f.StickerPicture.Image.Height();
+void ResizeStamp(ToolContext& context, int32_t KeyAscii) {
+  StampModel& stamp = context.Stamp();
+  const double width = stamp.sticker.Image.Width(), height = stamp.sticker.Image.Height();
   const bool grow = KeyAscii == '+';
-  f.stampGrowth += grow ? 2 : -2;
+  stamp.growth += grow ? 2 : -2;
   const bool byWidth = grow ? width > height : width >= height;
-  const double side = (byWidth ? width : height) + f.stampGrowth;
+  const double side = (byWidth ? width : height) + stamp.growth;
   if (grow ? side >= 500 : side <= 30) {
-    f.stampGrowth -= grow ? 2 : -2;  // refused: the shadow keeps its size
+    stamp.growth -= grow ? 2 : -2;  // refused: the shadow keeps its size
     return;
   }
   if (byWidth) {
-    f.stampWidth = width + f.stampGrowth;
-    f.stampHeight = CLng(height + height * f.stampGrowth / width);
+    stamp.width = width + stamp.growth;
+    stamp.height = CLng(height + height * stamp.growth / width);
   } else {
-    f.stampHeight = CLng(height + f.stampGrowth);
-    f.stampWidth = width + width * f.stampGrowth / height;
+    stamp.height = CLng(height + stamp.growth);
+    stamp.width = width + width * stamp.growth / height;
   }
-  PictureBox& shadow = f.stampShadow;
+  PictureBox& shadow = context.StampShadow();
   const double cx = shadow.Left + shadow.Width / 2.0, cy = shadow.Top + shadow.Height / 2.0;
-  shadow.Width = CLng(f.stampWidth);
-  shadow.Height = f.stampHeight;
-  if (shadow.Visible) MoveShadow(f, static_cast<float>(cx), static_cast<float>(cy));
+  shadow.Width = CLng(stamp.width);
+  shadow.Height = stamp.height;
+  if (shadow.Visible) MoveShadow(context, static_cast<float>(cx), static_cast<float>(cy));
 }
 
 class StampTool : public ToolSteps {
  public:
-  void Hover(PaintWindow& f, int32_t Button, int32_t, float X, float Y) override {
-    if (Button == 0) MoveShadow(f, X, Y);
+  void Hover(ToolContext& context, int32_t Button, int32_t, float X, float Y) override {
+    if (Button == 0) MoveShadow(context, X, Y);
   }
-  void Press(PaintWindow& f, int32_t, int32_t, float X, float Y) override {
+  void Press(ToolContext& context, int32_t, int32_t, float X, float Y) override {
     // Without a sticker the press changes nothing; its release still records a step.
-    if (!HasSticker(f)) return;
-    const PictureBox& shadow = f.stampShadow;
-    ComposeSticker(f.canvas.Image, CLng(X - shadow.Width / 2.0), CLng(Y - shadow.Height / 2.0),
-                   StampPicture(f));
+    if (!context.Stamp().HasSticker()) return;
+    const PictureBox& shadow = context.StampShadow();
+    ComposeSticker(context.Picture(), CLng(X - shadow.Width / 2.0), CLng(Y - shadow.Height / 2.0),
+                   StampPicture(context));
   }
-  void KeyPress(PaintWindow& f, int32_t KeyAscii) override {
+  void KeyPress(ToolContext& context, int32_t KeyAscii) override {
     // With no sticker there is no size to change (and nothing to divide by).
-    if ((KeyAscii == '+' || KeyAscii == '-') && HasSticker(f)) ResizeStamp(f, KeyAscii);
+    if ((KeyAscii == '+' || KeyAscii == '-') && context.Stamp().HasSticker())
+      ResizeStamp(context, KeyAscii);
   }
-  void PointerLeft(PaintWindow& f) override {
-    f.stampShadow.Visible = false;
-    f.zoomStampShadow.Visible = false;
+  void PointerLeft(ToolContext& context) override {
+    context.StampShadow().Visible = false;
+    context.ZoomStampShadow().Visible = false;
   }
 };
 

@@ -7,7 +7,7 @@
 
 namespace pimbly {
 
-class PaintWindow;
+class ToolContext;
 
 // `sticker` at its own size, with its top-left corner at (dx, dy) of `target`; what falls
 // outside the target is clipped.
@@ -15,6 +15,6 @@ void ComposeSticker(Surface& target, int32_t dx, int32_t dy, const MaskedPicture
 
 // The stamp's second shadow, in the magnified view: centred on (X, Y) of the view, as large as
 // the stamp magnified, showing the sticker on the view's pixels.
-void MoveZoomStampShadow(PaintWindow& f, float X, float Y);
+void MoveZoomStampShadow(ToolContext& context, float X, float Y);
 
 }  // namespace pimbly

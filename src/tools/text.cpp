@@ -1,43 +1,25 @@
-// The text tool: a one-line box on the canvas whose text is printed into the picture, and the
-// Font command that chooses the font and colour of the text.
-#include "app/paint_window.h"
-#include "surface/numbers.h"
-#include "tools/text_raster.h"
+// The text tool: a press opens a one-line box on the canvas, or takes an open box and its text
+// along; the window keeps the box and prints its text into the picture.
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
 namespace {
 
-constexpr int32_t kEnterKey = 13;
-constexpr int32_t kEscapeKey = 27;
-constexpr const char* kMoving = "moving";
-
 class TextTool : public ToolSteps {
  public:
-  // A press while the box is open takes the box and its text along; otherwise it opens an
-  // empty box there. The view hands the box's loss of focus over first, so on screen a press
-  // commits the open text and starts a new box.
-  void Press(PaintWindow& f, int32_t, int32_t, float, float) override {
-    TextBox& box = f.textBox;
-    if (box.Visible) {
-      box.Tag = kMoving;
-      box.Left = f.gesture.startX;
-      box.Top = f.gesture.startY;
-    } else {
-      box.BackColor = f.canvas.BackColor;
-      box.ForeColor = f.style.foreground;
-      box.Left = f.gesture.startX;
-      box.Top = f.gesture.startY;
-      box.Text.clear();
-      // Sized for the empty text at once, not left at whatever the last text needed.
-      f.SizeTextBox("M");
-      box.Visible = true;
-    }
-    f.platform().SetFocus(box);
+  // The view hands the box's loss of focus over first, so on screen a press commits the open
+  // text and starts a new box.
+  void Press(ToolContext& context, int32_t, int32_t, float, float) override {
+    const Gesture& gesture = context.Pointer();
+    if (context.TextBoxOpen())
+      context.MoveTextBox(gesture.startX, gesture.startY);
+    else
+      context.OpenTextBox(gesture.startX, gesture.startY);
   }
   // The second hint belongs to the open text box, not to a drag.
-  bool Busy(const PaintWindow& f) const override { return f.textBox.Visible; }
+  bool Busy(ToolContext& context) const override { return context.TextBoxOpen(); }
 };
 
 }  // namespace
@@ -45,87 +27,6 @@ class TextTool : public ToolSteps {
 ToolSteps& TextSteps() {
   static TextTool steps;
   return steps;
-}
-
-void PaintWindow::SizeTextBox(const char* extra) {
-  textMeasure.Caption = textBox.Text + extra;
-  const TextExtent size = MeasureText(textMeasure.Font, textMeasure.Caption);
-  textMeasure.Width = size.Width;
-  textMeasure.Height = size.Height;
-  textBox.Width = textMeasure.Width;
-  textBox.Height = textMeasure.Height;
-}
-
-// The box is one wide letter longer than its text before the key lands, so it never scrolls.
-void PaintWindow::OnTextKeyDown(int32_t, int32_t) {
-  Guarded([this] { SizeTextBox("M"); });
-}
-
-void PaintWindow::OnTextKeyUp(int32_t KeyCode, int32_t) {
-  Guarded([&] {
-    if (KeyCode == kEnterKey) {
-      CommitText();
-    } else if (KeyCode == kEscapeKey) {
-      textBox.Visible = false;
-    } else {
-      SizeTextBox("O");
-    }
-    if (!textBox.Visible) {
-      platform_.SetFocus(canvas);
-      statusBar.Panels[0].Text = ToolHint();  // the box's hint goes with the box
-    }
-  });
-}
-
-void PaintWindow::OnTextDoubleClick() {
-  Guarded([this] {
-    CommitText();
-    platform_.SetFocus(canvas);
-    statusBar.Panels[0].Text = ToolHint();
-  });
-}
-
-// Focus leaving the box for anything but the press that moves it commits the text. The focus
-// is already on its way elsewhere, so it is not pulled back to the canvas.
-void PaintWindow::OnTextLostFocus() {
-  Guarded([this] {
-    if (textBox.Tag != kMoving && textBox.Visible) CommitText();
-  });
-  textBox.Tag.clear();
-}
-
-void PaintWindow::CommitText() {
-  // The colour of the moment, which may differ from what the box showed while typing. The
-  // canvas pen is left alone: a polygon still open keeps the pen its preview was drawn with.
-  PrintText(canvas.Image, textBox.Left, textBox.Top, canvas.Font, style.foreground, textBox.Text);
-  textBox.Visible = false;
-  RecordUndoStep();
-  RedrawZoom();
-}
-
-void PaintWindow::OnFont() {
-  Guarded([this] {
-    fontDialog.Font = canvas.Font;
-    // The dialog starts from the foreground colour: the canvas pen may hold an exclusive-or
-    // colour, which a cancelled dialog would otherwise make the foreground colour.
-    fontDialog.ColorValue = style.foreground;
-    // Cancelled, the dialog keeps what it was given, and the copies below write it back.
-    platform_.ShowFont(fontDialog);
-    const FontInfo font = fontDialog.Font;
-    const Color colour = fontDialog.ColorValue & 0xFFFFFF;
-    canvas.Font = font;
-    textBox.Font = font;
-    textBox.ForeColor = colour;
-    textMeasure.Font = font;
-    // The new colour is the foreground colour of every tool, as a colour chosen by a double
-    // click on it would be.
-    DrawPendingShape();
-    SetForegroundColour(colour);
-    canvas.Image.DrawMode = kXorPen;
-    canvas.Image.ForeColor = canvas.BackColor ^ colour;
-    DrawPendingShape();
-    SizeTextBox("M");
-  });
 }
 
 }  // namespace pimbly

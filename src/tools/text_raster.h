@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 #include "surface/surface.h"
 
 namespace pimbly {

@@ -10,7 +10,7 @@
 
 namespace pimbly {
 
-class PaintWindow;
+class ToolContext;
 struct ToolRow;
 
 class ToolSteps {
@@ -18,28 +18,28 @@ class ToolSteps {
   virtual ~ToolSteps() = default;
   // After the press has given the canvas pen the line style and the draw width, and before
   // the rubber band's exclusive-or pen is prepared.
-  virtual void PreparePen(PaintWindow&) {}
-  virtual void Press(PaintWindow&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/,
+  virtual void PreparePen(ToolContext&) {}
+  virtual void Press(ToolContext&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/,
                      float /*Y*/) {}
   // A move while the tool is drawing (a button held since a press on the canvas).
-  virtual void Move(PaintWindow&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/, float /*Y*/) {
+  virtual void Move(ToolContext&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/, float /*Y*/) {
   }
   // Every move over the canvas, before any drawing: shadows that follow the pointer.
-  virtual void Hover(PaintWindow&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/,
+  virtual void Hover(ToolContext&, int32_t /*Button*/, int32_t /*Shift*/, float /*X*/,
                      float /*Y*/) {}
-  // Called with endX, endY already set to the release point.
-  virtual void Release(PaintWindow&, int32_t /*Button*/, int32_t /*Shift*/) {}
+  // Called with the gesture's end already set to the release point.
+  virtual void Release(ToolContext&, int32_t /*Button*/, int32_t /*Shift*/) {}
   // Double-click or Enter on the canvas.
-  virtual void Finish(PaintWindow&) {}
-  virtual void KeyPress(PaintWindow&, int32_t /*KeyAscii*/) {}
+  virtual void Finish(ToolContext&) {}
+  virtual void KeyPress(ToolContext&, int32_t /*KeyAscii*/) {}
   // The pointer left the canvas, or another tool was chosen: whatever follows the pointer goes.
-  virtual void PointerLeft(PaintWindow&) {}
+  virtual void PointerLeft(ToolContext&) {}
   // Draws a figure still waiting to be finished once more with the exclusive-or pen, which
   // takes it off or puts it back; callers do it around every change of the pen.
-  virtual void RedrawPending(PaintWindow&) {}
+  virtual void RedrawPending(ToolContext&) {}
   // Whether the status bar shows the tool's second hint (dragging, or a figure under way).
-  virtual bool Busy(const PaintWindow& f) const;
-  virtual const char* Hint(const PaintWindow& f, const ToolRow& row) const;
+  virtual bool Busy(ToolContext& context) const;
+  virtual const char* Hint(ToolContext& context, const ToolRow& row) const;
 };
 
 // How the press prepares the exclusive-or pen of a rubber-band preview.

@@ -2,8 +2,8 @@
 // file of its own.
 #include <array>
 
-#include "app/paint_window.h"
 #include "tools/tool.h"
+#include "tools/tool_context.h"
 
 namespace pimbly {
 
@@ -122,10 +122,10 @@ const ToolRow& ToolRowFor(int32_t index) {
   return kTools[index];
 }
 
-bool ToolSteps::Busy(const PaintWindow& f) const { return f.gesture.drawing; }
+bool ToolSteps::Busy(ToolContext& context) const { return context.Pointer().drawing; }
 
-const char* ToolSteps::Hint(const PaintWindow& f, const ToolRow& row) const {
-  return row.busyHint && Busy(f) ? row.busyHint : row.hint;
+const char* ToolSteps::Hint(ToolContext& context, const ToolRow& row) const {
+  return row.busyHint && Busy(context) ? row.busyHint : row.hint;
 }
 
 }  // namespace pimbly

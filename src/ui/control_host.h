@@ -5,7 +5,7 @@
 #include <QSize>
 #include <string>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 
 namespace pimbly::ui {
 

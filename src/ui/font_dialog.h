@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QDialog>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <optional>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 #include "surface/io/picture_io.h"
 
 namespace pimbly::ui {

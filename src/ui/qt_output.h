@@ -2,7 +2,7 @@
 // Printing and the desktop wallpaper on Qt and the Linux desktops.
 #include <QString>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 class QPrinter;
 

@@ -25,7 +25,7 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 #include "ui/data_folder.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 class QPrinter;
 

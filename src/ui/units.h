@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 #include "surface/numbers.h"
 
 namespace pimbly::ui {

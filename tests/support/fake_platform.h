@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/controls/controls.h"
-#include "app/platform.h"
+#include "controls/controls.h"
+#include "platform/platform.h"
 #include "surface/surface.h"
 
 namespace pimbly::testing {

@@ -58,7 +58,7 @@ TEST(ConstrainEndPoint, ShiftSquaresCtrlStraightensOthersFollowThePointer) {
   for (const Case& c : cases) {
     s.f().gesture.startX = c.x1;
     s.f().gesture.startY = c.y1;
-    s.f().ConstrainEndPoint(c.x, c.y, c.shift, c.allowCtrl);
+    ConstrainEndPoint(s.f().Tools(), c.x, c.y, c.shift, c.allowCtrl);
     EXPECT_EQ(s.f().gesture.endX, c.x2) << c.x << "," << c.y << " shift " << c.shift;
     EXPECT_EQ(s.f().gesture.endY, c.y2) << c.x << "," << c.y << " shift " << c.shift;
   }

@@ -10,6 +10,7 @@
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
+#include "tools/polygon_curve.h"
 
 namespace pimbly {
 namespace {
@@ -173,7 +174,7 @@ TEST(Curve, AnAbandonedCurveLeavesThePictureAsItWas) {
   EXPECT_EQ(f.curveHandles[3]->Top, 250);
   EXPECT_NE(Pixels(canvas), before);
 
-  f.AbandonCurve();
+  AbandonCurve(f.Tools());
   for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.curveHandles[k]->Visible) << k;
   EXPECT_EQ(Pixels(canvas), before);
   EXPECT_EQ(s.snapshots(), 0);

@@ -9,6 +9,7 @@
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/started_form.h"
+#include "tools/shapes.h"
 
 namespace pimbly {
 namespace {
@@ -110,7 +111,7 @@ TEST(ShapeTools, ArrowBarbsPointBackFromTheTip) {
 TEST(ShapeTools, ABarbBeyondSixteenBitsIsReportedOnce) {
   Started s;
   s.f().canvas.Image.DrawMode = kCopyPen;
-  s.f().DrawArrow(0, 0, 40000, 0);
+  DrawArrow(s.f().Tools(), 0, 0, 40000, 0);
   ASSERT_EQ(s.platform.messages.size(), 1u);
   EXPECT_EQ(s.platform.messages[0].text, "Overflow");
 }

@@ -80,7 +80,7 @@ TEST_F(StampFixture, SizeKeysChangeTheLongerSideByTwoWithinTheLimits) {
   EXPECT_EQ(Size(), (Size2{32, 32}));
   Key('-');
   EXPECT_EQ(Size(), (Size2{32, 32}));
-  EXPECT_EQ(f().stampGrowth, -8);
+  EXPECT_EQ(f().stamp.growth, -8);
   Key('+');
   EXPECT_EQ(Size(), (Size2{34, 34}));
 
@@ -196,7 +196,7 @@ TEST_F(StampFixture, WithoutAStickerThePressChangesNothingButStillRecords) {
   EXPECT_NE(f().currentSlot, before);
   EXPECT_TRUE(f().undoEntry.Enabled);
   Key('+');  // no size to change
-  EXPECT_EQ(f().stampGrowth, 0);
+  EXPECT_EQ(f().stamp.growth, 0);
 }
 
 TEST(StampBuiltIn, AGifStickerKeepsThePictureAroundItsFigure) {
@@ -206,8 +206,8 @@ TEST(StampBuiltIn, AGifStickerKeepsThePictureAroundItsFigure) {
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   f.OnCategoryTimer();  // Animals, the first entry
   f.OnStickerChosen(0);
-  ASSERT_TRUE(f.stickerAtOwnSize.HasPicture);
-  ASSERT_FALSE(f.StickerPicture.Opaque.empty()) << "the GIF's transparent colour was lost";
+  ASSERT_TRUE(f.stamp.chosen);
+  ASSERT_FALSE(f.stamp.sticker.Opaque.empty()) << "the GIF's transparent colour was lost";
   Surface& canvas = f.canvas.Image;
   canvas.FilledBox(0, 0, canvas.Width(), canvas.Height(), kBlue);
   const int32_t x = 300, y = 250, w = f.stampShadow.Width, h = f.stampShadow.Height;
@@ -255,7 +255,7 @@ TEST(StripChoice, WithAnotherToolAChoiceOnlyMovesTheMark) {
   f.OnToolChosen(ToolIndex(ToolId::Pencil));
   f.OnStickerChosen(3);
   EXPECT_EQ(f.stickerCells[3]->BorderStyle, 1);
-  EXPECT_FALSE(f.stickerAtOwnSize.HasPicture);
+  EXPECT_FALSE(f.stamp.chosen);
   EXPECT_FALSE(f.modified);
 }
 

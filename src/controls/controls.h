@@ -37,6 +37,10 @@ enum class ControlKind {
   CommonDialog
 };
 
+// Mouse buttons and shift state as the controls' event handlers receive them.
+enum MouseButtonCode : int32_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftCode : int32_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
 enum MousePointerCode : int32_t {
   kPointerDefault = 0,
   kPointerArrow = 1,

@@ -1,4 +1,4 @@
-#include "app/controls/controls.h"
+#include "controls/controls.h"
 
 #include "surface/numbers.h"
 

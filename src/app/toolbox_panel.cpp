@@ -1,16 +1,16 @@
 // The toolbox: choosing the current tool and the pointer shown over the canvas.
 #include <exception>
 
-#include "app/own_pictures.h"
 #include "app/paint_window.h"
+#include "platform/own_pictures.h"
 #include "tools/cursors.h"
-#include "tools/tool.h"
+#include "tools/polygon_curve.h"
 
 namespace pimbly {
 
 void PaintWindow::OnToolChosen(int32_t Index) {
   // What followed the pointer for the old tool (the eraser square) must not stay behind.
-  CurrentToolRow().steps().PointerLeft(*this);
+  pointerEngine.Leave(CurrentToolRow());
   for (auto& frame : toolFrames) frame->Visible = false;
   toolFrames[Index]->Visible = true;
 
@@ -65,7 +65,7 @@ void PaintWindow::OnToolChosen(int32_t Index) {
 
 void PaintWindow::OnToolButtonPress(int32_t) {
   // Leaving the curve abandons it; its preview goes with the handles, so nothing stays behind.
-  AbandonCurve();
+  AbandonCurve(Tools());
 }
 
 void PaintWindow::SetToolCursor() {
@@ -98,7 +98,7 @@ void PaintWindow::OnToolboxClick() {
 
 void PaintWindow::OnToolboxHover() {
   // The pointer has left the canvas: the shadows that follow it there go.
-  CurrentToolRow().steps().PointerLeft(*this);
+  pointerEngine.Leave(CurrentToolRow());
 }
 
 }  // namespace pimbly

@@ -1,4 +1,4 @@
-#include "app/own_pictures.h"
+#include "platform/own_pictures.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "surface/surface.h"
 
 namespace pimbly {

@@ -1,0 +1,54 @@
+// The canvas's own events and the curve's handles: the pointer engine does the tool's part;
+// the window keeps the magnified view, the status bar and the style pop-up in step.
+#include "app/paint_window.h"
+#include "tools/polygon_curve.h"
+
+namespace pimbly {
+
+void PaintWindow::OnCanvasPress(int32_t Button, int32_t Shift, float X, float Y) {
+  if (pointerEngine.Press(CurrentToolRow(), Button, Shift, X, Y)) RedrawZoom();
+}
+
+void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) {
+  // Leaving the line style pop-up's rows can leave its button highlighted; the canvas puts
+  // the plain picture back (only when it differs, so a move costs nothing here).
+  if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
+  if (pointerEngine.Move(CurrentToolRow(), Button, Shift, X, Y)) RedrawZoom();
+  UpdateStatusBar(0, X, Y, 0, false);
+}
+
+void PaintWindow::OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y) {
+  if (pointerEngine.Release(CurrentToolRow(), Button, Shift, X, Y)) RedrawZoom();
+  UpdateStatusBar(0, 0, 0, 0, false);
+}
+
+void PaintWindow::OnCanvasLeave() { pointerEngine.Leave(CurrentToolRow()); }
+
+void PaintWindow::OnCanvasClick() {
+  if (lineStylePopup.Visible) lineStylePopup.Visible = false;
+}
+
+void PaintWindow::OnCanvasDoubleClick() { pointerEngine.Finish(CurrentToolRow()); }
+
+void PaintWindow::OnCanvasKeyUp(int32_t KeyCode, int32_t) {
+  constexpr int32_t kEnterKey = 13;
+  if (KeyCode == kEnterKey) OnCanvasDoubleClick();
+}
+
+void PaintWindow::OnCanvasKeyPress(int32_t KeyAscii) {
+  pointerEngine.KeyPress(CurrentToolRow(), KeyAscii);
+}
+
+void PaintWindow::OnCurveHandlePress(int32_t, int32_t, int32_t, float X, float Y) {
+  GrabCurveHandle(Tools(), X, Y);
+}
+
+void PaintWindow::OnCurveHandleMove(int32_t Index, int32_t, int32_t, float X, float Y) {
+  DragCurveHandle(Tools(), Index, X, Y);
+}
+
+void PaintWindow::OnCurveHandleRelease(int32_t, int32_t, int32_t, float, float) {
+  ReleaseCurveHandle(Tools());
+}
+
+}  // namespace pimbly
