@@ -14,12 +14,12 @@ void PaintWindow::OnCanvasMove(int32_t Button, int32_t Shift, float X, float Y) 
   // the plain picture back (only when it differs, so a move costs nothing here).
   if (!lineStylePopup.Visible) ShowButtonPicture(lineStyleButton, 0);
   if (pointerEngine.Move(CurrentToolRow(), Button, Shift, X, Y)) RedrawZoom();
-  UpdateStatusBar(0, X, Y, 0, false);
+  UpdateStatusBar(StatusHint::Tool, X, Y);
 }
 
 void PaintWindow::OnCanvasRelease(int32_t Button, int32_t Shift, float X, float Y) {
   if (pointerEngine.Release(CurrentToolRow(), Button, Shift, X, Y)) RedrawZoom();
-  UpdateStatusBar(0, 0, 0, 0, false);
+  UpdateStatusBar(StatusHint::Tool);
 }
 
 void PaintWindow::OnCanvasLeave() { pointerEngine.Leave(CurrentToolRow()); }

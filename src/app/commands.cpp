@@ -28,7 +28,7 @@ void PaintWindow::BuildToolbar() {
   }};
   for (const FilterRow& row : FilterTable())
     if (row.toolbarButton >= 0)
-      toolbarCommands[row.toolbarButton] = {row.picture, row.tooltip, &(this->*row.entry)};
+      toolbarCommands[row.toolbarButton] = {row.picture, row.tooltip, &filterEntries[row.number]};
 }
 
 void PaintWindow::OnToolbarButton(int32_t Index) {
@@ -77,10 +77,10 @@ void PaintWindow::SetSelectionCommandsEnabled(bool on) {
 }
 
 // A menu opened over the picture leaves no stale hint behind it.
-void PaintWindow::OnFileMenuOpened() { UpdateStatusBar(0, 0, 0, 0, true); }
-void PaintWindow::OnEditMenuOpened() { UpdateStatusBar(0, 0, 0, 0, true); }
-void PaintWindow::OnEffectMenuOpened() { UpdateStatusBar(0, 0, 0, 0, true); }
-void PaintWindow::OnFilterMenuOpened() { UpdateStatusBar(0, 0, 0, 0, true); }
-void PaintWindow::OnHelpMenuOpened() { UpdateStatusBar(0, 0, 0, 0, true); }
+void PaintWindow::OnFileMenuOpened() { ClearStatusBar(); }
+void PaintWindow::OnEditMenuOpened() { ClearStatusBar(); }
+void PaintWindow::OnEffectMenuOpened() { ClearStatusBar(); }
+void PaintWindow::OnFilterMenuOpened() { ClearStatusBar(); }
+void PaintWindow::OnHelpMenuOpened() { ClearStatusBar(); }
 
 }  // namespace pimbly

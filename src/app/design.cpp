@@ -235,9 +235,8 @@ void PaintWindow::BuildDesign() {
     l.Y1 = l.Y2 = 165;
     l.LineStyle = i;
   }
-  static const char* const kRowTips[6] = {"Solid",    "Dash",         "Dot",
-                                          "Dash-Dot", "Dash-Dot-Dot", "None"};
-  for (int i = 0; i < 6; ++i) lineStyleRows[i]->ToolTipText = kRowTips[i];
+  for (int i = 0; i < kLineStyleCount; ++i)
+    lineStyleRows[i]->ToolTipText = kLineStyleNames[i].tooltip;
   Setup(lineStyleMark, "lineStyleMark", &lineStylePopup, 0, 0, 0, 0);
   lineStyleMark.BorderColor = kBlue;
   lineStyleMark.BorderWidth = 2;

@@ -1,7 +1,9 @@
 // The menu bar as the window is designed: captions with their access keys, what each entry
 // does, shortcuts, separators, and the entries that start disabled or checked. An entry whose
 // command does not exist yet has no action and stays disabled.
+#include <array>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "app/paint_window.h"
@@ -68,24 +70,19 @@ void PaintWindow::BuildMenus() {
       &Item(
           cropEntry, "cropEntry", "C&rop", [this] { OnCrop(); }, "", false)};
 
-  static const char* const kBorder[6] = {"&Solid",   "&Dash",       "D&ot",
-                                         "D&ashDot", "Da&shDotDot", "&Transparent"};
-  static const char* const kFill[8] = {"&Solid",         "&Transparent",       "&Horizontal Line",
-                                       "&Vertical Line", "&Downward Diagonal", "&Upward Diagonal",
-                                       "&Cross",         "Diagona&l Cross"};
   Item(lineStyleMenu, "lineStyleMenu", "&Border Style", nullptr);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kLineStyleCount; ++i) {
     lineStyleEntries[i] = std::make_unique<MenuItem>();
     lineStyleMenu.Items.push_back(&Item(
-        *lineStyleEntries[i], "lineStyleEntries", kBorder[i], [this, i] { OnLineStyleChosen(i); },
-        "", true, i == 0, i));
+        *lineStyleEntries[i], "lineStyleEntries", kLineStyleNames[i].caption,
+        [this, i] { OnLineStyleChosen(i); }, "", true, i == 0, i));
   }
   Item(fillStyleMenu, "fillStyleMenu", "Fi&ll Style", nullptr);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kFillStyleCount; ++i) {
     fillStyleEntries[i] = std::make_unique<MenuItem>();
     fillStyleMenu.Items.push_back(&Item(
-        *fillStyleEntries[i], "fillStyleEntries", kFill[i], [this, i] { OnFillStyleChosen(i); }, "",
-        true, i == 0, i));
+        *fillStyleEntries[i], "fillStyleEntries", kFillStyleCaptions[i],
+        [this, i] { OnFillStyleChosen(i); }, "", true, i == 0, i));
   }
   Item(formatMenu, "formatMenu", "F&ormat", nullptr);
   formatMenu.Items = {
@@ -98,13 +95,15 @@ void PaintWindow::BuildMenus() {
       &Item(
           fontEntry, "fontEntry", "&Font...", [this] { OnFont(); }, "Ctrl+F")};
 
-  static const char* const kResize[7] = {"25%", "50%", "75%", "125%", "150%", "175%", "200%"};
+  std::array<std::string, kResizePercents.size()> resizeCaptions;
+  for (size_t i = 0; i < resizeCaptions.size(); ++i)
+    resizeCaptions[i] = std::to_string(kResizePercents[i]) + "%";
   Item(resizeMenu, "resizeMenu", "Re&size", nullptr);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < static_cast<int>(kResizePercents.size()); ++i) {
     resizeByEntries[i] = std::make_unique<MenuItem>();
     resizeMenu.Items.push_back(&Item(
-        *resizeByEntries[i], "resizeByEntries", kResize[i], [this, i] { OnResizeBy(i); }, "", true,
-        false, i));
+        *resizeByEntries[i], "resizeByEntries", resizeCaptions[i].c_str(),
+        [this, i] { OnResizeBy(i); }, "", true, false, i));
   }
   resizeMenu.Items.push_back(sep());
   resizeMenu.Items.push_back(&Item(
@@ -119,15 +118,15 @@ void PaintWindow::BuildMenus() {
       &Item(flipHorizontalEntry, "flipHorizontalEntry", "&Horizontal",
             [this] { OnFlipHorizontal(); }),
       &Item(flipVerticalEntry, "flipVerticalEntry", "&Vertical", [this] { OnFlipVertical(); })};
-  static const char* const kRotate[7] = {"By 45\u00B0",  "By 90\u00B0",  "By 135\u00B0",
-                                         "By 180\u00B0", "By 225\u00B0", "By 270\u00B0",
-                                         "By 315\u00B0"};
+  std::array<std::string, kRotateSteps> rotateCaptions;
+  for (int i = 0; i < kRotateSteps; ++i)
+    rotateCaptions[i] = "By " + std::to_string(kRotateStepDegrees * (i + 1)) + "\u00B0";
   Item(rotateMenu, "rotateMenu", "&Rotate", nullptr);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kRotateSteps; ++i) {
     rotateByEntries[i] = std::make_unique<MenuItem>();
     rotateMenu.Items.push_back(&Item(
-        *rotateByEntries[i], "rotateByEntries", kRotate[i], [this, i] { OnRotateBy(i); }, "", true,
-        false, i));
+        *rotateByEntries[i], "rotateByEntries", rotateCaptions[i].c_str(),
+        [this, i] { OnRotateBy(i); }, "", true, false, i));
   }
   rotateMenu.Items.push_back(sep());
   rotateMenu.Items.push_back(&Item(
@@ -145,7 +144,7 @@ void PaintWindow::BuildMenus() {
   for (const FilterRow& row : FilterTable()) {
     const int32_t n = row.number;
     filterMenu.Items.push_back(
-        &Item(this->*row.entry, row.name, row.caption, [this, n] { OnFilterEntry(n); }));
+        &Item(filterEntries[n], row.name, row.caption, [this, n] { OnFilterEntry(n); }));
   }
 
   Item(helpMenu, "helpMenu", "&Help", [this] { OnHelpMenuOpened(); });

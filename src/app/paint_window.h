@@ -1,9 +1,9 @@
 #pragma once
-// The main window: its controls, its variables and its procedures, grouped by the chapter
-// that owns them. The procedures are defined across the subsystem folders, one file per
-// concern (app/startup.cpp, document/history.cpp, tools/pointer_engine.cpp ...); this class
-// is the window and those files are its chapters. Nothing here knows Qt: outside services go
-// through Platform.
+// The main window: it composes the models (the drawing style, the gesture, the stamp ...),
+// holds the controls that show them, and handles their events. Its handlers are defined in
+// app/, one file per concern (app/startup.cpp, app/canvas_events.cpp, app/filter_menu.cpp
+// ...); the tools see it only through the ToolContext it answers. Nothing here knows Qt:
+// outside services go through Platform.
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -13,6 +13,8 @@
 
 #include "controls/controls.h"
 #include "document/snapshot.h"
+#include "effects/transform.h"
+#include "filters/filter_table.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "styles/drawing_style.h"
@@ -27,8 +29,6 @@ namespace pimbly {
 
 constexpr const char* kAppTitle = "Pimbly Paint";
 
-struct ColorArray;  // filters/filter_passes.h
-
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 // A pointer position in single precision.
@@ -41,6 +41,10 @@ struct UndoSlot : PictureBox {
   Snapshot Picture;
   int32_t CanvasWidth = 0, CanvasHeight = 0;
 };
+
+// What the status bar's hint panel says: the tool's hint (with the pointer position or the
+// dragged size beside it), a colour control's hint, or the progress of a long filter.
+enum class StatusHint : int32_t { Tool, Swatch, ForegroundBox, FillBox, Filtering, ReadingColours };
 
 class PaintWindow {
   // First, so that the pointer engine below can hold it.
@@ -81,7 +85,8 @@ class PaintWindow {
 
   // ---- Status bar (app/status_bar.cpp) ----
   StatusBar statusBar;  // hint, pointer position, dragged size
-  void UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent, bool clearPosition);
+  void UpdateStatusBar(StatusHint hint, float X = 0, float Y = 0, int16_t percent = 0);
+  void ClearStatusBar();  // every panel empty, as when a menu opens
   const char* ToolHint();
   void OnToolbarHover();
   void OnStatusBarHover();
@@ -120,17 +125,16 @@ class PaintWindow {
   MenuItem editMenu, undoEntry, redoEntry, cutEntry, copyEntry, pasteEntry, deleteEntry, cropEntry;
   MenuItem formatMenu, lineStyleMenu, fillStyleMenu, foregroundColourEntry, fillColourEntry,
       fontEntry;
-  std::array<std::unique_ptr<MenuItem>, 6> lineStyleEntries;
-  std::array<std::unique_ptr<MenuItem>, 8> fillStyleEntries;
+  std::array<std::unique_ptr<MenuItem>, kLineStyleCount> lineStyleEntries;
+  std::array<std::unique_ptr<MenuItem>, kFillStyleCount> fillStyleEntries;
   MenuItem effectMenu, resizeMenu, flipMenu, flipHorizontalEntry, flipVerticalEntry, rotateMenu,
       clearEntry;
-  std::array<std::unique_ptr<MenuItem>, 7> resizeByEntries;  // 25% .. 200%
+  std::array<std::unique_ptr<MenuItem>, kResizePercents.size()> resizeByEntries;
   MenuItem resizeBothEntry, resizeWidthEntry, resizeHeightEntry;
-  std::array<std::unique_ptr<MenuItem>, 7> rotateByEntries;  // 45 .. 315 degrees
+  std::array<std::unique_ptr<MenuItem>, kRotateSteps> rotateByEntries;
   MenuItem rotateClockwiseEntry, rotateAntiClockwiseEntry;
-  MenuItem filterMenu, blackAndWhiteEntry, blurEntry, brightnessEntry, creaseEntry, darknessEntry,
-      diffuseEntry, embossEntry, greyBlackAndWhiteEntry, greyscaleEntry, invertColoursEntry,
-      replaceColoursEntry, sharpenEntry, snowEntry, waveEntry;
+  MenuItem filterMenu;
+  std::array<MenuItem, kFilterCount> filterEntries;  // by filter number (filters/filter_table.h)
   MenuItem helpMenu, aboutEntry;
   std::vector<MenuItem*> menuBar;  // the top-level menus in order
   std::vector<std::unique_ptr<MenuItem>> separators;
@@ -284,7 +288,8 @@ class PaintWindow {
   StampModel stamp;
   PictureBox stampShadow;  // the stamp's shadow, following the pointer over the canvas
 
-  // ======== Selection and clipboard (selection/) ========
+  // ======== Selection and clipboard (app/floating_selection.cpp, app/clipboard_commands.cpp)
+  // ========
   PictureBox floatingSelection;  // the floating selection over the canvas
   PictureBox clipboard;          // the copied picture; the system clipboard is not used
   PictureBox zoomSelection;      // the floating selection's stand-in in the magnified view
@@ -311,7 +316,7 @@ class PaintWindow {
   void OnDelete();
   void OnCrop();
 
-  // ======== Effects (effects/) ========
+  // ======== Effects (app/effect_menu.cpp; the pixel work in effects/) ========
   PictureBox effectScratch;  // scratch surface of resize and rotate
   float resizeWidth = 0, resizeHeight = 0;
   bool rotateClockwise = false;
@@ -325,6 +330,15 @@ class PaintWindow {
   // polygon or curve closed first); and the finish, one undo step on the canvas.
   PictureBox& EffectTarget();
   void FinishEffect();
+  // The frame every effect and filter runs in: choose the target, apply, finish.
+  template <class F>
+  void WorkOnTarget(F&& apply) {
+    Guarded([&] {
+      PictureBox& target = EffectTarget();
+      apply(target);
+      FinishEffect();
+    });
+  }
   void OnResizeBy(int32_t Index);
   void OnResizeMode(MenuItem& chosen);  // Both, Width or Height
   void OnFlipHorizontal();
@@ -334,17 +348,16 @@ class PaintWindow {
   void OnClear();
   void OnInvertColours();
 
-  // ======== Filters (filters/) ========
+  // ======== Filters (app/filter_menu.cpp; the passes in filters/) ========
   Color replacedColour = 0, replacementColour = 0;
   void DoFilter(int32_t filter);
   // x1, y1, X2, Y2 all -1: the whole target, and they come back as its rectangle.
   void ApplyFilter(int32_t filter, PictureBox& pic, int32_t& x1, int32_t& y1, int32_t& X2,
                    int32_t& Y2);
-  void GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1, int32_t& X2,
-                     int32_t& Y2, bool wholeColour, bool showProgress);
   void OnFilterEntry(int32_t filter);  // any entry of the Filter menu
 
-  // ======== Colours and styles (styles/) ========
+  // ======== Colours and styles (app/palette_panel.cpp, colour_boxes.cpp, style_panel.cpp,
+  // style_popups.cpp; the drawing style in styles/) ========
 
   // ---- Colour panel ----
   PictureBox colourPanel;                                // the panel on the right
@@ -372,15 +385,15 @@ class PaintWindow {
 
   // ---- Line style pop-up ----
   PictureBox lineStylePopup;
-  std::array<std::unique_ptr<PictureBox>, 6> lineStyleRows;         // rows
-  std::array<std::unique_ptr<LineControl>, 6> lineStyleRowSamples;  // their samples
-  Shape lineStyleMark;                                              // marks the current row
+  std::array<std::unique_ptr<PictureBox>, kLineStyleCount> lineStyleRows;         // rows
+  std::array<std::unique_ptr<LineControl>, kLineStyleCount> lineStyleRowSamples;  // their samples
+  Shape lineStyleMark;  // marks the current row
   // ---- Fill style pop-up ----
   PictureBox fillStylePopup;
   Control fillStylePopupFrame{ControlKind::Frame};
-  std::array<std::unique_ptr<PictureBox>, 8> fillStyleCells;   // cells
-  std::array<std::unique_ptr<Shape>, 8> fillStyleCellSamples;  // their samples
-  Shape fillStyleMark;                                         // marks the current cell
+  std::array<std::unique_ptr<PictureBox>, kFillStyleCount> fillStyleCells;   // cells
+  std::array<std::unique_ptr<Shape>, kFillStyleCount> fillStyleCellSamples;  // their samples
+  Shape fillStyleMark;  // marks the current cell
   std::array<std::unique_ptr<PictureBox>, 6>
       styleButtonPictures;  // plain and highlighted button pictures
 
@@ -423,9 +436,9 @@ class PaintWindow {
   void ShowButtonPicture(PictureBox& target,
                          int32_t Index);  // styleButtonPictures(Index), if it differs
 
-  // ======== Clip-art library (library/) ========
+  // ======== Clip-art library ========
 
-  // ---- Brush album (library/brush_album.cpp) ----
+  // ---- Brush album (app/brush_album_panel.cpp) ----
   PictureBox brushAlbum;  // shown with the brush tool, over the colour panel's lower part
   Control brushAlbumFrame{ControlKind::Frame};
   std::array<std::unique_ptr<PictureBox>, 8> brushCells;   // album cells
@@ -453,7 +466,7 @@ class PaintWindow {
   ListControl stickerNames{ControlKind::ListBox};
   ListControl sceneNames{ControlKind::ListBox};
 
-  // ---- Library folders (library/library_folders.cpp) ----
+  // ---- Library folders (app/library_lists.cpp; the listing in library/) ----
   ListControl stickerFolders{ControlKind::ListBox};  // parent folder of each stickerNames entry
   ListControl sceneFolders{ControlKind::ListBox};    // the same for sceneNames
   void LoadingBackgroundAndStamp();
@@ -462,7 +475,7 @@ class PaintWindow {
   std::string LibraryEntryFolder(const ListControl& address, int32_t j,
                                  const std::string& display) const;
 
-  // ---- Catalogue (library/catalogue.cpp) ----
+  // ---- Catalogue (app/sticker_categories.cpp) ----
   void LoadingStickerNames();
   void LoadingBackgroundNames();
   void OnCategoryChosen();
@@ -471,14 +484,14 @@ class PaintWindow {
   void ResizeStrip(int32_t n);  // stickerCells and stickerImages grow or shrink to n cells
   void RecomputeStripLength();
 
-  // ---- Sticker strip (library/sticker_strip.cpp) ----
+  // ---- Sticker strip (app/sticker_strip.cpp) ----
   PictureBox zoomStampShadow;  // the stamp's shadow in the magnified view
   void OnStickerChosen(int32_t Index);
   void OnStickerScroll();
   void OnStickerStripClick();
   void OnStickerStripHover();
 
-  // ======== Help (help/) ========
+  // ======== Help (app/help_panel.cpp; the help file in help/) ========
   PictureBox helpPanel;                          // the help panel
   PictureBox helpTitleBar;                       // its title bar
   Shape helpFrame;                               // its frame
@@ -496,7 +509,7 @@ class PaintWindow {
   void OnHelpCloseMark();
   std::string HelpFilePath();
 
-  // ======== Output (output/) ========
+  // ======== Output (app/print_command.cpp, app/desktop_background.cpp) ========
   Control setBackgroundButton{ControlKind::CommandButton};  // hidden "Set as Background"
   CommonDialog printDialog;
   void OnPrint();

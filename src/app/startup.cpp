@@ -97,7 +97,7 @@ void PaintWindow::OnLoad() {
 
     OnBrushChosen(brushIndex);
     statusBar.Panels[0].Width = statusBar.Width / 4;
-    UpdateStatusBar(0, 0, 0, 0, false);
+    UpdateStatusBar(StatusHint::Tool);
     SetToolCursor();
     widthFrame.Caption = "Draw Width (" + std::to_string(canvas.Image.DrawWidth) + ")";
     OnFillStyleChosen(0);

@@ -24,30 +24,33 @@ const char* PaintWindow::ToolHint() {
   return row.steps().Hint(Tools(), row);
 }
 
-void PaintWindow::UpdateStatusBar(int32_t hint, float X, float Y, int16_t percent,
-                                  bool clearPosition) {
+void PaintWindow::ClearStatusBar() {
+  for (auto& panel : statusBar.Panels) panel.Text.clear();
+}
+
+void PaintWindow::UpdateStatusBar(StatusHint hint, float X, float Y, int16_t percent) {
   Guarded([&] {
     auto& p = statusBar.Panels;
-    if (clearPosition) {
-      p[0].Text.clear();
-      p[1].Text.clear();
-      p[2].Text.clear();
-      return;
-    }
     switch (hint) {
-      case 0: p[0].Text = ToolHint(); break;
-      case 1:
+      case StatusHint::Tool: p[0].Text = ToolHint(); break;
+      case StatusHint::Swatch:
         p[0].Text = "Click to set the foreground color; Right-click to set the background color";
         break;
-      case 2: p[0].Text = "Double-click to set the foreground color with custom color"; break;
-      case 3: p[0].Text = "Double-click to set the background color with custom color"; break;
-      case 4: p[0].Text = "Filtering... (" + std::to_string(percent) + "% complete)"; break;
-      case 5:
+      case StatusHint::ForegroundBox:
+        p[0].Text = "Double-click to set the foreground color with custom color";
+        break;
+      case StatusHint::FillBox:
+        p[0].Text = "Double-click to set the background color with custom color";
+        break;
+      case StatusHint::Filtering:
+        p[0].Text = "Filtering... (" + std::to_string(percent) + "% complete)";
+        break;
+      case StatusHint::ReadingColours:
         p[0].Text = "Retrieving color information... (" + std::to_string(percent) + "% complete)";
         break;
       default: p[0].Text.clear(); break;
     }
-    if (hint != 0) {
+    if (hint != StatusHint::Tool) {
       p[1].Text.clear();
       p[2].Text.clear();
       return;

@@ -58,7 +58,7 @@ void PaintWindow::OnToolChosen(int32_t Index) {
     if (zoomView.Visible) zoomSelection.Visible = false;
   }
 
-  UpdateStatusBar(0, 0, 0, 0, false);
+  UpdateStatusBar(StatusHint::Tool);
   SetToolCursor();
   if (canvas.Visible) platform_.SetFocus(canvas);
 }

@@ -1,8 +1,15 @@
 #pragma once
 // Pixel work of the effects, free of the window: resampling and rotation over surfaces.
+#include <array>
+#include <cstdint>
+
 #include "surface/surface.h"
 
 namespace pimbly {
+
+// The Effect menu's choices: Resize by these percentages, Rotate by multiples of the step.
+constexpr std::array<int32_t, 7> kResizePercents = {25, 50, 75, 125, 150, 175, 200};
+constexpr int32_t kRotateStepDegrees = 45, kRotateSteps = 7;
 
 // Fills the whole of `dst` (already sized) with `src` scaled to it. Each axis that shrinks
 // averages the source pixels a target pixel covers, so thin lines fade instead of vanishing;

@@ -1,12 +1,6 @@
-// The Filter menu's driver and frame: the target (the floating selection, or the canvas with
-// one undo step), the working rectangle, the colour snapshot, and the progress in the status
-// bar between columns.
-#include <algorithm>
-#include <cstdint>
+#include "filters/filter_engine.h"
 
-#include "app/paint_window.h"
-#include "filters/filter_passes.h"
-#include "filters/filter_table.h"
+#include <algorithm>
 
 namespace pimbly {
 
@@ -28,100 +22,40 @@ int16_t Percentage(int32_t column, int32_t X2) {
 
 }  // namespace
 
-void PaintWindow::OnFilterEntry(int32_t filter) {
-  const FilterRow* row = FindFilterRow(filter);
-  if (row == nullptr) return;
-  if (row->pass.run == nullptr) {
-    OnInvertColours();
-    return;
+void ReadColours(const Surface& picture, ColorArray& colors, const FilterRect& rect, bool whole,
+                 FilterProgress* progress) {
+  colors.Dimension(rect, whole);
+  const int32_t group = ColumnGroup(rect.y1, rect.Y2);
+  for (int32_t xa = rect.x1; xa <= rect.X2;) {
+    const int32_t xb = std::min(rect.X2, xa + (group - 1));
+    colors.ReadColumns(picture, xa, xb);
+    for (int32_t x = xa; x <= xb && progress; ++x) progress->ReadingColours(Percentage(x, rect.X2));
+    if (xb == rect.X2) break;
+    xa = xb + 1;
   }
-  DoFilter(filter);
-  if (!row->repaintsZoom) return;
-  if (filter == kFilterEmboss) platform_.Refresh(canvas);
-  RedrawZoom();
+  colors.filled = true;
 }
 
-void PaintWindow::DoFilter(int32_t filter) {
-  Guarded([&] {
-    PictureBox& target = EffectTarget();
-    if (filter == kFilterReplaceColors) {
-      replacedColour = style.foreground;
-      replacementColour = style.fill;
-    }
-    int32_t x1 = -1, y1 = -1, X2 = -1, Y2 = -1;
-    ApplyFilter(filter, target, x1, y1, X2, Y2);
-    // Also after a failure in the pass: the pixels written so far make one undo step.
-    FinishEffect();
-  });
-}
-
-void PaintWindow::ApplyFilter(int32_t filter, PictureBox& pic, int32_t& x1, int32_t& y1,
-                              int32_t& X2, int32_t& Y2) {
-  Surface& s = pic.Image;
-  const int32_t drawMode = s.DrawMode;
-  Guarded([&] {
-    if (x1 == -1 && y1 == -1 && X2 == -1 && Y2 == -1) {
-      x1 = 0;
-      y1 = 0;
-      X2 = s.Width();
-      Y2 = s.Height();
-    }
-    const bool small = static_cast<int64_t>(X2 - x1) * (Y2 - y1) < 256;
-    s.DrawMode = kCopyPen;
-    const FilterRow* row = FindFilterRow(filter);
-    if (row == nullptr || row->pass.run == nullptr) return;
-    const FilterPass& pass = row->pass;
-
-    ColorArray colors;
-    if (pass.colors != ColorsNeeded::None) {
-      int32_t a = x1, b = y1, c = X2, d = Y2;
-      GetColorArray(s, colors, a, b, c, d, pass.colors == ColorsNeeded::Whole, !small);
-      if (!colors.filled) return;  // already reported
-    }
-    const PassInput in{s,   {x1, y1, X2, Y2}, small, &colors, replacedColour, replacementColour,
-                       &rng};
-    const int32_t first = x1 + pass.firstOffset, last = X2 - pass.lastOffset;
-    const int32_t group = ColumnGroup(y1, Y2);
-    for (int32_t xa = first; xa <= last;) {
-      const int32_t xb = std::min(last, xa + (group - 1));
-      pass.run(in, xa, xb);
-      for (int32_t x = xa; x <= xb; ++x) {
-        if (small) continue;
-        platform_.Refresh(pic);
-        UpdateStatusBar(4, 0, 0, Percentage(x + pass.progressOffset, X2), false);
-      }
-      if (xb == last) break;
-      xa = xb + 1;
-    }
-  });
-  s.DrawMode = drawMode;
-  platform_.Refresh(pic);
-}
-
-void PaintWindow::GetColorArray(const Surface& pic, ColorArray& colors, int32_t& x1, int32_t& y1,
-                                int32_t& X2, int32_t& Y2, bool wholeColour, bool showProgress) {
-  Guarded([&] {
-    if (x1 == -1 || y1 == -1 || X2 == -1 || Y2 == -1) {
-      x1 = 0;
-      y1 = 0;
-      X2 = pic.Width();
-      Y2 = pic.Height();
-    }
-    colors.Dimension({x1, y1, X2, Y2}, wholeColour);
-    const int32_t group = ColumnGroup(y1, Y2);
-    for (int32_t xa = x1; xa <= X2;) {
-      const int32_t xb = std::min(X2, xa + (group - 1));
-      colors.ReadColumns(pic, xa, xb);
-      for (int32_t x = xa; x <= xb && showProgress; ++x) {
-        UpdateStatusBar(5, 0, 0, Percentage(x, X2), false);
-        // Nothing else repaints while the colours are read: the status bar shows itself.
-        platform_.Refresh(statusBar);
-      }
-      if (xb == X2) break;
-      xa = xb + 1;
-    }
-    colors.filled = true;
-  });
+void RunFilterPass(const FilterPass& pass, Surface& picture, const FilterRect& rect,
+                   const FilterInputs& inputs, FilterProgress& progress) {
+  const bool small =
+      static_cast<int64_t>(rect.X2 - rect.x1) * (rect.Y2 - rect.y1) < kSmallFilterArea;
+  ColorArray colors;
+  if (pass.colors != ColorsNeeded::None)
+    ReadColours(picture, colors, rect, pass.colors == ColorsNeeded::Whole,
+                small ? nullptr : &progress);
+  const PassInput in{picture,      rect, small, &colors, inputs.replaced, inputs.replaceWith,
+                     inputs.random};
+  const int32_t first = rect.x1 + pass.firstOffset, last = rect.X2 - pass.lastOffset;
+  const int32_t group = ColumnGroup(rect.y1, rect.Y2);
+  for (int32_t xa = first; xa <= last;) {
+    const int32_t xb = std::min(last, xa + (group - 1));
+    pass.run(in, xa, xb);
+    for (int32_t x = xa; x <= xb && !small; ++x)
+      progress.Filtering(Percentage(x + pass.progressOffset, rect.X2));
+    if (xb == last) break;
+    xa = xb + 1;
+  }
 }
 
 }  // namespace pimbly

@@ -7,16 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/paint_window.h"
-
 namespace pimbly {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr Color kIndicatorRed = 0x0000FF;
-constexpr Color kIndicatorGreen = 0x00FF00;
 
 // Alphabetical as a child reads it: letter case does not separate "apple" from "Zoo".
 bool ByName(const std::string& a, const std::string& b) {
@@ -59,54 +54,6 @@ std::vector<std::string> ListedFiles(const std::string& folder) {
 std::vector<std::string> Subfolders(const std::string& parent) {
   return List(parent,
               [](const fs::directory_entry& e, std::error_code& ec) { return e.is_directory(ec); });
-}
-
-bool PaintWindow::FolderExists(const std::string& SFullPath) {
-  std::error_code ec;
-  return fs::is_directory(SFullPath, ec) && !ec;
-}
-
-void PaintWindow::LoadingBackgroundAndStamp() {
-  std::string base;
-  for (const std::string& candidate : platform_.LibraryBases()) {
-    if (FolderExists(candidate + "Zorvane/")) {
-      base = candidate;
-      break;
-    }
-  }
-  if (base.empty()) {
-    libraryIndicator.BackColor = kIndicatorRed;
-    return;
-  }
-  libraryIndicator.BackColor = kIndicatorGreen;
-
-  struct Kind {
-    const char* parent;
-    const char* suffix;
-    ListControl& display;
-    ListControl& address;
-  };
-  const Kind kinds[] = {
-      {"Zorvane/Source/Backgrounds/", "-Background", sceneNames, sceneFolders},
-      {"Zorvane/Source/Stickers/", "-Sticker", stickerNames, stickerFolders},
-      {"Zorvane/Source/Stamps/", "-Stamp", stickerNames, stickerFolders},
-  };
-  for (const Kind& kind : kinds) {
-    const std::string parent = base + kind.parent;
-    if (!FolderExists(parent)) continue;
-    for (const std::string& name : Subfolders(parent)) {
-      if (ListedFiles(parent + name).empty()) continue;
-      kind.display.AddItem(name + kind.suffix);
-      kind.address.AddItem(parent);
-    }
-  }
-}
-
-std::string PaintWindow::LibraryEntryFolder(const ListControl& address, int32_t j,
-                                            const std::string& display) const {
-  if (j < 0 || j >= static_cast<int32_t>(address.List.size())) return {};
-  const size_t dash = display.rfind('-');
-  return address.List[j] + display.substr(0, dash == std::string::npos ? display.size() : dash);
 }
 
 }  // namespace pimbly

@@ -1,7 +1,6 @@
-// File > Print: the whole picture on one page, placed by the page's orientation.
+// Where a printed picture goes on the page, and the platform's refusal when it has no printer.
 #include <stdexcept>
 
-#include "app/paint_window.h"
 #include "output/output.h"
 
 namespace pimbly {
@@ -36,20 +35,5 @@ PrintJob PlaceOnPage(int32_t orientation, int32_t pictureWidth, int32_t pictureH
 }
 
 }  // namespace output
-
-void PaintWindow::OnPrint() {
-  Guarded(
-      [this] {
-        double pageBottom = 0;
-        if (!platform_.ShowPrinter(printDialog, pageBottom)) return;
-        const Surface picture = PictureAsShown();
-        PrintJob job = output::PlaceOnPage(printDialog.Orientation, picture.Width(),
-                                           picture.Height(), pageBottom);
-        job.copies = printDialog.Copies;
-        if (job.width > 0 && job.height > 0) job.picture = &picture;
-        platform_.PrintPage(job);
-      },
-      2);
-}
 
 }  // namespace pimbly

@@ -11,6 +11,23 @@ namespace pimbly {
 
 constexpr int32_t kMinDrawWidth = 1, kMaxDrawWidth = 10;
 
+// The six line styles (the surface's codes 0 to 5) and the eight fill styles (codes 0 to 7):
+// the Format menu's captions and the pop-ups' tooltips.
+constexpr int32_t kLineStyleCount = 6, kFillStyleCount = 8;
+struct LineStyleName {
+  const char* caption;  // the Border Style menu's entry
+  const char* tooltip;  // the line style pop-up's row
+};
+constexpr LineStyleName kLineStyleNames[kLineStyleCount] = {{"&Solid", "Solid"},
+                                                            {"&Dash", "Dash"},
+                                                            {"D&ot", "Dot"},
+                                                            {"D&ashDot", "Dash-Dot"},
+                                                            {"Da&shDotDot", "Dash-Dot-Dot"},
+                                                            {"&Transparent", "None"}};
+constexpr const char* kFillStyleCaptions[kFillStyleCount] = {
+    "&Solid",           "&Transparent", "&Horizontal Line", "&Vertical Line", "&Downward Diagonal",
+    "&Upward Diagonal", "&Cross",       "Diagona&l Cross"};
+
 struct DrawingStyle {
   Color foreground = kBlack;
   Color fill = kWhite;

@@ -11,6 +11,10 @@ inline int64_t RoundEven(double v) { return static_cast<int64_t>(std::nearbyint(
 inline int32_t CLng(double v) { return static_cast<int32_t>(RoundEven(v)); }
 inline int16_t CInt(double v) { return static_cast<int16_t>(RoundEven(v)); }
 
+// Pi as every angle of the program has always been converted with: fourteen digits, so a
+// rotation or an arrow's barbs keep their pixels.
+constexpr double kPi = 3.14159265358979;
+
 // Integer part: the floor, also for negative numbers (Int(-2.5) = -3).
 inline double Int(double v) { return std::floor(v); }
 

@@ -17,7 +17,6 @@ namespace pimbly {
 namespace {
 
 constexpr int32_t kCornerSize = 10;
-constexpr double kPi = 3.14159265358979;
 
 // The ellipse inscribed in the rectangle of the two points, as centre, longer semi-axis and
 // aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has

@@ -247,7 +247,7 @@ TEST(Filters, ReplaceColorsChangesOnlyExactMatches) {
   s.canvas().SetPixel(11, 10, Rgb(1, 0, 0));
   s.f().style.foreground = kBlack;
   s.f().style.fill = Rgb(255, 0, 0);
-  s.f().replaceColoursEntry.Action();
+  s.f().filterEntries[kFilterReplaceColors].Action();
   EXPECT_EQ(s.f().replacedColour, kBlack);
   EXPECT_EQ(s.f().replacementColour, Rgb(255, 0, 0));
   EXPECT_EQ(testing::PixelsOf(s.canvas(), Rgb(255, 0, 0)).size(), 16u);
@@ -380,7 +380,7 @@ TEST(Filters, GrayscaleRepaintsTheMagnifiedView) {
   s.f().OnCanvasPress(kLeftButton, 0, 10, 10);
   s.f().OnCanvasRelease(kLeftButton, 0, 10, 10);
   ASSERT_TRUE(s.f().zoomView.Visible);
-  s.f().greyscaleEntry.Action();
+  s.f().filterEntries[kFilterGreyscale].Action();
   const Surface& view = s.f().zoomView.Image;
   EXPECT_EQ(view.Point(view.Width() / 2, view.Height() / 2), Grey(56));
 }

@@ -171,7 +171,7 @@ TEST(ColourLabels, HoveringShowsTheirHintsAndEmptiesTheOtherPanels) {
   };
   for (const Case& c : cases) {
     Started s;
-    s.f().UpdateStatusBar(0, 15, 200, 0, false);
+    s.f().UpdateStatusBar(StatusHint::Tool, 15, 200);
     s.f().statusBar.Panels[2].Text = "stale";
     c.hover(s.f());
     EXPECT_EQ(s.f().statusBar.Panels[0].Text, c.hint) << c.what;

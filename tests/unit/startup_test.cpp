@@ -284,25 +284,25 @@ TEST(StatusBar, ShowsThePencilHintAndOriginAfterStartUp) {
   EXPECT_EQ(s.f().statusBar.Panels[2].Text, "");
 }
 
-// Codes 1 to 3, the colour panel's hover hints, are checked with the palette.
+// The colour panel's hover hints are checked with the palette.
 TEST(StatusBar, HintsByCode) {
   struct Case {
-    int32_t info;
+    StatusHint info;
     int16_t percent;
     const char* hint;
   } cases[] = {
-      {4, 40, "Filtering... (40% complete)"},
-      {5, 7, "Retrieving color information... (7% complete)"},
-      {7, 0, ""},
+      {StatusHint::Filtering, 40, "Filtering... (40% complete)"},
+      {StatusHint::ReadingColours, 7, "Retrieving color information... (7% complete)"},
+      {static_cast<StatusHint>(7), 0, ""},  // an unknown hint shows nothing
   };
   for (const Case& c : cases) {
     Started s;
-    s.f().UpdateStatusBar(0, 15, 200, 0, false);
+    s.f().UpdateStatusBar(StatusHint::Tool, 15, 200);
     s.f().statusBar.Panels[2].Text = "stale";
-    s.f().UpdateStatusBar(c.info, 0, 0, c.percent, false);
+    s.f().UpdateStatusBar(c.info, 0, 0, c.percent);
     EXPECT_EQ(s.f().statusBar.Panels[0].Text, c.hint);
-    EXPECT_EQ(s.f().statusBar.Panels[1].Text, "") << c.info;
-    EXPECT_EQ(s.f().statusBar.Panels[2].Text, "") << c.info;
+    EXPECT_EQ(s.f().statusBar.Panels[1].Text, "") << static_cast<int>(c.info);
+    EXPECT_EQ(s.f().statusBar.Panels[2].Text, "") << static_cast<int>(c.info);
   }
 }
 
@@ -310,22 +310,22 @@ TEST(StatusBar, ADraggedShapeShowsItsSizeAndKeepsThePosition) {
   Started s;
   PaintWindow& f = s.f();
   f.toolIndex = ToolIndex(ToolId::Rectangle);
-  f.UpdateStatusBar(0, 10, 10, 0, false);
+  f.UpdateStatusBar(StatusHint::Tool, 10, 10);
   f.gesture.drawing = true;
   f.gesture.startX = 10;
   f.gesture.startY = 10;
   f.gesture.endX = 50;
   f.gesture.endY = 30;
-  f.UpdateStatusBar(0, 50, 30, 0, false);
+  f.UpdateStatusBar(StatusHint::Tool, 50, 30);
   EXPECT_EQ(f.statusBar.Panels[2].Text, "40x20");
   EXPECT_EQ(f.statusBar.Panels[1].Text, "10,10");
   f.gesture.endX = -110;
   f.gesture.endY = -25;
-  f.UpdateStatusBar(0, -110, -25, 0, false);
+  f.UpdateStatusBar(StatusHint::Tool, -110, -25);
   EXPECT_EQ(f.statusBar.Panels[2].Text, "-120x-35");
   // The pencil shows the position, fractions with their decimals.
   f.toolIndex = ToolIndex(ToolId::Pencil);
-  f.UpdateStatusBar(0, 12.5f, 200, 0, false);
+  f.UpdateStatusBar(StatusHint::Tool, 12.5f, 200);
   EXPECT_EQ(f.statusBar.Panels[1].Text, "12.5,200");
   EXPECT_EQ(f.statusBar.Panels[2].Text, "");
 }
@@ -335,7 +335,7 @@ TEST(StatusBar, MenuTitlesEmptyEveryPanel) {
   PaintWindow& f = s.f();
   f.OnFileMenuOpened();
   for (const auto& p : f.statusBar.Panels) EXPECT_EQ(p.Text, "");
-  f.UpdateStatusBar(0, 3, 4, 0, false);
+  f.UpdateStatusBar(StatusHint::Tool, 3, 4);
   EXPECT_EQ(f.statusBar.Panels[0].Text, "Draws using a pencil with the selected dot size");
   EXPECT_EQ(f.statusBar.Panels[1].Text, "3,4");
 }

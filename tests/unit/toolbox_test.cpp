@@ -164,13 +164,13 @@ TEST(Toolbox, EachToolShowsTheHintForWhatItIsDoing) {
     // Only the tool's own kind of work in progress changes its hint.
     for (BusyWhen state : kBusyStates) {
       SetBusy(f, state, true);
-      f.UpdateStatusBar(0, 0, 0, 0, false);
+      f.UpdateStatusBar(StatusHint::Tool);
       const char* expected = c.busy && state == c.when ? c.busy : c.idle;
       EXPECT_EQ(f.statusBar.Panels[0].Text, expected)
           << c.name << ", state " << static_cast<int>(state);
       SetBusy(f, state, false);
     }
-    f.UpdateStatusBar(0, 0, 0, 0, false);
+    f.UpdateStatusBar(StatusHint::Tool);
     EXPECT_EQ(f.statusBar.Panels[0].Text, c.idle) << c.name << ", done";
   }
 }
@@ -181,13 +181,13 @@ TEST(Toolbox, ADragShowsItsSizeWithTheSelectionAndShapeToolsOnly) {
   for (const ToolCase& c : kTools) {
     if (!IsTool(c)) continue;
     f.toolIndex = ToolIndex(c.id);
-    f.UpdateStatusBar(0, 10, 10, 0, false);
+    f.UpdateStatusBar(StatusHint::Tool, 10, 10);
     f.gesture.drawing = true;
     f.gesture.startX = 10;
     f.gesture.startY = 10;
     f.gesture.endX = 50;
     f.gesture.endY = 30;
-    f.UpdateStatusBar(0, 50, 30, 0, false);
+    f.UpdateStatusBar(StatusHint::Tool, 50, 30);
     EXPECT_EQ(f.statusBar.Panels[1].Text, c.dragSize ? "10,10" : "50,30") << c.name;
     EXPECT_EQ(f.statusBar.Panels[2].Text, c.dragSize ? "40x20" : "") << c.name;
     f.gesture.drawing = false;
@@ -202,7 +202,7 @@ TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
   f.selectionInPlace = true;
   for (bool dragging : {false, true}) {
     f.gesture.drawing = dragging;
-    f.UpdateStatusBar(0, 0, 0, 0, false);
+    f.UpdateStatusBar(StatusHint::Tool);
     EXPECT_EQ(f.statusBar.Panels[0].Text,
               "Press and hold down CTRL before moving the selection to copy it")
         << dragging;

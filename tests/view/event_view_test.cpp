@@ -184,7 +184,7 @@ TEST_F(EventView, OpeningAMenuRunsItsTitleHandler) {
                         {&PaintWindow::formatMenu, false}, {&PaintWindow::effectMenu, true},
                         {&PaintWindow::filterMenu, true},  {&PaintWindow::helpMenu, true}};
   for (const auto& c : cases) {
-    form->UpdateStatusBar(0, 0, 0, 0, false);
+    form->UpdateStatusBar(StatusHint::Tool);
     window->Sync();
     QMenu* menu = window->ActionFor(form.get()->*c.menu)->menu();
     menu->popup(window->mapToGlobal(QPoint(0, 0)));

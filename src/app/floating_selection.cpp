@@ -131,7 +131,7 @@ void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float
       gesture.startX = CLng(X);
       gesture.startY = CLng(Y);
     }
-    UpdateStatusBar(0, 0, 0, 0, false);
+    UpdateStatusBar(StatusHint::Tool);
   });
 }
 

@@ -14,8 +14,6 @@ namespace {
 constexpr int32_t kFlipHorizontal = 0, kFlipVertical = 1, kResize = 2, kRotate = 3, kInvert = 4;
 // A picture may not grow past this many twips on a side (3333 pixels at 15 twips a pixel).
 constexpr double kLargestSideTwips = 50000;
-constexpr float kResizeFactors[7] = {0.25f, 0.5f, 0.75f, 1.25f, 1.5f, 1.75f, 2.0f};
-constexpr double kPi = 3.14159265358979;
 
 }  // namespace
 
@@ -46,8 +44,7 @@ void PaintWindow::FinishEffect() {
 }
 
 void PaintWindow::DoEffect(int32_t effect, float amount, float angle) {
-  Guarded([&] {
-    PictureBox* target = &EffectTarget();
+  WorkOnTarget([&](PictureBox& target) {
     if (effect == kResize) {
       resizeWidth = resizeHeightEntry.Checked ? 1.0f : amount;
       resizeHeight = resizeWidthEntry.Checked ? 1.0f : amount;
@@ -56,13 +53,12 @@ void PaintWindow::DoEffect(int32_t effect, float amount, float angle) {
     // Too large a result is refused without a word; the undo step is recorded all the same.
     const bool tooLarge =
         effect == kResize &&
-        (target->Image.Width() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips ||
-         target->Image.Height() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips);
+        (target.Image.Width() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips ||
+         target.Image.Height() * static_cast<double>(kTwipsPerPixel) * amount > kLargestSideTwips);
     if (!tooLarge) {
       effectAngle = CLng(angle);
-      ApplyEffect(effect, *target, effectScratch);
+      ApplyEffect(effect, target, effectScratch);
     }
-    FinishEffect();
   });
 }
 
@@ -138,8 +134,9 @@ void PaintWindow::RotatePicture(PictureBox& source, PictureBox& target, float& a
 // ---- The menus ----
 
 void PaintWindow::OnResizeBy(int32_t Index) {
-  if (Index < 0 || Index >= static_cast<int32_t>(std::size(kResizeFactors))) return;
-  DoEffect(kResize, kResizeFactors[Index], 0);
+  if (Index < 0 || Index >= static_cast<int32_t>(kResizePercents.size())) return;
+  // Every factor is exact in single precision: a quarter, a half and their sums.
+  DoEffect(kResize, static_cast<float>(kResizePercents[Index]) / 100.0f, 0);
 }
 
 void PaintWindow::OnResizeMode(MenuItem& chosen) {
@@ -152,7 +149,7 @@ void PaintWindow::OnFlipVertical() { DoEffect(kFlipVertical, 0, 0); }
 
 void PaintWindow::OnRotateBy(int32_t Index) {
   if (Index < 0 || Index >= static_cast<int32_t>(rotateByEntries.size())) return;
-  const int32_t angle = 45 * (Index + 1);
+  const int32_t angle = kRotateStepDegrees * (Index + 1);
   if (angle == 180) {
     // Half a turn is both flips: two effects, two undo steps.
     DoEffect(kFlipHorizontal, 0, 0);

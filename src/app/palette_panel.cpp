@@ -61,8 +61,8 @@ void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, f
   }
 }
 
-void PaintWindow::OnSwatchHover(int32_t) { UpdateStatusBar(1, 0, 0, 0, false); }
-void PaintWindow::OnForegroundBoxHover() { UpdateStatusBar(2, 0, 0, 0, false); }
-void PaintWindow::OnFillBoxHover() { UpdateStatusBar(3, 0, 0, 0, false); }
+void PaintWindow::OnSwatchHover(int32_t) { UpdateStatusBar(StatusHint::Swatch); }
+void PaintWindow::OnForegroundBoxHover() { UpdateStatusBar(StatusHint::ForegroundBox); }
+void PaintWindow::OnFillBoxHover() { UpdateStatusBar(StatusHint::FillBox); }
 
 }  // namespace pimbly
