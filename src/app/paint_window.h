@@ -153,7 +153,7 @@ class PaintWindow {
   void OnRedo();
   void ShowCurrentStep();  // the canvas takes the picture and size of the history's current step
 
-  // ---- File commands (document/file_commands.cpp) ----
+  // ---- File commands (app/file_menu.cpp) ----
   CommonDialog openDialog, saveDialog;
   void UpdateCaption();
   void OnNew();
@@ -165,7 +165,7 @@ class PaintWindow {
   void OpenNamedFile(const std::string& path);
   void LoadIntoCanvas(const std::string& path);
 
-  // ---- Viewport (document/viewport.cpp) ----
+  // ---- Viewport (app/canvas_viewport.cpp) ----
   ScrollBar canvasHScroll{ControlKind::HScrollBar};
   ScrollBar canvasVScroll{ControlKind::VScrollBar};
   std::array<std::unique_ptr<PictureBox>, 3> resizeHandles;  // right, bottom, corner handles
