@@ -344,11 +344,6 @@ void PaintWindow::BuildDesign() {
   Place(sceneNames, "sceneNames", &catalogueHolder, 0, 0, 0, 0);
 
   // Companions of the canvas that never show.
-  undoSlots.push_back(std::make_unique<UndoSlot>());
-  PlacePicture(*undoSlots[0], "undoSlots", nullptr, 0, 0, 0, 0, 0);
-  undoSlots[0]->Visible = false;
-  undoSlots[0]->AutoSize = true;
-  undoSlots[0]->Image.BackColor = kWhite;
   Place(clipboard, "clipboard", nullptr, 0, 0, 0, 0);
   clipboard.Visible = false;
   clipboard.AutoSize = true;

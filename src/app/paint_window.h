@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/controls.h"
-#include "document/snapshot.h"
+#include "document/document.h"
 #include "effects/transform.h"
 #include "filters/filter_table.h"
 #include "platform/platform.h"
@@ -27,19 +27,11 @@
 
 namespace pimbly {
 
-constexpr const char* kAppTitle = "Pimbly Paint";
-
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 // A pointer position in single precision.
 struct PointF {
   float X = 0, Y = 0;
-};
-
-// An undo slot: a snapshot of the canvas and the canvas's outer size in twips.
-struct UndoSlot : PictureBox {
-  Snapshot Picture;
-  int32_t CanvasWidth = 0, CanvasHeight = 0;
 };
 
 // What the status bar's hint panel says: the tool's hint (with the pointer position or the
@@ -157,31 +149,20 @@ class PaintWindow {
 
   // ======== Document and canvas ========
 
-  // ---- Document (document/document.cpp) ----
+  // ---- Document and its history (app/edit_history.cpp) ----
   PictureBox canvas;  // the canvas
-  std::string currentFile;
-  bool modified = false;
+  Document document;  // the canvas's file name, unsaved changes and undo steps
   int32_t defaultCanvasWidth = 0, defaultCanvasHeight = 0;
   int32_t drawingAreaWidth = 0, drawingAreaHeight = 0;
-  void UpdateCaption();
-
-  // ---- History (document/history.cpp) ----
-  std::vector<std::unique_ptr<UndoSlot>> undoSlots;  // undo slots 0..10
-  int16_t currentSlot = 0, lastSlot = 0, firstSlot = 0;
-  // The slot whose picture the canvas holds, valid while the canvas's change count is still
-  // the one recorded: Undo and Redo then copy only the tiles that differ.
-  int16_t shownSlot = -1;
-  uint64_t shownSlotChanges = 0;
   void RecordUndoStep();
   void ResetHistory();
   void OnUndo();
   void OnRedo();
-  void StoreCanvasInSlot(int32_t slot, const Snapshot* previous);
-  void ShowCurrentSlot();            // the canvas takes the picture and size of slot currentSlot
-  size_t HistoryPixelCount() const;  // pixels the history really holds, shared tiles once
+  void ShowCurrentStep();  // the canvas takes the picture and size of the history's current step
 
-  // ---- File commands (document/file_commands.cpp) ----
+  // ---- File commands (app/file_menu.cpp) ----
   CommonDialog openDialog, saveDialog;
+  void UpdateCaption();
   void OnNew();
   void OnOpen();
   void OnSave();
@@ -191,7 +172,7 @@ class PaintWindow {
   void OpenNamedFile(const std::string& path);
   void LoadIntoCanvas(const std::string& path);
 
-  // ---- Viewport (document/viewport.cpp) ----
+  // ---- Viewport (app/canvas_viewport.cpp) ----
   ScrollBar canvasHScroll{ControlKind::HScrollBar};
   ScrollBar canvasVScroll{ControlKind::VScrollBar};
   std::array<std::unique_ptr<PictureBox>, 3> resizeHandles;  // right, bottom, corner handles

@@ -79,7 +79,7 @@ void PaintWindow::OnLoad() {
     canvas.Left = toolbox.Width;
     canvas.Top = toolbarStrip.Height;
 
-    StoreCanvasInSlot(0, nullptr);
+    document.history.Reset(canvas.Image, {canvas.Width, canvas.Height});
     PlaceResizeHandles();
 
     drawingAreaWidth = defaultCanvasWidth;
@@ -119,13 +119,13 @@ void PaintWindow::OnResize() {
 
 void PaintWindow::OnClose(bool& Cancel) {
   Guarded([&] {
-    if (!modified) return;
+    if (!document.modified) return;
     switch (platform_.MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                  kAppTitle)) {
-      case MsgAnswer::No: modified = false; break;
+      case MsgAnswer::No: document.modified = false; break;
       case MsgAnswer::Yes:
         OnSave();
-        Cancel = modified;
+        Cancel = document.modified;
         break;
       default: Cancel = true; break;
     }

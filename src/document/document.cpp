@@ -1,14 +1,9 @@
-// The document: the canvas's picture, where it came from and whether it has unsaved changes.
-#include "app/paint_window.h"
-#include "surface/numbers.h"
+#include "document/document.h"
 
 namespace pimbly {
 
-void PaintWindow::UpdateCaption() {
-  Guarded([this] {
-    Caption = currentFile.empty() ? std::string("Untitled - ") + kAppTitle
-                                  : currentFile + " - " + kAppTitle;
-  });
+std::string Document::Caption() const {
+  return fileName.empty() ? std::string("Untitled - ") + kAppTitle : fileName + " - " + kAppTitle;
 }
 
 }  // namespace pimbly

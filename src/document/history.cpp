@@ -1,110 +1,67 @@
-// Undo and redo: a ring of eleven snapshots of the canvas. Every completed change pushes one.
-#include <unordered_set>
+#include "document/history.h"
 
-#include "app/paint_window.h"
+#include <unordered_set>
 
 namespace pimbly {
 
 namespace {
-int16_t Next(int16_t s) { return s >= 10 ? 0 : s + 1; }
-int16_t Previous(int16_t s) { return s <= 0 ? 10 : s - 1; }
+int32_t Next(int32_t s) { return s >= History::kSlots - 1 ? 0 : s + 1; }
+int32_t Previous(int32_t s) { return s <= 0 ? History::kSlots - 1 : s - 1; }
 }  // namespace
 
-void PaintWindow::StoreCanvasInSlot(int32_t slot, const Snapshot* previous) {
-  UndoSlot& s = *undoSlots[slot];
-  s.Picture = Snapshot::Capture(canvas.Image, previous);
-  s.CanvasWidth = canvas.Width;
-  s.CanvasHeight = canvas.Height;
-  s.HasPicture = true;
-  shownSlot = static_cast<int16_t>(slot);
-  shownSlotChanges = canvas.Image.ChangeCount();
+History::History() : slots_(1) {}
+
+void History::Store(int32_t slot, const Surface& picture, OuterSize size,
+                    const Snapshot* previous) {
+  Slot& s = slots_[slot];
+  s.picture = Snapshot::Capture(picture, previous);
+  s.size = size;
+  shown_ = slot;
+  shownChanges_ = picture.ChangeCount();
 }
 
-void PaintWindow::ShowCurrentSlot() {
-  const UndoSlot& slot = *undoSlots[currentSlot];
-  const bool canvasIsShownSlot = shownSlot >= 0 &&
-                                 shownSlot < static_cast<int16_t>(undoSlots.size()) &&
-                                 shownSlotChanges == canvas.Image.ChangeCount();
-  slot.Picture.RestoreTo(canvas.Image,
-                         canvasIsShownSlot ? &undoSlots[shownSlot]->Picture : nullptr);
-  shownSlot = currentSlot;
-  shownSlotChanges = canvas.Image.ChangeCount();
-  // The slot keeps the size as two numbers, so any canvas height comes back exactly.
-  canvas.Width = slot.CanvasWidth;
-  canvas.Height = slot.CanvasHeight;
+void History::Record(const Surface& picture, OuterSize size) {
+  current_ = Next(current_);
+  while (static_cast<int32_t>(slots_.size()) <= current_) slots_.emplace_back();
+  // The new snapshot shares its unchanged tiles with the picture it follows.
+  Store(current_, picture, size, &slots_[Previous(current_)].picture);
+  last_ = current_;
+  if (current_ == first_) first_ = Next(first_);
 }
 
-void PaintWindow::RecordUndoStep() {
-  Guarded([&] {
-    currentSlot = Next(currentSlot);
-    while (static_cast<int32_t>(undoSlots.size()) <= currentSlot) {
-      auto slot = std::make_unique<UndoSlot>();
-      slot->Name = "undoSlots";
-      slot->Index = static_cast<int32_t>(undoSlots.size());
-      slot->Visible = false;
-      slot->AutoSize = true;
-      undoSlots.push_back(std::move(slot));
-    }
-    // The new snapshot shares its unchanged tiles with the picture it follows.
-    StoreCanvasInSlot(currentSlot, &undoSlots[Previous(currentSlot)]->Picture);
-    lastSlot = currentSlot;
-    if (currentSlot == firstSlot) firstSlot = Next(firstSlot);
-    modified = true;
-    SetUndoEnabled(true);
-    SetRedoEnabled(false);
-  });
+void History::Reset(const Surface& picture, OuterSize size) {
+  current_ = first_ = last_ = 0;
+  slots_.resize(1);
+  Store(0, picture, size, nullptr);
 }
 
-void PaintWindow::ResetHistory() {
-  Guarded([&] {
-    currentSlot = firstSlot = lastSlot = 0;
-    undoSlots.resize(1);
-    StoreCanvasInSlot(0, nullptr);
-    SetUndoEnabled(false);
-    SetRedoEnabled(false);
-  });
+bool History::StepBack() {
+  if (!CanUndo()) return false;
+  current_ = Previous(current_);
+  return true;
 }
 
-void PaintWindow::OnUndo() {
-  Guarded([&] {
-    if (floatingSelection.Visible) {
-      CommitSelection();
-      platform_.SetFocus(canvas);
-    } else {
-      OnCanvasDoubleClick();
-    }
-    currentSlot = Previous(currentSlot);
-    ShowCurrentSlot();
-    if (currentSlot == firstSlot) SetUndoEnabled(false);
-    SetRedoEnabled(true);
-    PlaceResizeHandles();
-    OnResize();
-    RedrawZoom();
-  });
+bool History::StepForward() {
+  if (!CanRedo()) return false;
+  current_ = Next(current_);
+  return true;
 }
 
-void PaintWindow::OnRedo() {
-  Guarded([&] {
-    if (floatingSelection.Visible) {
-      floatingSelection.Visible = false;
-      SetSelectionCommandsEnabled(false);
-    }
-    currentSlot = Next(currentSlot);
-    ShowCurrentSlot();
-    SetUndoEnabled(true);
-    if (currentSlot == lastSlot) SetRedoEnabled(false);
-    OnCanvasDoubleClick();
-    PlaceResizeHandles();
-    OnResize();
-    RedrawZoom();
-  });
+OuterSize History::RestoreCurrent(Surface& picture) {
+  const Slot& slot = slots_[current_];
+  const bool pictureIsShownSlot = shown_ >= 0 && shown_ < static_cast<int32_t>(slots_.size()) &&
+                                  shownChanges_ == picture.ChangeCount();
+  slot.picture.RestoreTo(picture, pictureIsShownSlot ? &slots_[shown_].picture : nullptr);
+  shown_ = current_;
+  shownChanges_ = picture.ChangeCount();
+  return slot.size;
 }
 
-size_t PaintWindow::HistoryPixelCount() const {
+size_t History::PixelCount() const {
   std::unordered_set<const Snapshot::Tile*> seen;
   size_t pixels = 0;
-  for (const auto& slot : undoSlots)
-    for (const auto& tile : slot->Picture.Tiles())
+  for (const Slot& slot : slots_)
+    for (const auto& tile : slot.picture.Tiles())
       if (seen.insert(tile.get()).second) pixels += tile->size();
   return pixels;
 }

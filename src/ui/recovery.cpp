@@ -97,12 +97,12 @@ void RecoveryKeeper::NoteFailure() {
 
 void RecoveryKeeper::Poll() {
   if (!Collect()) return;  // one write at a time; the next poll looks again
-  if (!form_.modified) {
+  if (!form_.document.modified) {
     if (haveCopy_) RemoveOwnCopy();
     return;
   }
   const uint64_t changes = form_.canvas.Image.ChangeCount();
-  if (haveCopy_ && changes == copiedChanges_ && form_.currentFile == copiedName_) return;
+  if (haveCopy_ && changes == copiedChanges_ && form_.document.fileName == copiedName_) return;
   if (lastWriteMs_ >= 0 && NowMs() - lastWriteMs_ < kMinGapMs) return;
   if (!lock_) {
     if (!QDir().mkpath(folder_) || !(lock_ = Lock(base_))) {
@@ -114,7 +114,7 @@ void RecoveryKeeper::Poll() {
   // The copy of the pixels is the only work on this thread; encoding and writing are not.
   auto picture = std::make_shared<Surface>(form_.PictureAsShown());
   copiedChanges_ = changes;
-  copiedName_ = form_.currentFile;
+  copiedName_ = form_.document.fileName;
   lastWriteMs_ = NowMs();
   const QString base = base_;
   const std::string name = copiedName_;
@@ -179,14 +179,14 @@ bool RecoveryKeeper::Restore(const QString& base) {
   if (file.open(QIODevice::ReadOnly)) name = file.read(4096).toStdString();
   bool done = false;
   form_.Guarded([&] {
-    form_.modified = false;
+    form_.document.modified = false;
     form_.OnNew();
     form_.canvas.AssignPicture(picture);
     form_.OnCanvasResized();
-    form_.currentFile = name;
+    form_.document.fileName = name;
     form_.UpdateCaption();
     form_.ResetHistory();
-    form_.modified = true;
+    form_.document.modified = true;
     form_.OnResize();
     form_.PlaceResizeHandles();
     done = true;

@@ -89,7 +89,7 @@ TEST_F(FileCommands, NewOnAChangedPictureFollowsTheAnswer) {
     f().OnNew();
     EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
     EXPECT_EQ(f().canvas.Image.Point(5, 5), c.cleared ? kWhite : kBlack);
-    EXPECT_EQ(f().modified, !c.cleared);
+    EXPECT_EQ(f().document.modified, !c.cleared);
     EXPECT_EQ(f().undoEntry.Enabled, !c.cleared);
     TearDown();
   }
@@ -102,7 +102,7 @@ TEST_F(FileCommands, NewAfterYesAndACancelledSaveKeepsThePicture) {
   platform.saveNames = {std::nullopt};
   f().OnNew();
   EXPECT_EQ(f().canvas.Image.Point(5, 5), kBlack);
-  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().document.modified);
   EXPECT_TRUE(f().undoEntry.Enabled);
 }
 
@@ -115,7 +115,7 @@ TEST_F(FileCommands, NewAfterYesSavesThenClears) {
   ASSERT_TRUE(fs::exists(target));
   EXPECT_EQ(f().canvas.Image.Point(5, 5), kWhite);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
-  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().document.modified);
 }
 
 TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
@@ -124,11 +124,11 @@ TEST_F(FileCommands, OpenShowsThePictureAtItsSize) {
   f().OnOpen();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(f().Caption, path + " - Pimbly Paint");
-  EXPECT_EQ(f().currentFile, path);
+  EXPECT_EQ(f().document.fileName, path);
   EXPECT_EQ(f().canvas.Image.Width(), 48);
   EXPECT_EQ(f().canvas.Image.Height(), 32);
   EXPECT_EQ(f().canvas.Width, 48 * 15);
-  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().document.modified);
   EXPECT_FALSE(f().undoEntry.Enabled);
   EXPECT_EQ(f().toolIndex, ToolIndex(ToolId::Magnifier));
   EXPECT_EQ(f().statusBar.Panels[0].Text,
@@ -152,7 +152,7 @@ TEST_F(FileCommands, OpenWithNoThenCancelKeepsTheChangedPicture) {
   f().OnOpen();
   EXPECT_EQ(Texts(), std::vector<std::string>{kSaveQuestion});
   EXPECT_EQ(f().canvas.Image.Point(5, 5), kBlack);
-  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().document.modified);
 }
 
 TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) {
@@ -165,7 +165,7 @@ TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) 
   EXPECT_EQ(Texts(), (std::vector<std::string>{kSaveQuestion, kCannotOpen}));
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
   EXPECT_EQ(f().canvas.Image.Point(5, 5), kWhite);
-  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().document.modified);
   EXPECT_FALSE(f().undoEntry.Enabled);
 }
 
@@ -199,20 +199,20 @@ TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
     if (!c.offered) {
       EXPECT_TRUE(platform.offeredSaveNames.empty()) << c.name;
       EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << c.name;
-      EXPECT_FALSE(f().modified) << c.name;
+      EXPECT_FALSE(f().document.modified) << c.name;
       continue;
     }
     ASSERT_EQ(platform.offeredSaveNames.size(), 1u) << c.name;
     EXPECT_EQ(platform.offeredSaveNames[0], (dir / c.offered).string());
     EXPECT_EQ(ReadAll(file), original) << c.name << " must stay as it was";
-    EXPECT_TRUE(f().modified) << c.name;
+    EXPECT_TRUE(f().document.modified) << c.name;
     EXPECT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
 
     platform.saveNames = {(dir / c.offered).string()};
     f().OnSave();
     EXPECT_EQ(ReadAll(dir / c.offered).substr(0, 2), "BM") << c.name;
     EXPECT_EQ(ReadAll(file), original) << c.name;
-    EXPECT_FALSE(f().modified) << c.name;
+    EXPECT_FALSE(f().document.modified) << c.name;
     EXPECT_EQ(f().Caption, (dir / c.offered).string() + " - Pimbly Paint") << c.name;
   }
 }
@@ -226,7 +226,7 @@ TEST_F(FileCommands, SaveAsAddsTheBitmapExtensionToAnotherPicturesName) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_FALSE(fs::exists(dir / "typed.png"));
   EXPECT_EQ(ReadAll(dir / "typed.png.bmp").substr(0, 2), "BM");
-  EXPECT_EQ(f().currentFile, (dir / "typed.png.bmp").string());
+  EXPECT_EQ(f().document.fileName, (dir / "typed.png.bmp").string());
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
@@ -234,7 +234,7 @@ TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
   platform.saveNames = {std::nullopt};
   f().OnSave();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().document.modified);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
   EXPECT_EQ(f().saveDialog.DialogTitle, "Save As");
   EXPECT_EQ(f().saveDialog.Filter, "Bitmap Files (*.bmp) |*.bmp");
@@ -274,7 +274,7 @@ TEST_F(FileCommands, SaveAsToAnotherNameLeavesTheOldFile) {
   platform.saveNames = {second.string()};
   f().OnSaveAs();
   EXPECT_EQ(f().Caption, second.string() + " - Pimbly Paint");
-  EXPECT_FALSE(f().modified);
+  EXPECT_FALSE(f().document.modified);
   EXPECT_EQ(ReadAll(first), before);
   EXPECT_NE(ReadAll(second), before);
 }
@@ -301,7 +301,7 @@ TEST_F(FileCommands, AFailedWriteKeepsTheOldFileAndThePictureChanged) {
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().document.modified);
   EXPECT_EQ(ReadAll(target), before);
 }
 
@@ -310,11 +310,11 @@ TEST_F(FileCommands, AWriteOverAFolderFailsAndLeavesItAlone) {
   const fs::path target = dir / "drawing.bmp";
   fs::create_directory(target);
   std::ofstream(target / "inside.txt") << "keep me";
-  f().currentFile = target.string();
+  f().document.fileName = target.string();
   Scribble();
   f().OnSave();
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().modified);
+  EXPECT_TRUE(f().document.modified);
   EXPECT_EQ(ReadAll(target / "inside.txt"), "keep me");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
       << "no temporary file may be left behind";
@@ -326,8 +326,8 @@ TEST_F(FileCommands, SaveAsIntoAMissingFolderReportsAndKeepsTheNewName) {
   Scribble();
   f().OnSaveAs();
   EXPECT_EQ(Texts(), std::vector<std::string>{kCannotWrite});
-  EXPECT_TRUE(f().modified);
-  EXPECT_EQ(f().currentFile, target.string());
+  EXPECT_TRUE(f().document.modified);
+  EXPECT_EQ(f().document.fileName, target.string());
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
 }
 
@@ -336,7 +336,7 @@ TEST_F(FileCommands, APermissionRefusalInTheSaveDialogIsSilent) {
   Scribble();
   f().OnSaveAs();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f().currentFile.empty());
+  EXPECT_TRUE(f().document.fileName.empty());
 }
 
 }  // namespace

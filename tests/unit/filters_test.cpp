@@ -58,7 +58,9 @@ struct Scene {
   }
   PaintWindow& f() { return *form; }
   Surface& canvas() { return form->canvas.Image; }
-  int Steps() const { return (form->lastSlot - form->firstSlot + 11) % 11; }
+  int Steps() const {
+    return (form->document.history.Last() - form->document.history.First() + 11) % 11;
+  }
   // The band of the Select tool from (x1, y1) to (x2, y2).
   void Select(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     f().OnToolChosen(ToolIndex(ToolId::Select));

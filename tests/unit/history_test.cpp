@@ -166,22 +166,22 @@ TEST(History, UndoAndRedoAfterASaveKeepThePictureMarkedUnchanged) {
       s.Stroke(n);
     }
     after = s.Pixels();
-    EXPECT_TRUE(f.modified) << c.what;
+    EXPECT_TRUE(f.document.modified) << c.what;
     if (c.toFile) {
       s.platform.saveNames = {file.string()};
       f.OnSave();
       ASSERT_TRUE(fs::exists(file)) << c.what;
     } else {
-      f.modified = false;
+      f.document.modified = false;
     }
-    EXPECT_FALSE(f.modified) << c.what;
+    EXPECT_FALSE(f.document.modified) << c.what;
     f.OnUndo();
     EXPECT_EQ(s.Pixels(), before) << c.what;
-    EXPECT_FALSE(f.modified) << c.what;
+    EXPECT_FALSE(f.document.modified) << c.what;
     if (c.redo) {
       f.OnRedo();
       EXPECT_EQ(s.Pixels(), after) << c.what;
-      EXPECT_FALSE(f.modified) << c.what;
+      EXPECT_FALSE(f.document.modified) << c.what;
     }
     bool cancel = false;
     f.OnClose(cancel);
@@ -210,7 +210,7 @@ TEST(History, MenuEntriesAndToolbarButtonsSwitchTogether) {
     ASSERT_TRUE(s.CommandsInStep()) << "redo " << n;
   }
   EXPECT_FALSE(f.toolbarButtons[7]->Enabled);
-  f.modified = false;  // no save question in the way
+  f.document.modified = false;  // no save question in the way
   f.OnNew();
   EXPECT_FALSE(f.undoEntry.Enabled);
   EXPECT_TRUE(s.CommandsInStep());
@@ -221,7 +221,7 @@ TEST(History, ElevenStrokesOnALargeCanvasShareTheirUnchangedTiles) {
   Started s(kSide, kSide);
   PaintWindow& f = s.f();
   for (int n = 0; n < 11; ++n) s.Stroke(n * 15);
-  const size_t held = f.HistoryPixelCount();
+  const size_t held = f.document.history.PixelCount();
   RecordProperty("HistoryPixelCount", static_cast<int>(held));
   std::printf("[ history ] eleven strokes on %zux%zu hold %zu pixels (%.2f canvases)\n", kSide,
               kSide, held, held / double(kSide * kSide));

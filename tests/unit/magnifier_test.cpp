@@ -134,7 +134,7 @@ TEST(Magnifier, APencilStrokeInTheViewLandsAtTheMappedCanvasPixels) {
   EXPECT_EQ(ink.right, 151);
   EXPECT_EQ(ink.top, 40);
   EXPECT_EQ(ink.bottom, 41);
-  EXPECT_EQ(f.currentSlot, 1);
+  EXPECT_EQ(f.document.history.Current(), 1);
   EXPECT_EQ(f.statusBar.Panels[1].Text, "0,0");
   // The view shows the stroke twice as large.
   const RectL shown = Ink(s.view());

@@ -50,7 +50,7 @@ TEST(OpenDamaged, ACutFileGivesCode3AndNothingOfIt) {
     const std::string good = data + "formats/quadrants.bmp";
     platform.openNames = {good, cut.string()};
     form.OnOpen();
-    ASSERT_EQ(form.currentFile, good);
+    ASSERT_EQ(form.document.fileName, good);
     platform.messages.clear();
     form.OnOpen();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -58,11 +58,11 @@ TEST(OpenDamaged, ACutFileGivesCode3AndNothingOfIt) {
     // Open's failure: New has run, so the window holds a blank untitled picture, never the cut
     // file's name or a part of its picture.
     EXPECT_EQ(form.Caption, "Untitled - Pimbly Paint");
-    EXPECT_TRUE(form.currentFile.empty());
+    EXPECT_TRUE(form.document.fileName.empty());
     for (int y = 0; y < form.canvas.Image.Height(); y += 7)
       for (int x = 0; x < form.canvas.Image.Width(); x += 7)
         ASSERT_EQ(form.canvas.Image.Point(x, y), kWhite) << x << "," << y;
-    EXPECT_FALSE(form.modified);
+    EXPECT_FALSE(form.document.modified);
   }
   fs::remove_all(dir);
 }

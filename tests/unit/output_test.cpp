@@ -47,7 +47,7 @@ TEST(Printing, MenuAndButtonPrintTheWholePicture) {
   PaintWindow& f = s.f();
   f.OnCanvasPress(kLeftButton, 0, 10, 10);
   f.OnCanvasRelease(kLeftButton, 0, 20, 20);
-  ASSERT_TRUE(f.modified);
+  ASSERT_TRUE(f.document.modified);
   ASSERT_TRUE(f.printEntry.Enabled);
   ASSERT_TRUE(f.toolbarButtons[8]->Enabled);
 
@@ -66,7 +66,7 @@ TEST(Printing, MenuAndButtonPrintTheWholePicture) {
   EXPECT_EQ(s.platform.printed[1].orientation, 1);
   EXPECT_DOUBLE_EQ(s.platform.printed[1].left, 0.5);
   EXPECT_TRUE(s.platform.messages.empty());
-  EXPECT_TRUE(f.modified) << "printing is not saving";
+  EXPECT_TRUE(f.document.modified) << "printing is not saving";
 }
 
 TEST(Printing, CancelPrintsNothingAndAFailureShowsCodeTwo) {
@@ -83,7 +83,7 @@ TEST(Printing, CancelPrintsNothingAndAFailureShowsCodeTwo) {
   ASSERT_EQ(s.platform.messages.size(), 1u);
   EXPECT_NE(s.platform.messages[0].text.find("Cannot print the file."), std::string::npos);
   EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkError);
-  EXPECT_FALSE(f.modified);
+  EXPECT_FALSE(f.document.modified);
 }
 
 std::string Bytes(const std::filesystem::path& p) {
@@ -113,7 +113,7 @@ TEST(Wallpaper, TheButtonWritesOneBitmapAndHandsItToTheDesktop) {
   ASSERT_TRUE(LoadPicture(path, back));
   EXPECT_EQ(back.Width(), f.canvas.Image.Width());
   EXPECT_EQ(back.GetPixel(10, 10), f.canvas.Image.GetPixel(10, 10));
-  EXPECT_TRUE(f.modified) << "the picture stays unsaved";
+  EXPECT_TRUE(f.document.modified) << "the picture stays unsaved";
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
@@ -152,7 +152,7 @@ TEST(Wallpaper, EveryFailureShowsError) {
     EXPECT_EQ(s.platform.messages[0].text, "Error") << c.what;
     EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkPlain) << c.what;
     EXPECT_EQ(s.platform.messages[0].title, kAppTitle) << c.what;
-    EXPECT_TRUE(f.modified) << c.what;
+    EXPECT_TRUE(f.document.modified) << c.what;
     EXPECT_EQ(f.canvas.Image.GetPixel(15, 15), before) << c.what;
   }
 }

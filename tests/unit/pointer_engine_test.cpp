@@ -76,7 +76,7 @@ TEST(PointerEngine, OnlyTheLeftAndRightButtonsDraw) {
     f.OnCanvasRelease(button, 0, 15, 5);
     EXPECT_EQ(Pixels(s.canvas()), blank) << button;
     EXPECT_FALSE(f.undoEntry.Enabled) << button;
-    EXPECT_FALSE(f.modified) << button;
+    EXPECT_FALSE(f.document.modified) << button;
 
     // Nor does such a move extend a stroke begun with the left button.
     f.OnCanvasPress(kLeftButton, 0, 2, 2);
@@ -96,8 +96,8 @@ TEST(PointerEngine, AReleaseWithoutAPressOnlyUpdatesTheStatusBar) {
   f.OnCanvasRelease(kLeftButton, 0, 4, 4);
   EXPECT_EQ(Pixels(s.canvas()), blank);
   EXPECT_FALSE(f.undoEntry.Enabled);
-  EXPECT_FALSE(f.modified);
-  EXPECT_EQ(f.currentSlot, 0);
+  EXPECT_FALSE(f.document.modified);
+  EXPECT_EQ(f.document.history.Current(), 0);
   EXPECT_EQ(f.statusBar.Panels[1].Text, "0,0");
 }
 
@@ -117,9 +117,9 @@ TEST(PointerEngine, WhichReleasesRecordAnUndoStep) {
     f.OnCanvasRelease(kLeftButton, 0, 5, 5);
     EXPECT_FALSE(f.gesture.drawing) << tool;
     const bool pushes = std::find(noStep.begin(), noStep.end(), tool) == noStep.end();
-    EXPECT_EQ(f.currentSlot, pushes ? 1 : 0) << tool;
+    EXPECT_EQ(f.document.history.Current(), pushes ? 1 : 0) << tool;
     EXPECT_EQ(f.undoEntry.Enabled, pushes) << tool;
-    EXPECT_EQ(f.modified, pushes) << tool;
+    EXPECT_EQ(f.document.modified, pushes) << tool;
   }
 }
 

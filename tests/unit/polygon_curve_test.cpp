@@ -31,7 +31,7 @@ struct Started : testing::StartedForm {
   }
   Surface& canvas() { return form->canvas.Image; }
   // Snapshots pushed since start-up.
-  int32_t snapshots() const { return form->currentSlot; }
+  int32_t snapshots() const { return form->document.history.Current(); }
 };
 
 void Click(PaintWindow& f, float x, float y) {

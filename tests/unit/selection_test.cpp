@@ -47,7 +47,9 @@ struct Scene : testing::StartedForm {
                            static_cast<float>(1 + dy));
   }
   // Undo steps recorded since the scene was set up.
-  int Steps() const { return (form->lastSlot - form->firstSlot + 11) % 11; }
+  int Steps() const {
+    return (form->document.history.Last() - form->document.history.First() + 11) % 11;
+  }
   int NewSteps() const { return Steps() - undoSteps; }
   int undoSteps = 0;
 };

@@ -37,12 +37,13 @@ void Leaves(const std::vector<MenuItem*>& items, std::vector<MenuItem*>& out) {
 // The rules of the window that no sequence of events may break; empty when all hold.
 std::string BrokenRule(PaintWindow& f) {
   auto inRing = [](int v) { return v >= 0 && v <= 10; };
-  if (!inRing(f.currentSlot) || !inRing(f.firstSlot) || !inRing(f.lastSlot))
+  const History& history = f.document.history;
+  if (!inRing(history.Current()) || !inRing(history.First()) || !inRing(history.Last()))
     return "history index out of the ring";
-  if (f.undoSlots.size() > 11) return "more than eleven undo slots";
-  if (static_cast<size_t>(f.currentSlot) >= f.undoSlots.size()) return "undo slot missing";
-  if (f.undoEntry.Enabled != (f.currentSlot != f.firstSlot)) return "Undo enabled wrongly";
-  if (f.redoEntry.Enabled != (f.currentSlot != f.lastSlot)) return "Redo enabled wrongly";
+  if (history.SlotCount() > 11) return "more than eleven undo slots";
+  if (static_cast<size_t>(history.Current()) >= history.SlotCount()) return "undo slot missing";
+  if (f.undoEntry.Enabled != (history.Current() != history.First())) return "Undo enabled wrongly";
+  if (f.redoEntry.Enabled != (history.Current() != history.Last())) return "Redo enabled wrongly";
   for (size_t i = 0; i < f.toolbarCommands.size(); ++i)
     if (f.toolbarButtons[i]->Enabled != f.toolbarCommands[i].entry->Enabled)
       return "toolbar button " + std::to_string(i) + " differs from its entry";

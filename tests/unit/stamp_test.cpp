@@ -101,7 +101,7 @@ TEST_F(StampFixture, TransparentPixelsKeepThePictureAndWhiteOnesCoverIt) {
   Pick(0);
   Fill(kBlue);
   f().RecordUndoStep();
-  const int64_t before = f().currentSlot;
+  const int64_t before = f().document.history.Current();
   Stamp(50, 50);  // covers x 45..54, y 48..51
   const Surface& canvas = f().canvas.Image;
   for (int y = 48; y < 52; ++y) {
@@ -111,8 +111,8 @@ TEST_F(StampFixture, TransparentPixelsKeepThePictureAndWhiteOnesCoverIt) {
   }
   EXPECT_EQ(canvas.Point(55, 50), kBlue);
   EXPECT_EQ(canvas.Point(50, 47), kBlue);
-  EXPECT_NE(f().currentSlot, before);
-  EXPECT_TRUE(f().modified);
+  EXPECT_NE(f().document.history.Current(), before);
+  EXPECT_TRUE(f().document.modified);
   f().OnUndo();
   EXPECT_EQ(f().canvas.Image.Point(52, 50), kBlue);
 }
@@ -190,10 +190,10 @@ TEST_F(StampFixture, WithoutAStickerThePressChangesNothingButStillRecords) {
   Png("a.png", 10, 10);
   Start();
   Fill(kBlue);
-  const int16_t before = f().currentSlot;
+  const int32_t before = f().document.history.Current();
   Stamp(20, 20);
   EXPECT_EQ(f().canvas.Image.Point(20, 20), kBlue);
-  EXPECT_NE(f().currentSlot, before);
+  EXPECT_NE(f().document.history.Current(), before);
   EXPECT_TRUE(f().undoEntry.Enabled);
   Key('+');  // no size to change
   EXPECT_EQ(f().stamp.growth, 0);
@@ -229,19 +229,19 @@ TEST(BackgroundTool, AChosenSceneBecomesThePictureInOneUndoStep) {
   f.OnCategoryTimer();  // Scenery
   ASSERT_EQ(f.stickerCells.size(), 15u);
   const Surface& canvas = f.canvas.Image;
-  const int16_t before = f.currentSlot;
+  const int32_t before = f.document.history.Current();
   f.OnStickerChosen(0);
   EXPECT_EQ(f.stickerCells[0]->BorderStyle, 1);
   int64_t white = 0;
   for (int32_t y = 0; y < canvas.Height(); y += 7)
     for (int32_t x = 0; x < canvas.Width(); x += 7) white += canvas.Point(x, y) == kWhite;
   EXPECT_LT(white, 10) << "the scene does not cover the canvas";
-  EXPECT_TRUE(f.modified);
+  EXPECT_TRUE(f.document.modified);
   f.OnStickerChosen(0);  // the same scene again is a step of its own
   f.OnUndo();
   EXPECT_NE(canvas.Point(0, 0), kWhite);
   f.OnUndo();
-  EXPECT_EQ(f.currentSlot, before);
+  EXPECT_EQ(f.document.history.Current(), before);
   EXPECT_EQ(canvas.Point(0, 0), kWhite);
   EXPECT_EQ(canvas.Point(canvas.Width() - 1, canvas.Height() - 1), kWhite);
 }
@@ -256,7 +256,7 @@ TEST(StripChoice, WithAnotherToolAChoiceOnlyMovesTheMark) {
   f.OnStickerChosen(3);
   EXPECT_EQ(f.stickerCells[3]->BorderStyle, 1);
   EXPECT_FALSE(f.stamp.chosen);
-  EXPECT_FALSE(f.modified);
+  EXPECT_FALSE(f.document.modified);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   PaintWindow& f = s.f();
   EXPECT_TRUE(s.platform.messages.empty());
   EXPECT_EQ(f.Caption, "Untitled - Pimbly Paint");
-  EXPECT_FALSE(f.modified);
+  EXPECT_FALSE(f.document.modified);
   EXPECT_EQ(f.toolIndex, ToolIndex(ToolId::Pencil));
   EXPECT_EQ(f.brushIndex, 0);
   EXPECT_EQ(f.style.fillStyle, 0);
@@ -228,7 +228,7 @@ TEST(ClosePrompt, TheThreeAnswers) {
   };
   for (const Case& c : cases) {
     Started s;
-    s.f().modified = true;
+    s.f().document.modified = true;
     s.platform.answers = {c.answer};
     s.platform.saveNames = {std::nullopt};
     bool cancel = false;
@@ -237,7 +237,7 @@ TEST(ClosePrompt, TheThreeAnswers) {
     EXPECT_EQ(s.platform.messages[0].text, "Do you want to save the changes?");
     EXPECT_EQ(s.platform.messages[0].style, MsgStyle::YesNoCancelWarning);
     EXPECT_EQ(cancel, c.cancelled) << static_cast<int>(c.answer);
-    EXPECT_EQ(s.f().modified, c.stillModified) << static_cast<int>(c.answer);
+    EXPECT_EQ(s.f().document.modified, c.stillModified) << static_cast<int>(c.answer);
   }
 }
 

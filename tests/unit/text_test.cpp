@@ -90,8 +90,8 @@ TEST(TextTool, EnterPrintsTheTextInTheForegroundColourAsOneUndoStep) {
   EXPECT_LT(ink.right, 20 + f.textBox.Width + 4);
   EXPECT_LE(ink.bottom, 30 + f.textBox.Height + 1);
   EXPECT_FALSE(testing::PixelsOf(s.canvas(), 0x00FF00).empty());
-  EXPECT_EQ(f.currentSlot, 1) << "one snapshot for the whole text";
-  EXPECT_TRUE(f.modified);
+  EXPECT_EQ(f.document.history.Current(), 1) << "one snapshot for the whole text";
+  EXPECT_TRUE(f.document.modified);
   f.OnUndo();
   EXPECT_EQ(Pixels(s.canvas()), blank);
 }
@@ -129,7 +129,7 @@ TEST(TextTool, EnterInAnEmptyBoxRecordsAStepAndEscapeRecordsNone) {
     s.Type(c.typed);
     f.OnTextKeyUp(c.key, 0);
     EXPECT_FALSE(f.textBox.Visible) << c.typed;
-    EXPECT_EQ(f.currentSlot, c.steps) << c.typed;
+    EXPECT_EQ(f.document.history.Current(), c.steps) << c.typed;
     EXPECT_EQ(f.undoEntry.Enabled, c.steps > 0) << c.typed;
     EXPECT_EQ(InkCount(s.canvas()) > 0, c.inked) << c.typed;
     EXPECT_EQ(s.platform.focused.back(), "canvas") << c.typed;
@@ -146,7 +146,7 @@ TEST(TextTool, LosingTheFocusCommitsExceptToThePressThatMovesTheBox) {
     s.Type("One");
     f.OnTextLostFocus();
     s.Press(60, 50);
-    EXPECT_EQ(f.currentSlot, 1);
+    EXPECT_EQ(f.document.history.Current(), 1);
     EXPECT_LT(Ink(s.canvas()).right, 60);
     EXPECT_TRUE(f.textBox.Visible);
     EXPECT_EQ(f.textBox.Text, "");
@@ -168,7 +168,7 @@ TEST(TextTool, LosingTheFocusCommitsExceptToThePressThatMovesTheBox) {
     EXPECT_EQ(f.textBox.Left, 60);
     EXPECT_EQ(f.textBox.Top, 50);
     EXPECT_EQ(InkCount(s.canvas()), 0);
-    EXPECT_EQ(f.currentSlot, 0);
+    EXPECT_EQ(f.document.history.Current(), 0);
   }
 }
 
@@ -181,7 +181,7 @@ TEST(TextTool, AToolboxClickPrintsTheTextBeforeTheNewToolIsCurrent) {
   f.OnTextLostFocus();
   f.OnToolChosen(ToolIndex(ToolId::Pencil));
   EXPECT_GT(InkCount(s.canvas()), 0);
-  EXPECT_EQ(f.currentSlot, 1);
+  EXPECT_EQ(f.document.history.Current(), 1);
   EXPECT_FALSE(f.textBox.Visible);
   EXPECT_EQ(f.CurrentTool(), ToolId::Pencil);
 }
@@ -193,7 +193,7 @@ TEST(TextTool, DoubleClickOnTheBoxCommits) {
   s.f().OnTextDoubleClick();
   EXPECT_FALSE(s.f().textBox.Visible);
   EXPECT_GT(InkCount(s.canvas()), 0);
-  EXPECT_EQ(s.f().currentSlot, 1);
+  EXPECT_EQ(s.f().document.history.Current(), 1);
 }
 
 TEST(TextTool, HardTextsCommitAsOneStep) {
@@ -210,7 +210,7 @@ TEST(TextTool, HardTextsCommitAsOneStep) {
     s.f().textBox.Text = text;
     s.f().OnTextKeyDown(kLetterH, 0);
     s.f().OnTextKeyUp(kEnter, 0);
-    EXPECT_EQ(s.f().currentSlot, 1) << text.substr(0, 20);
+    EXPECT_EQ(s.f().document.history.Current(), 1) << text.substr(0, 20);
     EXPECT_FALSE(s.f().textBox.Visible);
   }
 }

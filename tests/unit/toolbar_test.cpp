@@ -71,7 +71,7 @@ Outcome Observe(Started& s) {
   o.pixels.assign(shown.Bits(), shown.Bits() + shown.Width() * shown.Height());
   o.width = shown.Width();
   o.height = shown.Height();
-  o.modified = f.modified;
+  o.modified = f.document.modified;
   o.undo = f.undoEntry.Enabled;
   o.redo = f.redoEntry.Enabled;
   o.paste = f.pasteEntry.Enabled;

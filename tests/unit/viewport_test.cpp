@@ -59,9 +59,9 @@ TEST(ResizeHandles, ADragChangesTheSizeItsHandleOwnsAndRecordsOneStep) {
     EXPECT_EQ(f.canvas.Height, h + c.dh) << c.handle;
     EXPECT_EQ(f.canvas.Image.Width(), CLng((w + c.dw) / 15.0));
     EXPECT_EQ(f.canvas.Image.Height(), CLng((h + c.dh) / 15.0));
-    EXPECT_EQ(f.currentSlot, 1) << "one snapshot for the whole drag";
+    EXPECT_EQ(f.document.history.Current(), 1) << "one snapshot for the whole drag";
     EXPECT_TRUE(f.undoEntry.Enabled);
-    EXPECT_TRUE(f.modified);
+    EXPECT_TRUE(f.document.modified);
     // The handles sit just outside the new right and bottom edges.
     EXPECT_EQ(f.resizeHandles[kRight]->Left, f.canvas.Left + f.canvas.Width);
     EXPECT_EQ(f.resizeHandles[kBottom]->Top, f.canvas.Top + f.canvas.Height);
@@ -78,9 +78,9 @@ TEST(ResizeHandles, PressAndReleaseWithoutMovingRecordsNothing) {
   f.OnResizeHandlePress(kCorner, kLeftButton, 0, 30, 30);
   f.OnResizeHandleMove(kCorner, kLeftButton, 0, 30, 30);
   f.OnResizeHandleRelease(kCorner, kLeftButton, 0, 30, 30);
-  EXPECT_EQ(f.currentSlot, 0);
+  EXPECT_EQ(f.document.history.Current(), 0);
   EXPECT_FALSE(f.undoEntry.Enabled);
-  EXPECT_FALSE(f.modified);
+  EXPECT_FALSE(f.document.modified);
   // A move without a press changes nothing either.
   const int32_t w = f.canvas.Width;
   f.OnResizeHandleMove(kRight, 0, 0, 300, 30);

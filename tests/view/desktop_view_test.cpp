@@ -94,7 +94,7 @@ TEST_F(DropView, APictureFileOpensAsOpenWould) {
   const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("bild ü.png"));
   ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
   EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint");
-  EXPECT_FALSE(form->modified);
+  EXPECT_FALSE(form->document.modified);
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(DropView, AChangedPictureIsOfferedForSavingFirst) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "Do you want to save the changes?");
   EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
-  EXPECT_TRUE(form->modified);
+  EXPECT_TRUE(form->document.modified);
 
   platform.answers = {MsgAnswer::No};
   ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));

@@ -207,14 +207,14 @@ TEST_F(EventView, UndoShortcutWorksOnlyWhileUndoIsEnabled) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form->currentSlot, 0);
+  EXPECT_EQ(form->document.history.Current(), 0);
   EXPECT_FALSE(form->redoEntry.Enabled);
 
   form->RecordUndoStep();  // a completed change: Undo becomes possible
   window->Sync();
   ASSERT_TRUE(window->ActionFor(form->undoEntry)->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form->currentSlot, 0);
+  EXPECT_EQ(form->document.history.Current(), 0);
   EXPECT_TRUE(form->redoEntry.Enabled);
   EXPECT_TRUE(window->ActionFor(form->redoEntry)->isEnabled());
   EXPECT_FALSE(window->ActionFor(form->undoEntry)->isEnabled());
@@ -237,7 +237,7 @@ TEST_F(EventView, SliderChangesTheDrawWidth) {
 }
 
 TEST_F(EventView, ClosingAsksAboutUnsavedChanges) {
-  form->modified = true;
+  form->document.modified = true;
   EXPECT_FALSE(window->close());  // no answer queued: Cancel
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(platform.messages.size(), 1u);

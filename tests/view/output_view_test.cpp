@@ -189,7 +189,7 @@ TEST(Wallpaper, GnomeSettingsTakeTheFileAndTheSecondUseOverwritesIt) {
   f.OnToolbarButton(9);
   f.OnToolbarButton(9);
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_TRUE(f.modified);
+  EXPECT_TRUE(f.document.modified);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.programFolder),
                           std::filesystem::directory_iterator()),
             1);

@@ -76,7 +76,7 @@ TEST_F(RecoveryView, ACopyFollowsTheUnsavedPictureAndGoesWhenItIsSaved) {
 
   platform.saveNames = {dir.filePath(QStringLiteral("saved.bmp")).toStdString()};
   form->OnSaveAs();
-  ASSERT_FALSE(form->modified);
+  ASSERT_FALSE(form->document.modified);
   keeper->Poll();
   EXPECT_TRUE(Files().isEmpty());
 }
@@ -103,7 +103,7 @@ TEST_F(RecoveryView, ALeftCopyIsOfferedOnceAndRestoredWithItsName) {
   EXPECT_EQ(questions[0].toStdString(),
             "Pimbly Paint was closed before your picture was saved. Do you want to get it back?");
   EXPECT_EQ(form->Caption, "/home/kid/dragon.bmp - Pimbly Paint");
-  EXPECT_TRUE(form->modified);
+  EXPECT_TRUE(form->document.modified);
   EXPECT_TRUE(Same(form->canvas.Image, picture));
   EXPECT_FALSE(QFile::exists(folder + "/copy-1-100.bmp")) << "the copy is this program's now";
   keeper->Poll();

@@ -55,7 +55,7 @@ TEST_F(TextZoomView, APressElsewhereCommitsTheTextFirst) {
   OpenAndType({20, 20}, QStringLiteral("One"));
   Click(W(form->canvas), CanvasPoint(200, 120));
   FollowFocus();
-  EXPECT_EQ(form->currentSlot, 1);
+  EXPECT_EQ(form->document.history.Current(), 1);
   EXPECT_LT(Ink(form->canvas.Image).right, 200);
   EXPECT_TRUE(form->textBox.Visible);
   EXPECT_EQ(form->textBox.Text, "");
@@ -63,7 +63,7 @@ TEST_F(TextZoomView, APressElsewhereCommitsTheTextFirst) {
   // On a toolbox button: printed before the new tool is current.
   QTest::keyClicks(Box(), QStringLiteral("Two"));
   Click(W(*form->toolButtons[ToolIndex(ToolId::Pencil)]));
-  EXPECT_EQ(form->currentSlot, 2);
+  EXPECT_EQ(form->document.history.Current(), 2);
   EXPECT_GT(Ink(form->canvas.Image).right, 200);
   EXPECT_FALSE(form->textBox.Visible);
   EXPECT_EQ(form->CurrentTool(), ToolId::Pencil);

@@ -1,4 +1,4 @@
-// New, Open, Save and Save As.
+// New, Open, Save and Save As, and the caption that names the open file.
 #include <cctype>
 #include <stdexcept>
 
@@ -43,21 +43,25 @@ std::string AsBitmapName(const std::string& path) {
 // cancelled, or answered Yes and the picture is still unsaved (Save As cancelled or failed),
 // which would otherwise throw the child's picture away.
 static bool SavePrompt(PaintWindow& f) {
-  if (!f.modified) return true;
+  if (!f.document.modified) return true;
   switch (f.platform().MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
                                   kAppTitle)) {
-    case MsgAnswer::Yes: f.OnSave(); return !f.modified;
+    case MsgAnswer::Yes: f.OnSave(); return !f.document.modified;
     case MsgAnswer::No: return true;
     default: return false;
   }
+}
+
+void PaintWindow::UpdateCaption() {
+  Guarded([this] { Caption = document.Caption(); });
 }
 
 void PaintWindow::OnNew() {
   Guarded([this] {
     if (!SavePrompt(*this)) return;
     canvas.Image.Cls();
-    modified = false;
-    currentFile.clear();
+    document.modified = false;
+    document.fileName.clear();
     UpdateCaption();
     gesture.polygonStarted = false;
     gesture.polygonPoints.assign(1, PointL{});
@@ -72,7 +76,7 @@ void PaintWindow::OnNew() {
 // Open's third step: New, then the picture at `path` with its name in the caption. A failure
 // throws, after New has run.
 void PaintWindow::LoadIntoCanvas(const std::string& path) {
-  modified = false;
+  document.modified = false;
   OnNew();
   Surface picture;
   std::string why;
@@ -82,7 +86,7 @@ void PaintWindow::LoadIntoCanvas(const std::string& path) {
   if (!read) throw std::runtime_error("cannot open " + path + ": " + why);
   canvas.AssignPicture(picture);
   OnCanvasResized();
-  currentFile = path;
+  document.fileName = path;
   UpdateCaption();
   ResetHistory();
   SelectTool(ToolIndex(ToolId::Magnifier));
@@ -115,24 +119,25 @@ void PaintWindow::OpenNamedFile(const std::string& path) {
 }
 
 void PaintWindow::OnSave() {
-  if (currentFile.empty()) {
+  const std::string& fileName = document.fileName;
+  if (fileName.empty()) {
     OnSaveAs();
     return;
   }
   // Writing bitmap data over a photo would destroy it and leave a file that lies about its
   // type: another picture is saved as a new bitmap beside it instead.
-  if (!IsBitmapName(currentFile)) {
-    saveDialog.FileName = AsBitmapName(currentFile);
+  if (!IsBitmapName(fileName)) {
+    saveDialog.FileName = AsBitmapName(fileName);
     OnSaveAs();
     return;
   }
   std::string why;
   // What is saved is what the child sees: a floating selection included, its frame not.
-  if (!SavePicture(PictureAsShown(), currentFile, &why)) {
-    ReportFailure(1, currentFile + ": " + why);
+  if (!SavePicture(PictureAsShown(), fileName, &why)) {
+    ReportFailure(1, fileName + ": " + why);
     return;
   }
-  modified = false;
+  document.modified = false;
   UpdateCaption();
 }
 
@@ -146,7 +151,7 @@ void PaintWindow::OnSaveAs() {
         if (platform_.ShowSave(saveDialog) != SaveChoice::Chosen || saveDialog.FileName.empty())
           return;
         if (!IsBitmapName(saveDialog.FileName)) saveDialog.FileName += ".bmp";
-        currentFile = saveDialog.FileName;
+        document.fileName = saveDialog.FileName;
         OnSave();
       },
       1);
