@@ -129,7 +129,6 @@ BENCHMARK(BM_PolygonFinish100)->Unit(benchmark::kMillisecond);
 void BM_PaletteLeftPress(benchmark::State& state) {
   Window w;
   PaintWindow& f = w.f();
-  for (int32_t i = 0; i < 16; ++i) f.SwatchColor(i);  // pictures decoded before timing
   int32_t i = 0;
   for (auto _ : state) f.OnSwatchPress(++i & 15, kLeftButton, 0, 0, 0);
 }

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -42,6 +43,25 @@ bool AsksForTerminalAnswer(int argc, char* argv[]) {
       return true;
   }
   return false;
+}
+
+// Options the window system reads for itself, which the parser learns of only once they are
+// taken out of the arguments by QApplication.
+bool OnlyQtOptionsUnknown(const QCommandLineParser& parser) {
+  static const QStringList qtOwn = {
+      QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+      QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+      QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+      QStringLiteral("qwindowtitle"),    QStringLiteral("reverse"),
+      QStringLiteral("session"),         QStringLiteral("display"),
+      QStringLiteral("geometry"),        QStringLiteral("style"),
+      QStringLiteral("stylesheet"),      QStringLiteral("widgetcount"),
+      QStringLiteral("qmljsdebugger"),   QStringLiteral("nograb"),
+      QStringLiteral("dograb"),          QStringLiteral("sync")};
+  const QStringList unknown = parser.unknownOptionNames();
+  return !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), [](const QString& o) {
+    return qtOwn.contains(o.section(QLatin1Char('='), 0, 0));
+  });
 }
 
 // A file manager may hand over a file: URL; everything else is a path, made absolute so the
@@ -106,6 +126,16 @@ int main(int argc, char* argv[]) {
     parser.process(terminal);  // prints the answer and exits
     return 0;
   }
+  // A mistyped option is answered before the window system starts, so it gets the same usage
+  // line and exit code with a display or without one.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments) && !OnlyQtOptionsUnknown(parser)) {
+    const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+    std::fprintf(stderr, "%s: %s\n%s\n", argv[0], qPrintable(parser.errorText()),
+                 qPrintable(usage));
+    return 1;
+  }
 
   // Reading the font configuration (some fifty files of XML, about 9 ms here) is the costliest
   // single step of a Qt start, and nothing needs it before the first text is measured: a second
@@ -114,7 +144,11 @@ int main(int argc, char* argv[]) {
   // an early exit (an unknown option) cannot find the thread inside Qt's globals.
   std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
-  parser.process(app);  // an unknown option is explained on the terminal, exit code 1
+  parser.process(app);  // with Qt's own options (-platform, -style, ...) taken out by now
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1)
+    std::fprintf(stderr, "%s: only the first picture, %s, is opened\n", argv[0],
+                 qPrintable(files.first()));
   QApplication::setDesktopFileName(QStringLiteral("pimbly-paint"));
 
   pimbly::ui::QtPlatform platform;
@@ -128,7 +162,6 @@ int main(int argc, char* argv[]) {
   window.Start();
   // What the first picture on screen does not need waits until it is there.
   std::unique_ptr<pimbly::ui::RecoveryKeeper> recovery;
-  const QStringList files = parser.positionalArguments();
   window.AfterFirstPaint([&] {
     // Six sizes to decode, for the window manager alone: the canvas comes first.
     QApplication::setWindowIcon(ProgramIcon());

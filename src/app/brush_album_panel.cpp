@@ -1,5 +1,6 @@
 // The brush album: eight brush shapes, recoloured in the foreground colour.
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "platform/own_pictures.h"
 #include "tools/cursors.h"
 
@@ -68,6 +69,12 @@ void PaintWindow::RecolourBrushAlbum(Color colour) {
   } else {
     BuildBrushStamp(*this, brushIndex, colour);
   }
+}
+
+void RouteBrushAlbum(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  for (int i = 0; i < static_cast<int>(f.brushImages.size()); ++i)
+    r.On(*f.brushImages[i], E::Click, Plain([&f, i] { f.OnBrushChosen(i); }));
 }
 
 }  // namespace pimbly

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "surface/io/picture_io.h"
 #include "surface/numbers.h"
 
@@ -119,6 +120,23 @@ void PaintWindow::OnResizeHandleRelease(int32_t, int32_t, int32_t, float, float)
     if (canvasResized) RecordUndoStep();
     canvasResized = false;
   });
+}
+
+void RouteViewport(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  // The picture follows the thumb while it is dragged, not only where it is let go.
+  r.On(f.canvasHScroll, E::Change, Plain([&f] { f.OnCanvasHScroll(); }));
+  r.On(f.canvasHScroll, E::Scroll, Plain([&f] { f.OnCanvasHScroll(); }));
+  r.On(f.canvasVScroll, E::Change, Plain([&f] { f.OnCanvasVScroll(); }));
+  r.On(f.canvasVScroll, E::Scroll, Plain([&f] { f.OnCanvasVScroll(); }));
+  for (int i = 0; i < static_cast<int>(f.resizeHandles.size()); ++i) {
+    r.On(*f.resizeHandles[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnResizeHandlePress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.resizeHandles[i], E::MouseMove,
+         [&f, i](const EventArgs& a) { f.OnResizeHandleMove(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.resizeHandles[i], E::MouseUp,
+         [&f, i](const EventArgs& a) { f.OnResizeHandleRelease(i, a.button, a.shift, a.x, a.y); });
+  }
 }
 
 }  // namespace pimbly

@@ -63,6 +63,7 @@ void PaintWindow::OnPaste() {
       SelectTool(ToolIndex(ToolId::Select));
       platform_.SetFocus(*toolButtons[ToolIndex(ToolId::Select)]);
     }
+    ShowToolHint();
     SetSelectionCommandsEnabled(true);
     if (zoomView.Visible) {
       ShowSelectionProxy();

@@ -17,6 +17,8 @@ void PaintWindow::SetFillColour(Color colour) {
 
 void PaintWindow::OnForegroundBoxDoubleClick() {
   Guarded([this] {
+    // The dialog opens at the colour being changed, so a small change is a small step.
+    colourDialog.ColorValue = style.foreground;
     if (!platform_.ShowColor(colourDialog)) return;
     DrawPendingShape();
     const Color colour = colourDialog.ColorValue & 0xFFFFFF;
@@ -31,6 +33,7 @@ void PaintWindow::OnForegroundBoxDoubleClick() {
 
 void PaintWindow::OnFillBoxDoubleClick() {
   Guarded([this] {
+    colourDialog.ColorValue = style.fill;
     if (!platform_.ShowColor(colourDialog)) return;
     const Color colour = colourDialog.ColorValue & 0xFFFFFF;
     SetFillColour(colour);

@@ -1,6 +1,7 @@
 // The toolbar: each button runs exactly the action of its menu entry (or of the hidden
 // "Set as Background" button), and is enabled exactly when that entry is.
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "filters/filter_table.h"
 
 namespace pimbly {
@@ -82,5 +83,14 @@ void PaintWindow::OnEditMenuOpened() { ClearStatusBar(); }
 void PaintWindow::OnEffectMenuOpened() { ClearStatusBar(); }
 void PaintWindow::OnFilterMenuOpened() { ClearStatusBar(); }
 void PaintWindow::OnHelpMenuOpened() { ClearStatusBar(); }
+
+void RouteToolbar(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  for (int i = 0; i < static_cast<int>(f.toolbarButtons.size()); ++i)
+    r.On(*f.toolbarButtons[i], E::Click, Plain([&f, i] { f.OnToolbarButton(i); }));
+  r.On(f.toolbarStrip, E::Click, Plain([&f] { f.OnToolbarClick(); }));
+  r.On(f.toolbarStrip, E::MouseMove, Plain([&f] { f.OnToolbarHover(); }));
+  r.On(f.statusBar, E::MouseMove, Plain([&f] { f.OnStatusBarHover(); }));
+}
 
 }  // namespace pimbly

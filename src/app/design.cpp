@@ -333,6 +333,7 @@ void PaintWindow::BuildDesign() {
   helpTopicTitle.ForeColor = kYellow;
   helpTopicTitle.Font.Bold = true;
   helpText.Font = {"Monospace", 12, true};
+  helpText.MultiLine = true;
 
   // Hidden container of the catalogue.
   PlacePicture(catalogueHolder, "catalogueHolder", nullptr, 0, 0, 1000, 1000);

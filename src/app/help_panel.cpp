@@ -1,5 +1,6 @@
 // The help panel: the topic list read at start-up, the chosen topic's text read afresh.
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "help/help_file.h"
 
 namespace pimbly {
@@ -32,5 +33,12 @@ void PaintWindow::OnHelpTopicChosen() {
 void PaintWindow::OnAbout() { helpPanel.Visible = true; }
 void PaintWindow::OnHelpCloseBox() { helpPanel.Visible = false; }
 void PaintWindow::OnHelpCloseMark() { helpPanel.Visible = false; }
+
+void RouteHelpPanel(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.helpTopics, E::Click, Plain([&f] { f.OnHelpTopicChosen(); }));
+  r.On(f.helpCloseBox, E::Click, Plain([&f] { f.OnHelpCloseBox(); }));
+  r.On(f.helpCloseMark, E::Click, Plain([&f] { f.OnHelpCloseMark(); }));
+}
 
 }  // namespace pimbly

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "filters/filter_table.h"
 
 namespace pimbly {
@@ -154,6 +155,15 @@ void PaintWindow::BuildMenus() {
 
   // The hidden button behind the toolbar's "Set Desktop".
   setBackgroundButton.Action = [this] { OnSetBackground(); };
+}
+
+// Every menu entry and menu title runs its action (opening the File, Edit, Effect, Filter and
+// Help menus clears the status bar; the Format menu has no such action).
+void RouteMenus(EventRoutes& r, const std::vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    if (item->Action) r.On(*item, ControlEvent::Click, Plain([item] { item->Action(); }));
+    RouteMenus(r, item->Items);
+  }
 }
 
 }  // namespace pimbly

@@ -80,6 +80,9 @@ class PaintWindow {
   void UpdateStatusBar(StatusHint hint, float X = 0, float Y = 0, int16_t percent = 0);
   void ClearStatusBar();  // every panel empty, as when a menu opens
   const char* ToolHint();
+  // Once a paste, a finished shape or a filter has changed what the tool does next, its hint
+  // says so at once, not at the next pointer move; the position panels keep what they show.
+  void ShowToolHint();
   void OnToolbarHover();
   void OnStatusBarHover();
   void OnToolbarClick();
@@ -318,6 +321,7 @@ class PaintWindow {
       PictureBox& target = EffectTarget();
       apply(target);
       FinishEffect();
+      ShowToolHint();
     });
   }
   void OnResizeBy(int32_t Index);
@@ -386,6 +390,7 @@ class PaintWindow {
   void OnLineStyleChosen(int32_t Index);
   void OnFillStyleChosen(int32_t Index);
   void OnWidthChanged();
+  void ShowDrawWidth();
   void OnSwatchPress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
   void OnSwatchHover(int32_t Index);
   void OnForegroundBoxHover();
@@ -394,7 +399,7 @@ class PaintWindow {
   void OnFillBoxDoubleClick();
   void OnForegroundColourEntry();
   void OnFillColourEntry();
-  Color SwatchColor(int32_t Index);  // centre pixel of the swatch picture, read when first needed
+  Color SwatchColor(int32_t Index);  // the palette table's colour
   void OnLineStyleButtonPress(int32_t Button, int32_t Shift, float X, float Y);
   void OnFillStyleButtonPress(int32_t Button, int32_t Shift, float X, float Y);
   void OnLineStyleRowPress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
@@ -468,6 +473,7 @@ class PaintWindow {
   // ---- Sticker strip (app/sticker_strip.cpp) ----
   PictureBox zoomStampShadow;  // the stamp's shadow in the magnified view
   void OnStickerChosen(int32_t Index);
+  void ChooseStripCell(int32_t Index);  // the choice without moving the keyboard focus
   void OnStickerScroll();
   void OnStickerStripClick();
   void OnStickerStripHover();

@@ -1,42 +1,20 @@
-// The sixteen-colour palette. Each swatch gives the colour at the centre of its picture, and
-// a press makes it the foreground (left) or the fill colour (right) with everything that shows
-// that colour.
+// The sixteen-colour palette. Each swatch gives its colour from the palette table, and a press
+// makes it the foreground (left) or the fill colour (right) with everything that shows that
+// colour.
 #include "app/paint_window.h"
-#include "platform/own_pictures.h"
-#include "surface/numbers.h"
+#include "app/window_routes.h"
+#include "styles/drawing_style.h"
 
 namespace pimbly {
 
 namespace {
 
-// What the swatch pictures show. Used only when a picture cannot be read, so that a damaged
-// installation still has a working palette.
-constexpr Color kSwatchNominal[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                      0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                      0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-
-bool IsSwatch(int32_t Index) { return Index >= 0 && Index < 16; }
+bool IsSwatch(int32_t Index) { return Index >= 0 && Index < kPaletteSize; }
 
 }  // namespace
 
-// The pictures are decoded one at a time, when first pressed: start-up does not wait for
-// sixteen decodes, and the view shows the swatches from their own copies.
 Color PaintWindow::SwatchColor(int32_t Index) {
-  if (!IsSwatch(Index)) return kInvalidColor;
-  PictureBox& swatch = *swatches[Index];
-  if (!swatch.HasPicture) {
-    Surface picture;
-    if (LoadOwnPicture(platform_, swatch.PictureFile, picture)) {
-      swatch.AssignPicture(picture);
-    } else {
-      swatch.Image.BackColor = kSwatchNominal[Index];
-      swatch.Image.Resize(1, 1);
-      swatch.Image.Cls();
-      swatch.HasPicture = true;
-    }
-  }
-  const Surface& image = swatch.Image;
-  return image.Point(CLng(image.Width() / 2.0), CLng(image.Height() / 2.0));
+  return IsSwatch(Index) ? kPaletteColours[Index] : kInvalidColor;
 }
 
 void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, float) {
@@ -64,5 +42,31 @@ void PaintWindow::OnSwatchPress(int32_t Index, int32_t Button, int32_t, float, f
 void PaintWindow::OnSwatchHover(int32_t) { UpdateStatusBar(StatusHint::Swatch); }
 void PaintWindow::OnForegroundBoxHover() { UpdateStatusBar(StatusHint::ForegroundBox); }
 void PaintWindow::OnFillBoxHover() { UpdateStatusBar(StatusHint::FillBox); }
+
+void RouteColourPanel(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.colourPanel, E::MouseMove, Plain([&f] { f.OnColourPanelHover(); }));
+  r.On(f.colourPanelScroll, E::Change, Plain([&f] { f.OnColourPanelScroll(); }));
+  r.On(f.colourPanelScroll, E::Scroll, Plain([&f] { f.OnColourPanelScroll(); }));
+  for (int i = 0; i < static_cast<int>(f.swatches.size()); ++i) {
+    r.On(*f.swatches[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnSwatchPress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.swatches[i], E::MouseMove, Plain([&f, i] { f.OnSwatchHover(i); }));
+  }
+  r.On(f.foregroundColourBox, E::MouseMove, Plain([&f] { f.OnForegroundBoxHover(); }));
+  r.On(f.fillColourBox, E::MouseMove, Plain([&f] { f.OnFillBoxHover(); }));
+  r.On(f.foregroundColourBox, E::DblClick, Plain([&f] { f.OnForegroundBoxDoubleClick(); }));
+  r.On(f.fillColourBox, E::DblClick, Plain([&f] { f.OnFillBoxDoubleClick(); }));
+
+  r.On(f.lineStyleFrame, E::Click, Plain([&f] { f.OnLineStyleFrameClick(); }));
+  r.On(f.lineStyleFrame, E::MouseMove, Plain([&f] { f.OnLineStyleFrameHover(); }));
+  r.On(f.fillStyleFrame, E::MouseMove, Plain([&f] { f.OnFillStyleFrameHover(); }));
+  r.On(f.lineStyleButton, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnLineStyleButtonPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.lineStyleButton, E::MouseMove, Plain([&f] { f.OnLineStyleButtonHover(); }));
+  r.On(f.fillStyleButton, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnFillStyleButtonPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.fillStyleButton, E::MouseMove, Plain([&f] { f.OnFillStyleButtonHover(); }));
+}
 
 }  // namespace pimbly

@@ -99,7 +99,7 @@ void PaintWindow::OnLoad() {
     statusBar.Panels[0].Width = statusBar.Width / 4;
     UpdateStatusBar(StatusHint::Tool);
     SetToolCursor();
-    widthFrame.Caption = "Draw Width (" + std::to_string(canvas.Image.DrawWidth) + ")";
+    ShowDrawWidth();
     OnFillStyleChosen(0);
   });
   // A start-up that stopped early must not leave the window unable to take its size.

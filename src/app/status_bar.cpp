@@ -24,6 +24,8 @@ const char* PaintWindow::ToolHint() {
   return row.steps().Hint(Tools(), row);
 }
 
+void PaintWindow::ShowToolHint() { statusBar.Panels[0].Text = ToolHint(); }
+
 void PaintWindow::ClearStatusBar() {
   for (auto& panel : statusBar.Panels) panel.Text.clear();
 }

@@ -104,6 +104,9 @@ void PaintWindow::LoadingClipart(const std::string& TempSt) {
     image.PictureSource = nullptr;
   }
   RecomputeStripLength();
+  // A stamp with nothing chosen would do nothing at the next press: a new category hands it
+  // its first sticker. A scene is never chosen for the child, since it replaces the picture.
+  if (CurrentTool() == ToolId::Stamp && !pictures.empty()) ChooseStripCell(0);
 }
 
 void PaintWindow::ResizeStrip(int32_t n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "surface/io/masked_picture.h"
 #include "surface/numbers.h"
 
@@ -10,6 +11,11 @@ namespace pimbly {
 
 void PaintWindow::OnStickerChosen(int32_t Index) {
   if (Index < 0 || Index >= static_cast<int32_t>(stickerImages.size())) return;
+  ChooseStripCell(Index);
+  platform_.SetFocus(canvas);
+}
+
+void PaintWindow::ChooseStripCell(int32_t Index) {
   for (auto& cell : stickerCells) cell->BorderStyle = 0;
   stickerCells[Index]->BorderStyle = 1;
 
@@ -40,7 +46,6 @@ void PaintWindow::OnStickerChosen(int32_t Index) {
       RedrawZoom();
     }
   }
-  platform_.SetFocus(canvas);
 }
 
 void PaintWindow::OnStickerScroll() {
@@ -56,6 +61,22 @@ void PaintWindow::OnStickerStripHover() {
   if (CurrentTool() != ToolId::Stamp) return;
   stampShadow.Visible = false;
   zoomStampShadow.Visible = false;
+}
+
+void RouteStickerStrip(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.stickerCategories, E::Click, Plain([&f] { f.OnCategoryChosen(); }));
+  r.On(f.categoryTimer, E::Timer, Plain([&f] { f.OnCategoryTimer(); }));
+  r.On(f.stickerScroll, E::Change, Plain([&f] { f.OnStickerScroll(); }));
+  r.On(f.stickerScroll, E::Scroll, Plain([&f] { f.OnStickerScroll(); }));
+  r.On(f.stickerStrip, E::Click, Plain([&f] { f.OnStickerStripClick(); }));
+  r.On(f.stickerStrip, E::MouseMove, Plain([&f] { f.OnStickerStripHover(); }));
+  // The strip's cells come and go with the category, so they are routed by name.
+  r.OnEach("stickerImages", E::Click, [&f](int32_t i, const EventArgs&) { f.OnStickerChosen(i); });
+  r.OnEach("stickerImages", E::MouseMove,
+           [&f](int32_t, const EventArgs&) { f.OnStickerStripHover(); });
+  r.OnEach("stickerCells", E::MouseMove,
+           [&f](int32_t, const EventArgs&) { f.OnStickerStripHover(); });
 }
 
 }  // namespace pimbly

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 
 namespace pimbly {
 
@@ -56,11 +57,21 @@ void PaintWindow::OnWidthChanged() {
   DrawPendingShape();
   style.width = v;
   canvas.Image.DrawWidth = v;
-  widthFrame.Caption = "Draw Width (" + std::to_string(v) + ")";
+  ShowDrawWidth();
   widthSample.BorderWidth = v;
   // The eraser's square grows with the width; it lives on the canvas, so in canvas pixels.
   eraserSquare.Width = eraserSquare.Height = 3 * v + 10;
   DrawPendingShape();
+}
+
+// The caption names the width the tools draw with, from the first paint on.
+void PaintWindow::ShowDrawWidth() {
+  widthFrame.Caption = "Draw Width (" + std::to_string(style.width) + ")";
+}
+
+void RouteWidthSlider(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.widthSlider, E::Change, Plain([&f] { f.OnWidthChanged(); }));
 }
 
 }  // namespace pimbly

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -153,6 +154,24 @@ void PaintWindow::OnLineStylePopupHover() {
   if (lineStylePopup.Tag == "1") return;
   for (auto& row : lineStyleRows) ShowButtonPicture(*row, 0);
   lineStylePopup.Tag = "1";
+}
+
+void RouteStylePopups(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.lineStylePopup, E::MouseMove, Plain([&f] { f.OnLineStylePopupHover(); }));
+  r.On(f.lineStylePopup, E::LostFocus, Plain([&f] { f.OnLineStylePopupLostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.lineStyleRows.size()); ++i) {
+    r.On(*f.lineStyleRows[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnLineStyleRowPress(i, a.button, a.shift, a.x, a.y); });
+    r.On(*f.lineStyleRows[i], E::Click, Plain([&f, i] { f.OnLineStyleRowClick(i); }));
+    r.On(*f.lineStyleRows[i], E::MouseMove, Plain([&f, i] { f.OnLineStyleRowHover(i); }));
+  }
+  r.On(f.fillStylePopup, E::Click, Plain([&f] { f.OnFillStylePopupClick(); }));
+  r.On(f.fillStylePopup, E::MouseMove, Plain([&f] { f.OnFillStylePopupHover(); }));
+  r.On(f.fillStylePopup, E::LostFocus, Plain([&f] { f.OnFillStylePopupLostFocus(); }));
+  for (int i = 0; i < static_cast<int>(f.fillStyleCells.size()); ++i)
+    r.On(*f.fillStyleCells[i], E::MouseDown,
+         [&f, i](const EventArgs& a) { f.OnFillStyleCellPress(i, a.button, a.shift, a.x, a.y); });
 }
 
 }  // namespace pimbly

@@ -1,6 +1,7 @@
 // The text tool's box on the canvas: typing into it, printing its text into the picture, and
 // the Font command that chooses the font and colour of the text.
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "surface/numbers.h"
 #include "tools/text_raster.h"
 
@@ -111,6 +112,14 @@ void PaintWindow::OnFont() {
     DrawPendingShape();
     SizeTextBox("M");
   });
+}
+
+void RouteTextBox(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.textBox, E::KeyDown, [&f](const EventArgs& a) { f.OnTextKeyDown(a.key, a.shift); });
+  r.On(f.textBox, E::KeyUp, [&f](const EventArgs& a) { f.OnTextKeyUp(a.key, a.shift); });
+  r.On(f.textBox, E::DblClick, Plain([&f] { f.OnTextDoubleClick(); }));
+  r.On(f.textBox, E::LostFocus, Plain([&f] { f.OnTextLostFocus(); }));
 }
 
 }  // namespace pimbly

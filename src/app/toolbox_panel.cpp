@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "platform/own_pictures.h"
 #include "tools/cursors.h"
 #include "tools/polygon_curve.h"
@@ -99,6 +100,16 @@ void PaintWindow::OnToolboxClick() {
 void PaintWindow::OnToolboxHover() {
   // The pointer has left the canvas: the shadows that follow it there go.
   pointerEngine.Leave(CurrentToolRow());
+}
+
+void RouteToolbox(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  for (int i = 0; i < static_cast<int>(f.toolButtons.size()); ++i) {
+    r.On(*f.toolButtons[i], E::MouseDown, Plain([&f, i] { f.OnToolButtonPress(i); }));
+    r.On(*f.toolButtons[i], E::Click, Plain([&f, i] { f.OnToolChosen(i); }));
+  }
+  r.On(f.toolbox, E::Click, Plain([&f] { f.OnToolboxClick(); }));
+  r.On(f.toolbox, E::MouseMove, Plain([&f] { f.OnToolboxHover(); }));
 }
 
 }  // namespace pimbly

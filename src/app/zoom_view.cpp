@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/paint_window.h"
+#include "app/window_routes.h"
 #include "surface/numbers.h"
 #include "tools/stamp.h"
 
@@ -131,5 +132,17 @@ void PaintWindow::OnZoomRelease(int32_t Button, int32_t Shift, float X, float Y)
 
 void PaintWindow::OnZoomClick() { OnCanvasClick(); }
 void PaintWindow::OnZoomDoubleClick() { OnCanvasDoubleClick(); }
+
+void RouteZoomView(PaintWindow& f, EventRoutes& r) {
+  using E = ControlEvent;
+  r.On(f.zoomView, E::MouseDown,
+       [&f](const EventArgs& a) { f.OnZoomPress(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::MouseMove,
+       [&f](const EventArgs& a) { f.OnZoomMove(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::MouseUp,
+       [&f](const EventArgs& a) { f.OnZoomRelease(a.button, a.shift, a.x, a.y); });
+  r.On(f.zoomView, E::Click, Plain([&f] { f.OnZoomClick(); }));
+  r.On(f.zoomView, E::DblClick, Plain([&f] { f.OnZoomDoubleClick(); }));
+}
 
 }  // namespace pimbly

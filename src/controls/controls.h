@@ -155,6 +155,9 @@ struct ListControl : Control {  // combo box and list box
 struct TextBox : Control {
   TextBox() : Control(ControlKind::TextBox) {}
   std::string Text;
+  // A read-only page that scrolls (the help text), rather than the one line a child types
+  // into. Fixed at design: the box's size changes with its font and says nothing of its use.
+  bool MultiLine = false;
 };
 
 struct ScrollBar : Control {

@@ -28,39 +28,38 @@ class SelectTool : public ToolSteps {
   // The old rectangle is drawn again to remove it, then the new one. Before the first move
   // there is no old band, and drawing one would leave a dot behind.
   void Move(ToolContext& context, int32_t, int32_t Shift, float X, float Y) override {
+    Gesture& gesture = context.Pointer();
     Surface& canvas = context.Picture();
     const Color back = context.Paper();
-    if (context.Pointer().previewShown)
-      canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().previewEndX,
-                 context.Pointer().previewEndY, back);
+    if (gesture.previewShown)
+      canvas.Box(gesture.startX, gesture.startY, gesture.previewEndX, gesture.previewEndY, back);
     ConstrainEndPoint(context, X, Y, Shift, false);
-    canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().endX,
-               context.Pointer().endY, back);
-    context.Pointer().previewShown = true;
-    context.Pointer().previewEndX = context.Pointer().endX;
-    context.Pointer().previewEndY = context.Pointer().endY;
+    canvas.Box(gesture.startX, gesture.startY, gesture.endX, gesture.endY, back);
+    gesture.previewShown = true;
+    gesture.previewEndX = gesture.endX;
+    gesture.previewEndY = gesture.endY;
   }
 
   // The release makes the inside of the band the selection. The band goes first: the release
   // need not come where the last move drew it, and the frame is drawn afresh around what was
   // taken, so nothing of either stays behind.
   void Release(ToolContext& context, int32_t, int32_t Shift) override {
+    Gesture& gesture = context.Pointer();
     Surface& canvas = context.Picture();
     const Color back = context.Paper();
-    if (context.Pointer().previewShown)
-      canvas.Box(context.Pointer().startX, context.Pointer().startY, context.Pointer().previewEndX,
-                 context.Pointer().previewEndY, back);
-    context.Pointer().previewShown = false;
-    ConstrainEndPoint(context, static_cast<float>(context.Pointer().endX),
-                      static_cast<float>(context.Pointer().endY), Shift, false);
-    const int32_t dx = std::abs(context.Pointer().endX - context.Pointer().startX),
-                  dy = std::abs(context.Pointer().endY - context.Pointer().startY);
+    if (gesture.previewShown)
+      canvas.Box(gesture.startX, gesture.startY, gesture.previewEndX, gesture.previewEndY, back);
+    gesture.previewShown = false;
+    ConstrainEndPoint(context, static_cast<float>(gesture.endX), static_cast<float>(gesture.endY),
+                      Shift, false);
+    const int32_t dx = std::abs(gesture.endX - gesture.startX),
+                  dy = std::abs(gesture.endY - gesture.startY);
     if (dx < 2 || dy < 2) {
       // Too thin to hold a pixel inside the band: no selection.
       context.DropSelection();
     } else {
-      const int32_t left = std::min(context.Pointer().startX, context.Pointer().endX) + 1,
-                    top = std::min(context.Pointer().startY, context.Pointer().endY) + 1;
+      const int32_t left = std::min(gesture.startX, gesture.endX) + 1,
+                    top = std::min(gesture.startY, gesture.endY) + 1;
       context.LiftSelection(left, top, dx - 1, dy - 1);
     }
     canvas.DrawWidth = 1;

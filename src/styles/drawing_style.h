@@ -11,6 +11,14 @@ namespace pimbly {
 
 constexpr int32_t kMinDrawWidth = 1, kMaxDrawWidth = 10;
 
+// The palette's sixteen colours, in swatch order (left column top to bottom, then the right).
+// A swatch gives its colour from here, not from its picture: the pictures are smoothed, and
+// their centre pixels are a few levels off (an erased "white" would leave off-white islands).
+constexpr int32_t kPaletteSize = 16;
+constexpr Color kPaletteColours[kPaletteSize] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
 // The six line styles (the surface's codes 0 to 5) and the eight fill styles (codes 0 to 7):
 // the Format menu's captions and the pop-ups' tooltips.
 constexpr int32_t kLineStyleCount = 6, kFillStyleCount = 8;

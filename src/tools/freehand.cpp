@@ -61,24 +61,24 @@ void EraseUnderSquare(ToolContext& context) {
 class PencilTool : public ToolSteps {
  public:
   void Press(ToolContext& context, int32_t, int32_t, float, float) override {
+    Gesture& gesture = context.Pointer();
     // The first dot is always the foreground colour, whichever button pressed.
     Surface& canvasPixels = context.Picture();
     canvasPixels.DrawMode = kCopyPen;
     canvasPixels.ForeColor = context.Style().foreground;
-    canvasPixels.FilledBox(context.Pointer().startX, context.Pointer().startY,
-                           context.Pointer().startX, context.Pointer().startY,
+    canvasPixels.FilledBox(gesture.startX, gesture.startY, gesture.startX, gesture.startY,
                            canvasPixels.ForeColor);
   }
   void Move(ToolContext& context, int32_t Button, int32_t, float X, float Y) override {
+    Gesture& gesture = context.Pointer();
     // Consecutive segments share their ends, so a fast stroke stays continuous.
     Surface& canvasPixels = context.Picture();
-    context.Pointer().endX = context.Pointer().startX;
-    context.Pointer().endY = context.Pointer().startY;
-    context.Pointer().startX = CLng(X);
-    context.Pointer().startY = CLng(Y);
+    gesture.endX = gesture.startX;
+    gesture.endY = gesture.startY;
+    gesture.startX = CLng(X);
+    gesture.startY = CLng(Y);
     if (Button == kRightButton) canvasPixels.ForeColor = context.Style().fill;
-    canvasPixels.Line(context.Pointer().startX, context.Pointer().startY, context.Pointer().endX,
-                      context.Pointer().endY);
+    canvasPixels.Line(gesture.startX, gesture.startY, gesture.endX, gesture.endY);
     canvasPixels.ForeColor = context.Style().foreground;
   }
 };

@@ -30,62 +30,67 @@ void SetPreviewPen(ToolContext& context) {
 // Each press adds a vertex and draws the edge to it; a drag before the release moves it. The
 // first drag after the first press makes a second vertex.
 void PolygonPress(ToolContext& context, float X, float Y) {
+  Gesture& gesture = context.Pointer();
   const PointL at{CLng(X), CLng(Y)};
-  if (context.Pointer().polygonStarted) {
-    context.Pointer().polygonPoints.push_back(at);
+  if (gesture.polygonStarted) {
+    gesture.polygonPoints.push_back(at);
     DrawPolygon(context, false, true);  // with the pen the previous press left
   } else {
-    context.Pointer().polygonStarted = true;
-    context.Pointer().polygonPoints.assign(1, at);
+    gesture.polygonStarted = true;
+    gesture.polygonPoints.assign(1, at);
   }
   SetPreviewPen(context);
   context.Picture().FillStyle = kFillTransparent;
 }
 
 void PolygonMove(ToolContext& context, float X, float Y) {
+  Gesture& gesture = context.Pointer();
   if (LastVertex(context) > 0) {
     DrawPolygon(context, false, true);
   } else {
-    context.Pointer().polygonPoints.emplace_back();
+    gesture.polygonPoints.emplace_back();
   }
-  context.Pointer().polygonPoints.back() = PointL{CLng(X), CLng(Y)};
+  gesture.polygonPoints.back() = PointL{CLng(X), CLng(Y)};
   DrawPolygon(context, false, true);
 }
 
 // The final outline is drawn on the same lines with the same pen as the previews of the
 // other edges, so it covers them; only the last edge's preview needs taking off first.
 void PolygonFinish(ToolContext& context) {
-  if (!context.Pointer().polygonStarted) return;
+  Gesture& gesture = context.Pointer();
+  if (!gesture.polygonStarted) return;
   DrawPolygon(context, false, true);
   DrawPolygon(context, true, true);
-  context.Pointer().polygonStarted = false;
+  gesture.polygonStarted = false;
   context.RecordUndoStep();
 }
 
 // ---- Curve ----
 
 void CurvePress(ToolContext& context, float X, float Y) {
+  Gesture& gesture = context.Pointer();
   if (!context.CurveGrips()[0]->Visible) {
     SetPreviewPen(context);
     DrawCurve(context, true, false, X, Y);
   }
-  context.Pointer().startX = CLng(X);
-  context.Pointer().startY = CLng(Y);
+  gesture.startX = CLng(X);
+  gesture.startY = CLng(Y);
 }
 
 // Dragging on the canvas moves the whole curve with its handles.
 void CurveMove(ToolContext& context, float X, float Y) {
+  Gesture& gesture = context.Pointer();
   if (!context.CurveGrips()[0]->Visible) return;
   DrawCurve(context, false, false, 0, 0);
-  const double dx = X - static_cast<double>(context.Pointer().startX),
-               dy = Y - static_cast<double>(context.Pointer().startY);
+  const double dx = X - static_cast<double>(gesture.startX),
+               dy = Y - static_cast<double>(gesture.startY);
   for (auto& handle : context.CurveGrips()) {
     handle->Top = CLng(handle->Top + dy);
     handle->Left = CLng(handle->Left + dx);
   }
   DrawCurve(context, false, false, 0, 0);
-  context.Pointer().startX = CLng(X);
-  context.Pointer().startY = CLng(Y);
+  gesture.startX = CLng(X);
+  gesture.startY = CLng(Y);
 }
 
 void CurveFinish(ToolContext& context) {

@@ -22,8 +22,9 @@ constexpr int32_t kCornerSize = 10;
 // aspect. They reach the canvas in single precision, so an ellipse keeps the pixels it has
 // always had.
 void DrawEllipse(ToolContext& context, int32_t x2, int32_t y2) {
+  Gesture& gesture = context.Pointer();
   Surface& canvasPixels = context.Picture();
-  const int32_t x1 = context.Pointer().startX, y1 = context.Pointer().startY;
+  const int32_t x1 = gesture.startX, y1 = gesture.startY;
   const auto cx = static_cast<float>((static_cast<double>(x1) + x2) / 2);
   const auto cy = static_cast<float>((static_cast<double>(y1) + y2) / 2);
   const double dx = std::fabs(static_cast<double>(x2) - x1);
@@ -42,19 +43,21 @@ int16_t ToBarbCoordinate(double v) {
 }
 
 void DrawLine(ToolContext& context, int32_t x2, int32_t y2) {
-  context.Picture().Line(context.Pointer().startX, context.Pointer().startY, x2, y2);
+  Gesture& gesture = context.Pointer();
+  context.Picture().Line(gesture.startX, gesture.startY, x2, y2);
 }
 void DrawArrowFigure(ToolContext& context, int32_t x2, int32_t y2) {
-  DrawArrow(context, context.Pointer().startX, context.Pointer().startY, x2, y2);
+  Gesture& gesture = context.Pointer();
+  DrawArrow(context, gesture.startX, gesture.startY, x2, y2);
 }
 void DrawRectangle(ToolContext& context, int32_t x2, int32_t y2) {
+  Gesture& gesture = context.Pointer();
   Surface& canvasPixels = context.Picture();
-  canvasPixels.Box(context.Pointer().startX, context.Pointer().startY, x2, y2,
-                   canvasPixels.ForeColor);
+  canvasPixels.Box(gesture.startX, gesture.startY, x2, y2, canvasPixels.ForeColor);
 }
 void DrawRounded(ToolContext& context, int32_t x2, int32_t y2) {
-  context.Picture().RoundRect(context.Pointer().startX, context.Pointer().startY, x2, y2,
-                              kCornerSize, kCornerSize);
+  Gesture& gesture = context.Pointer();
+  context.Picture().RoundRect(gesture.startX, gesture.startY, x2, y2, kCornerSize, kCornerSize);
 }
 
 // What tells the five shape tools apart.
@@ -77,30 +80,31 @@ class ShapeTool : public ToolSteps {
   }
 
   void Move(ToolContext& context, int32_t, int32_t Shift, float X, float Y) override {
+    Gesture& gesture = context.Pointer();
     Surface& canvasPixels = context.Picture();
     TakeOverPreview(context);
-    context.Pointer().previewShown = false;
+    gesture.previewShown = false;
     ConstrainEndPoint(context, X, Y, Shift, kind_.line);
     if (!HasFigure(context)) {
       preview_.Erase(canvasPixels);
       return;
     }
     // Only the pixels where the old preview and the new one differ change.
-    preview_.Step(canvasPixels,
-                  [&] { kind_.draw(context, context.Pointer().endX, context.Pointer().endY); });
-    context.Pointer().previewShown = true;
-    context.Pointer().previewEndX = context.Pointer().endX;
-    context.Pointer().previewEndY = context.Pointer().endY;
+    preview_.Step(canvasPixels, [&] { kind_.draw(context, gesture.endX, gesture.endY); });
+    gesture.previewShown = true;
+    gesture.previewEndX = gesture.endX;
+    gesture.previewEndY = gesture.endY;
     shown_ = Look(context);
   }
 
   void Release(ToolContext& context, int32_t, int32_t Shift) override {
+    Gesture& gesture = context.Pointer();
     Surface& canvasPixels = context.Picture();
     // The last preview goes first: the release need not come where the last move did, nor
     // with the same keys held, and the final figure must not leave any of it behind.
     TakeOverPreview(context);
     preview_.Erase(canvasPixels);
-    context.Pointer().previewShown = false;
+    gesture.previewShown = false;
     canvasPixels.DrawMode = kCopyPen;
     const Color back = context.Paper();
     if (kind_.line) {
@@ -110,13 +114,12 @@ class ShapeTool : public ToolSteps {
       canvasPixels.ForeColor ^= back;
       canvasPixels.FillColor ^= back;
     }
-    ConstrainEndPoint(context, static_cast<float>(context.Pointer().endX),
-                      static_cast<float>(context.Pointer().endY), Shift, kind_.line);
-    if (kind_.clickIsNoShape && context.Pointer().endX == context.Pointer().startX &&
-        context.Pointer().endY == context.Pointer().startY)
+    ConstrainEndPoint(context, static_cast<float>(gesture.endX), static_cast<float>(gesture.endY),
+                      Shift, kind_.line);
+    if (kind_.clickIsNoShape && gesture.endX == gesture.startX && gesture.endY == gesture.startY)
       return;
     if (!HasFigure(context)) return;
-    kind_.draw(context, context.Pointer().endX, context.Pointer().endY);
+    kind_.draw(context, gesture.endX, gesture.endY);
     if (kind_.line) canvasPixels.ForeColor = context.Style().foreground;
   }
 
@@ -132,14 +135,15 @@ class ShapeTool : public ToolSteps {
     bool operator==(const PreviewLook&) const = default;
   };
   static PreviewLook Look(ToolContext& context) {
+    Gesture& gesture = context.Pointer();
     const Surface& c = context.Picture();
     return {&c,
             c.Width(),
             c.Height(),
-            context.Pointer().startX,
-            context.Pointer().startY,
-            context.Pointer().previewEndX,
-            context.Pointer().previewEndY,
+            gesture.startX,
+            gesture.startY,
+            gesture.previewEndX,
+            gesture.previewEndY,
             c.DrawWidth,
             c.DrawStyle,
             c.FillStyle,
@@ -149,20 +153,22 @@ class ShapeTool : public ToolSteps {
   }
 
   bool HasFigure(ToolContext& context) const {
-    return !kind_.needsWidth || context.Pointer().endX != context.Pointer().startX;
+    Gesture& gesture = context.Pointer();
+    return !kind_.needsWidth || gesture.endX != gesture.startX;
   }
 
   // Leaves preview_ holding exactly what is on the canvas. A preview the record does not
   // match (the pen or the picture changed under it) is erased the old way, by drawing it
   // again with the exclusive-or pen.
   void TakeOverPreview(ToolContext& context) {
-    if (!context.Pointer().previewShown) {
+    Gesture& gesture = context.Pointer();
+    if (!gesture.previewShown) {
       preview_.Forget();
       return;
     }
     if (preview_.ShownOn() != &context.Picture() || !(Look(context) == shown_)) {
       preview_.Forget();
-      kind_.draw(context, context.Pointer().previewEndX, context.Pointer().previewEndY);
+      kind_.draw(context, gesture.previewEndX, gesture.previewEndY);
     }
   }
 

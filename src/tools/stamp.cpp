@@ -135,6 +135,8 @@ class StampTool : public ToolSteps {
                    StampPicture(context));
   }
   void KeyPress(ToolContext& context, int32_t KeyAscii) override {
+    // "=" is the "+" key without Shift, which a child rarely thinks of holding.
+    if (KeyAscii == '=') KeyAscii = '+';
     // With no sticker there is no size to change (and nothing to divide by).
     if ((KeyAscii == '+' || KeyAscii == '-') && context.Stamp().HasSticker())
       ResizeStamp(context, KeyAscii);

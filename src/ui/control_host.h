@@ -5,37 +5,13 @@
 #include <QSize>
 #include <string>
 
+#include "controls/control_events.h"
 #include "controls/controls.h"
 
 namespace pimbly::ui {
 
-enum class ControlEvent {
-  MouseDown,
-  MouseMove,
-  MouseUp,
-  Click,
-  DblClick,
-  KeyDown,
-  KeyUp,
-  KeyPress,
-  Change,
-  Scroll,
-  GotFocus,
-  LostFocus,
-  Timer,
-  MouseLeave,
-  Count
-};
-
-// Arguments as the handlers take them: buttons 1 left, 2 right, 4 middle (a sum while moving),
-// shift 1 Shift + 2 Ctrl + 4 Alt, the position in the control's own scale (pixels for a box
-// that places its children in pixels, twips otherwise), a key or character code.
-struct EventArgs {
-  int32_t button = 0;
-  int32_t shift = 0;
-  float x = 0, y = 0;
-  int32_t key = 0;
-};
+using pimbly::ControlEvent;
+using pimbly::EventArgs;
 
 class ControlView;
 

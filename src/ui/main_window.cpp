@@ -57,7 +57,7 @@ void Run(PaintWindow& form, F&& body) {
 
 }  // namespace
 
-MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(FormRoutes(form)) {
+MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(WindowRoutes(form)) {
   setAcceptDrops(true);
   dumpPath_ = qEnvironmentVariable("PIMBLY_DUMP_STATE").toStdString();
   client_ = new FormSurface(this);

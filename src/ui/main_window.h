@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window_routes.h"
 #include "ui/control_host.h"
-#include "ui/event_routes.h"
 
 class QAction;
 class QMimeData;

@@ -68,8 +68,32 @@ RecoveryKeeper::RecoveryKeeper(PaintWindow& form, MainWindow* window, QString fo
 RecoveryKeeper::~RecoveryKeeper() { Wait(); }
 
 QString RecoveryKeeper::DefaultFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-         QStringLiteral("/recovery");
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  const QString folder = data + QStringLiteral("/pimbly-paint/recovery");
+  MoveEarlierCopies(data + QStringLiteral("/Pimbly Paint/recovery"), folder);
+  return folder;
+}
+
+// Earlier versions kept their copies under the program's display name, while its settings
+// used "pimbly-paint". A copy left there by a program that has ended moves to the one folder,
+// so it is still offered back; one whose program still runs stays where that program writes.
+void RecoveryKeeper::MoveEarlierCopies(const QString& from, const QString& to) {
+  QDir earlier(from);
+  if (!earlier.exists()) return;
+  const QFileInfoList copies = earlier.entryInfoList(
+      {QStringLiteral("copy-*.bmp"), QStringLiteral("damaged-*.bmp")}, QDir::Files);
+  if (!copies.isEmpty() && !QDir().mkpath(to)) return;
+  for (const QFileInfo& copy : copies) {
+    const QString base = copy.absolutePath() + QLatin1Char('/') + copy.completeBaseName();
+    const QString moved = to + QLatin1Char('/') + copy.completeBaseName();
+    auto lock = Lock(base);
+    if (!lock) continue;
+    QFile::rename(base + QStringLiteral(".name"), moved + QStringLiteral(".name"));
+    QFile::rename(base + QStringLiteral(".bmp"), moved + QStringLiteral(".bmp"));
+    lock->unlock();
+  }
+  // Only empty folders go; anything else in them is left as it is.
+  if (earlier.rmdir(from)) earlier.rmdir(QFileInfo(from).absolutePath());
 }
 
 void RecoveryKeeper::Wait() {

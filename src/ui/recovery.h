@@ -29,7 +29,7 @@ class RecoveryKeeper : public QObject {
                  std::function<bool(const QString&)> ask = {});
   ~RecoveryKeeper() override;
 
-  static QString DefaultFolder();  // <AppLocalDataLocation>/recovery
+  static QString DefaultFolder();  // <GenericDataLocation>/pimbly-paint/recovery
   static constexpr int kPollMs = 1000, kMinGapMs = 3000;
 
   // Asks once whether to get back the newest copy a program left without closing normally;
@@ -50,6 +50,7 @@ class RecoveryKeeper : public QObject {
   void RemoveOwnCopy();
   void NoteFailure();
   bool Restore(const QString& base);
+  static void MoveEarlierCopies(const QString& from, const QString& to);
 
   PaintWindow& form_;
   MainWindow* window_;

@@ -5,11 +5,6 @@
 
 namespace pimbly::ui {
 
-namespace {
-// Taller than two lines of text: a text area rather than a one-line box.
-constexpr int32_t kMultiLineTwips = 600;
-}  // namespace
-
 ControlView* CreateView(Control& c, ControlHost& host, ControlView* parent, QWidget* w) {
   switch (c.Kind) {
     case ControlKind::PictureBox:
@@ -26,7 +21,7 @@ ControlView* CreateView(Control& c, ControlHost& host, ControlView* parent, QWid
       return new ComboBoxView(static_cast<ListControl&>(c), host, parent, w);
     case ControlKind::TextBox: {
       auto& box = static_cast<TextBox&>(c);
-      if (box.Height >= kMultiLineTwips) return new TextAreaView(box, host, parent, w);
+      if (box.MultiLine) return new TextAreaView(box, host, parent, w);
       return new TextBoxView(box, host, parent, w);
     }
     case ControlKind::HScrollBar:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Never losing a picture: draw on an opened picture, kill the program (-9) once its recovery
 # copy is written, start it again: it offers the picture back, and Yes restores it pixel for
-# pixel under its own name, still unsaved. A normal close then leaves no copy behind.
+# pixel under its own name, still unsaved (also from the folder earlier versions used). A
+# normal close then leaves no copy behind.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_recovery.sh path-to-pimbly-paint}
@@ -10,7 +11,9 @@ e2e_init
 e2e_start_xvfb || exit 1
 picture="$E2E_TMP/drawing.bmp"
 convert -size 200x150 xc:'#ffff00' "BMP3:$picture"
-recovery="$E2E_TMP/data/Pimbly Paint/recovery"
+recovery="$E2E_TMP/data/pimbly-paint/recovery"
+# Where earlier versions kept their copies: one left there is still offered back.
+earlier="$E2E_TMP/data/Pimbly Paint/recovery"
 
 e2e_start_program "$program" "$picture"
 e2e_wait_state caption "$picture - Pimbly Paint" 20 || exit 1
@@ -27,6 +30,8 @@ kill -9 "$E2E_PID"
 wait "$E2E_PID" 2>/dev/null
 E2E_PID=
 ls "$recovery"/copy-*.bmp >/dev/null 2>&1 || e2e_fail "no recovery copy was written"
+mkdir -p "$earlier"
+mv "$recovery"/copy-* "$earlier"/
 
 e2e_start_program "$program"
 box=$(timeout 20 xdotool search --sync --onlyvisible --name "^Pimbly Paint\$" 2>/dev/null |
@@ -46,6 +51,7 @@ convert "$before" -crop "${pw}x${ph}+${px}+${py}" +repage "$E2E_TMP/before-canva
 convert "$after" -crop "${qw}x${qh}+${qx}+${qy}" +repage "$E2E_TMP/after-canvas.png"
 diff=$(compare -metric AE "$E2E_TMP/before-canvas.png" "$E2E_TMP/after-canvas.png" null: 2>&1)
 e2e_check "restored pixels that differ" "$diff" "0"
+[ -e "$E2E_TMP/data/Pimbly Paint" ] && e2e_fail "the earlier copies' folder is left behind"
 
 # A normal close (File, Exit, do not save): the copy goes.
 e2e_key alt+f

@@ -39,6 +39,7 @@ class FakePlatform : public Platform {
   };
   std::deque<std::optional<FontChoice>> fonts;
   std::vector<FontChoice> offeredFonts;  // what each Font dialog opened with
+  std::vector<Color> offeredColours;     // what each colour dialog opened with
   bool saveDenied = false;               // the Save dialog reports a permission failure
   int closeRequests = 0;
   std::vector<std::string> focused;
@@ -69,6 +70,7 @@ class FakePlatform : public Platform {
     return Take(saveNames, dlg.FileName) ? SaveChoice::Chosen : SaveChoice::Cancelled;
   }
   bool ShowColor(CommonDialog& dlg) override {
+    offeredColours.push_back(dlg.ColorValue);
     if (colors.empty() || !colors.front()) {
       if (!colors.empty()) colors.pop_front();
       return false;

@@ -46,19 +46,16 @@ ColourState StateOf(const PaintWindow& f) {
           f.canvas.Image.ForeColor,    f.canvas.Image.DrawMode};
 }
 
-bool Near(Color a, Color b, int32_t tolerance) {
-  return std::abs(Red(a) - Red(b)) <= tolerance && std::abs(Green(a) - Green(b)) <= tolerance &&
-         std::abs(Blue(a) - Blue(b)) <= tolerance;
-}
-
-TEST(Palette, EachSwatchGivesTheColourItShows) {
+// Exactly, not the smoothed centre pixel of the swatch picture: erasing with white must leave
+// white that a fill with white joins.
+TEST(Palette, EachSwatchGivesThePaletteColourExactly) {
   Started s;
   for (int i = 0; i < 16; ++i) {
     s.f().OnSwatchPress(i, kLeftButton, 0, 10, 10);
-    const Color fore = s.f().style.foreground;
-    EXPECT_TRUE(Near(fore, kNominal[i], 6)) << i << ": " << std::hex << fore;
+    EXPECT_EQ(s.f().style.foreground, kNominal[i])
+        << i << ": " << std::hex << s.f().style.foreground;
     s.f().OnSwatchPress(i, kRightButton, 0, 10, 10);
-    EXPECT_EQ(s.f().style.fill, s.f().SwatchColor(i)) << i;
+    EXPECT_EQ(s.f().style.fill, kNominal[i]) << i;
   }
 }
 
@@ -153,6 +150,21 @@ TEST(ColourDialogs, CancelChangesNothingAndAChoiceSetsOnlyItsPart) {
     EXPECT_TRUE(s.platform.colors.empty()) << c.what;
     EXPECT_TRUE(s.platform.messages.empty()) << c.what;
   }
+}
+
+// Each dialog opens at the colour it changes, whatever the last dialog chose.
+TEST(ColourDialogs, OpenAtTheColourBeingChanged) {
+  Started s;
+  PaintWindow& f = s.f();
+  f.OnSwatchPress(12, kLeftButton, 0, 0, 0);
+  f.OnSwatchPress(10, kRightButton, 0, 0, 0);
+  s.platform.colors = {std::nullopt, std::nullopt, kOrange, std::nullopt};
+  f.OnForegroundBoxDoubleClick();
+  f.OnFillColourEntry();
+  f.OnFillBoxDoubleClick();     // chooses orange
+  f.OnForegroundColourEntry();  // still opens at the foreground
+  EXPECT_EQ(s.platform.offeredColours,
+            (std::vector<Color>{kNominal[12], kNominal[10], kNominal[10], kNominal[12]}));
 }
 
 // The hover hints replace the position and the dragged size, which mean nothing there.

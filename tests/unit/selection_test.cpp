@@ -418,5 +418,42 @@ TEST(Effects, SaveWritesWhatTheChildSees) {
   EXPECT_EQ(shown.Point(120, 20), Marked(120, 20)) << "the frame is not";
 }
 
+// When a paste, a finished polygon or a filter changes what the tool does next, the hint
+// follows at once: a stale "Press and hold down CTRL..." or "Filtering... (100% complete)"
+// would stay until the pointer moved.
+TEST(StatusBar, AfterTheWorkTheToolsOwnHintShows) {
+  struct Case {
+    const char* what;
+    void (*work)(Scene&);
+    const char* hint;
+  } cases[] = {
+      {"paste with the Select tool in hand",
+       [](Scene& s) {
+         s.Band(20, 20, 61, 51);
+         s.f().OnCopy();
+         s.f().OnPaste();
+       },
+       "Selects a rectangular part of the picture to move or delete"},
+      {"a polygon finished with Enter",
+       [](Scene& s) {
+         s.f().SelectTool(ToolIndex(ToolId::Polygon));
+         for (float x : {20.0f, 80.0f, 50.0f}) {
+           s.f().OnCanvasPress(kLeftButton, 0, x, x / 2 + 10);
+           s.f().OnCanvasRelease(kLeftButton, 0, x, x / 2 + 10);
+         }
+         s.f().OnCanvasKeyUp(13, 0);
+       },
+       "Draws a polygon with the selected outline width and fill area"},
+      {"a filter on the picture", [](Scene& s) { s.f().DoFilter(0); },
+       "Selects a rectangular part of the picture to move or delete"},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.f().UpdateStatusBar(StatusHint::Filtering, 0, 0, 100);
+    c.work(s);
+    EXPECT_EQ(s.f().statusBar.Panels[0].Text, c.hint) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace pimbly

@@ -186,9 +186,25 @@ TEST_F(StampFixture, StickersStretchSmoothlyAndClipAtTheCanvasEdges) {
   EXPECT_EQ(canvas.Point(canvas.Width() - 1, 100), 0x00FF00);
 }
 
-TEST_F(StampFixture, WithoutAStickerThePressChangesNothingButStillRecords) {
-  Png("a.png", 10, 10);
+TEST_F(StampFixture, ANewCategoryHandsTheStampItsFirstSticker) {
+  Png("a_wide.png", 100, 50);
+  Png("b_square.png", 40, 40);
   Start();
+  EXPECT_TRUE(f().stamp.HasSticker());
+  EXPECT_EQ(f().stickerCells[0]->BorderStyle, 1);
+  EXPECT_EQ(Size(), (std::pair<int32_t, int32_t>{100, 50}));
+  Fill(kBlue);
+  Stamp(200, 200);
+  EXPECT_NE(f().canvas.Image.Point(200, 200), kBlue);
+  Key('=');  // "+" without Shift
+  EXPECT_EQ(Size(), (std::pair<int32_t, int32_t>{102, 51}));
+}
+
+// A category whose files are no pictures leaves the stamp without a sticker.
+TEST_F(StampFixture, WithoutAStickerThePressChangesNothingButStillRecords) {
+  lib.File("Zorvane/Source/Stickers/Test/a.png");
+  Start();
+  ASSERT_FALSE(f().stamp.HasSticker());
   Fill(kBlue);
   const int32_t before = f().document.history.Current();
   Stamp(20, 20);
@@ -252,10 +268,13 @@ TEST(StripChoice, WithAnotherToolAChoiceOnlyMovesTheMark) {
   f.OnLoad();
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   f.OnCategoryTimer();
+  const int32_t width = f.stamp.sticker.Image.Width(), height = f.stamp.sticker.Image.Height();
   f.OnToolChosen(ToolIndex(ToolId::Pencil));
   f.OnStickerChosen(3);
   EXPECT_EQ(f.stickerCells[3]->BorderStyle, 1);
-  EXPECT_FALSE(f.stamp.chosen);
+  // The stamp keeps the category's first sticker.
+  EXPECT_EQ(f.stamp.sticker.Image.Width(), width);
+  EXPECT_EQ(f.stamp.sticker.Image.Height(), height);
   EXPECT_FALSE(f.document.modified);
 }
 

@@ -46,8 +46,10 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_EQ(f.style.fillStyle, 0);
   EXPECT_EQ(f.style.shapeFill, 1);
   EXPECT_EQ(f.zoomStep, 0.2);
-  EXPECT_EQ(f.widthFrame.Caption, "Draw Width (1)");
+  // The caption gives the width the tools draw with.
+  EXPECT_EQ(f.widthFrame.Caption, "Draw Width (3)");
   EXPECT_EQ(f.widthSlider.Value, 3);
+  EXPECT_EQ(f.style.width, 3);
   EXPECT_EQ(f.canvas.BorderStyle, 1);
   EXPECT_TRUE(f.fillStyleEntries[0]->Checked);
   for (int i = 1; i < 8; ++i) EXPECT_FALSE(f.fillStyleEntries[i]->Checked);

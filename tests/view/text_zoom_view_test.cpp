@@ -50,6 +50,20 @@ TEST_F(TextZoomView, TheBoxShowsTheCanvasColoursAndEnterPrintsWhatWasTyped) {
   EXPECT_EQ(platform.focused.back(), "canvas");
 }
 
+// A box made tall by a large font is still the one-line box a child types into, not the
+// read-only page of the help panel: the first box of the run is made after the font is chosen.
+TEST_F(TextZoomView, ALargeFontStillGivesABoxToTypeInto) {
+  platform.fonts = {pimbly::testing::FakePlatform::FontChoice{{"DejaVu Sans", 400}, 0}};
+  form->OnFont();
+  OpenAndType({10, 10}, QStringLiteral("Big"));
+  ASSERT_NE(Box(), nullptr);
+  EXPECT_FALSE(Box()->isReadOnly());
+  EXPECT_EQ(form->textBox.Text, "Big");
+  QTest::keyClick(Box(), Qt::Key_Return);
+  EXPECT_FALSE(form->textBox.Visible);
+  EXPECT_FALSE(Ink(form->canvas.Image).Empty());
+}
+
 TEST_F(TextZoomView, APressElsewhereCommitsTheTextFirst) {
   // On the canvas: the text is printed and a new, empty box opens at the press.
   OpenAndType({20, 20}, QStringLiteral("One"));

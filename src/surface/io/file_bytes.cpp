@@ -14,23 +14,23 @@ namespace pimbly::picture_io {
 bool ReadFileBytes(const std::string& path, int64_t maxBytes, std::vector<unsigned char>& bytes,
                    std::string* error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return SetError(error, "cannot open " + path + ": " + std::strerror(errno));
+  if (fd < 0) return SetError(error, std::strerror(errno));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0)
-    return SetError(error, "cannot read " + path + ": " + std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return SetError(error, path + " is not a file");
+    return SetError(error, std::string("cannot read: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return SetError(error, "not a plain file");
   if (info.st_size > maxBytes)
-    return SetError(error, path + " is too large to be a picture this program opens");
+    return SetError(error, "too large to be a picture this program opens");
   bytes.resize(static_cast<size_t>(info.st_size));
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return SetError(error, "cannot read " + path + ": " + std::strerror(errno));
+    if (n < 0) return SetError(error, std::string("cannot read: ") + std::strerror(errno));
     if (n == 0) break;  // shrank while being read: take what is there
     done += static_cast<size_t>(n);
   }

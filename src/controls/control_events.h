@@ -1,20 +1,51 @@
 #pragma once
-// Which handler of the window each control's event runs. The view looks events up here, so
-// a handler that lands in the core becomes reachable by one line in event_routes.cpp.
+// The events a control raises and which handler each runs. The window registers its handlers
+// here, one concern at a time; the view looks events up and knows no handler itself.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
-#include "ui/control_host.h"
+#include "controls/controls.h"
 
 namespace pimbly {
-class PaintWindow;
-}
 
-namespace pimbly::ui {
+enum class ControlEvent {
+  MouseDown,
+  MouseMove,
+  MouseUp,
+  Click,
+  DblClick,
+  KeyDown,
+  KeyUp,
+  KeyPress,
+  Change,
+  Scroll,
+  GotFocus,
+  LostFocus,
+  Timer,
+  MouseLeave,
+  Count
+};
+
+// Arguments as the handlers take them: buttons 1 left, 2 right, 4 middle (a sum while moving),
+// shift 1 Shift + 2 Ctrl + 4 Alt, the position in the control's own scale (pixels for a box
+// that places its children in pixels, twips otherwise), a key or character code.
+struct EventArgs {
+  int32_t button = 0;
+  int32_t shift = 0;
+  float x = 0, y = 0;
+  int32_t key = 0;
+};
 
 using Handler = std::function<void(const EventArgs&)>;
+
+// A handler that needs none of the event's arguments.
+template <class F>
+Handler Plain(F f) {
+  return [f](const EventArgs&) { f(); };
+}
 
 class EventRoutes {
  public:
@@ -34,8 +65,4 @@ class EventRoutes {
       routes_;
 };
 
-// The handlers of the main window (menu entries are controls too: their Click is the command,
-// or for a menu title the opening of the menu).
-EventRoutes FormRoutes(PaintWindow& form);
-
-}  // namespace pimbly::ui
+}  // namespace pimbly
