@@ -20,16 +20,24 @@ std::string PaintWindow::WallpaperPath() {
 // The file is a bitmap whatever its name says, written as Save writes; the picture's unsaved
 // state is none of this command's business.
 void PaintWindow::OnSetBackground() {
+  // Each failure says, in one sentence a parent can act on, what went wrong; the details go to
+  // the log.
+  std::string message;
   try {
+    message =
+        "The picture could not be saved for the desktop background; check that the disk "
+        "is not full and that you may write to your home folder.";
     const std::string path = WallpaperPath();
     std::string why;
     if (!SavePicture(PictureAsShown(), path, &why))
       throw std::runtime_error("The wallpaper file cannot be written: " + why);
+    message = "No desktop service answered, so choose " + path +
+              " as the background in your desktop's settings.";
     if (!platform_.SetWallpaper(path))
       throw std::runtime_error("No desktop service took the wallpaper " + path + ".");
   } catch (const std::exception& e) {
     LogFailure(e.what());
-    platform_.MessageBox("Error", MsgStyle::OkPlain, kAppTitle);
+    platform_.MessageBox(message, MsgStyle::OkError, kAppTitle);
   }
 }
 

@@ -28,7 +28,10 @@ void PaintWindow::SetPictureSize(PictureBox& target, int32_t width, int32_t heig
 }
 
 PictureBox& PaintWindow::EffectTarget() {
-  if (floatingSelection.Visible) return floatingSelection;
+  if (floatingSelection.Visible) {
+    CutSelectionHole();  // changed, it no longer stands for what lies under it
+    return floatingSelection;
+  }
   OnCanvasDoubleClick();  // closes an open polygon or curve first
   return canvas;
 }

@@ -107,6 +107,23 @@ Surface PaintWindow::PictureAsShown() const {
   return shown;
 }
 
+// A selection still in place is a copy of the canvas under it. Once it moves or changes, the
+// place it came from is left empty (the canvas's colour), or both would show when it is put
+// down.
+void PaintWindow::CutSelectionHole() {
+  if (!floatingSelection.Visible || !selectionInPlace) return;
+  Surface& canvasPixels = canvas.Image;
+  const int32_t mode = canvasPixels.DrawMode, style = canvasPixels.DrawStyle;
+  canvasPixels.DrawMode = kCopyPen;
+  canvasPixels.DrawStyle = kInvisible;
+  canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
+                         floatingSelection.Left + floatingSelection.Width,
+                         floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
+  canvasPixels.DrawMode = mode;
+  canvasPixels.DrawStyle = style;
+  selectionInPlace = false;
+}
+
 // ---- Dragging the selection ----
 
 void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float Y) {
@@ -115,18 +132,7 @@ void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float
       movingSelection = true;
       canvas.Image.DrawWidth = 1;
       // The first drag cuts the hole it leaves, unless Ctrl alone asks for a copy.
-      if (selectionInPlace && Shift != kCtrlMask) {
-        Surface& canvasPixels = canvas.Image;
-        const int32_t mode = canvasPixels.DrawMode, style = canvasPixels.DrawStyle;
-        canvasPixels.DrawMode = kCopyPen;
-        canvasPixels.DrawStyle = kInvisible;
-        canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
-                               floatingSelection.Left + floatingSelection.Width,
-                               floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
-        canvasPixels.DrawMode = mode;
-        canvasPixels.DrawStyle = style;
-        selectionInPlace = false;
-      }
+      if (Shift != kCtrlMask) CutSelectionHole();
       DrawFrame(*this);
       gesture.startX = CLng(X);
       gesture.startY = CLng(Y);

@@ -34,6 +34,13 @@ void PaintWindow::ApplyLayout() {
   statusBar.Left = 0;
   statusBar.Width = ScaleWidth();
   statusBar.Top = ScaleHeight() - statusBar.Height;
+  // The hint is a sentence a child has to read whole; the position and the dragged size are a
+  // few figures. So those two keep a fixed width and the hint takes what they leave (less the
+  // two-pixel gaps around the panels).
+  constexpr int32_t kFigurePanelTwips = 1440, kPanelGapsTwips = 4 * 2 * kTwipsPerPixel;
+  statusBar.Panels[1].Width = statusBar.Panels[2].Width = kFigurePanelTwips;
+  statusBar.Panels[0].Width = std::max<int32_t>(
+      kFigurePanelTwips, statusBar.Width - 2 * kFigurePanelTwips - kPanelGapsTwips);
 
   Move(workArea, 0, 0, statusBar.Width, statusBar.Top);
   Move(toolbarStrip, 0, 0, workArea.Width, toolbarStrip.Height);

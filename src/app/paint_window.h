@@ -282,6 +282,7 @@ class PaintWindow {
   void DrawSelectionRect();     // toggles the frame and marks the selection changed
   void ToggleSelectionFrame();  // toggles the frame alone
   void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
+  void CutSelectionHole();  // a selection in place leaves its place empty once it changes
   void CommitSelection();
   void DropSelection();  // no selection, none lifted
   void LiftSelection(int32_t left, int32_t top, int32_t width, int32_t height);

@@ -96,7 +96,6 @@ void PaintWindow::OnLoad() {
     }
 
     OnBrushChosen(brushIndex);
-    statusBar.Panels[0].Width = statusBar.Width / 4;
     UpdateStatusBar(StatusHint::Tool);
     SetToolCursor();
     ShowDrawWidth();

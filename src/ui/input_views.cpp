@@ -111,6 +111,10 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
 }
 
 void ScrollBarView::SyncKind() {
+  // A disabled bar keeps the range of an earlier, larger picture in the model (it comes back
+  // when the picture grows again); on screen it shows nothing to scroll, never a thumb that
+  // looks draggable and does nothing.
+  if (!bar_.Enabled) return ApplyRange(0, 0, 0, bar_.SmallChange, bar_.LargeChange);
   ApplyRange(bar_.Min, bar_.Max, bar_.Value, bar_.SmallChange, bar_.LargeChange);
 }
 

@@ -2,7 +2,7 @@
 # The help button opens the help panel with its topics, a topic chosen from the list shows its
 # text, and "X" closes the panel. Ctrl+P prints the picture to a PDF file through the print
 # dialog (no printer is installed here, so the dialog offers only a PDF file). "Set Desktop"
-# with no desktop service on the display writes the bitmap and shows "Error".
+# with no desktop service on the display writes the bitmap and says what a parent can do.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: test_help_print.sh path-to-pimbly-paint}
@@ -84,7 +84,7 @@ else
 fi
 
 # "Set Desktop" (button 9) with no desktop service at all on this display: the picture is
-# written beside the program and the "Error" box says it could not be shown.
+# written beside the program and a box says how to set it by hand.
 rm -f "$(dirname "$program")/MyFile.jpg"
 e2e_click $((cx + (120 + 840 * 9) / 15 + 24)) $((cy + 8 + 24))
 box=$(timeout 20 xdotool search --sync --onlyvisible --name "^Pimbly Paint\$" 2>/dev/null | head -n1)

@@ -309,7 +309,8 @@ TEST(Filters, TheSelectionIsFilteredWithoutAnUndoStepAndTheCanvasWithOne) {
   s.f().DoFilter(kDarkness);
   EXPECT_EQ(s.Steps(), withSelection) << "no step until the selection is put down";
   EXPECT_EQ(s.f().floatingSelection.Image.Point(5, 5), Grey(68));
-  EXPECT_EQ(s.canvas().Point(15, 15), Grey(100)) << "the canvas under the selection waits";
+  // Lifted as a drag lifts it: moved later, it must not leave its unfiltered original behind.
+  EXPECT_EQ(s.canvas().Point(15, 15), kWhite) << "its place is left empty";
   EXPECT_FALSE(s.f().selectionInPlace);
   s.f().CommitSelection();
   EXPECT_EQ(s.canvas().Point(15, 15), Grey(68));

@@ -129,14 +129,18 @@ TEST(Wallpaper, AProgramFolderThatCannotBeWrittenGivesWayToTheUsersFolder) {
   EXPECT_TRUE(s.platform.messages.empty());
 }
 
-TEST(Wallpaper, EveryFailureShowsError) {
+// Each failure says what failed and what a parent can do, not just "Error".
+TEST(Wallpaper, EveryFailureSaysWhatFailedAndWhatToDo) {
   struct Case {
     const char* what;
     bool folderThere, taken;
+    const char* says;
   };
   const Case cases[] = {
-      {"no desktop service", true, false},
-      {"nowhere to write", false, true},
+      {"no desktop service", true, false, "No desktop service answered, so choose "},
+      {"nowhere to write", false, true,
+       "The picture could not be saved for the desktop background; check that the disk is not "
+       "full and that you may write to your home folder."},
   };
   for (const Case& c : cases) {
     Started s;
@@ -149,8 +153,9 @@ TEST(Wallpaper, EveryFailureShowsError) {
     const Color before = f.canvas.Image.GetPixel(15, 15);
     f.OnToolbarButton(9);
     ASSERT_EQ(s.platform.messages.size(), 1u) << c.what;
-    EXPECT_EQ(s.platform.messages[0].text, "Error") << c.what;
-    EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkPlain) << c.what;
+    EXPECT_EQ(s.platform.messages[0].text.rfind(c.says, 0), 0u)
+        << c.what << ": " << s.platform.messages[0].text;
+    EXPECT_EQ(s.platform.messages[0].style, MsgStyle::OkError) << c.what;
     EXPECT_EQ(s.platform.messages[0].title, kAppTitle) << c.what;
     EXPECT_TRUE(f.document.modified) << c.what;
     EXPECT_EQ(f.canvas.Image.GetPixel(15, 15), before) << c.what;

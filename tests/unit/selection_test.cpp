@@ -392,10 +392,21 @@ TEST(Effects, OnAFloatingSelectionNothingIsRecordedUntilItIsPutDown) {
     (s.f().*effect)();
   s.f().OnRotateBy(1);
   EXPECT_EQ(s.NewSteps(), 0);
-  EXPECT_EQ(s.canvas().Point(30, 30), Marked(30, 30)) << "the canvas beneath is untouched";
   EXPECT_EQ(s.sel().Image.Width(), 30) << "turned on its side";
   s.f().CommitSelection();
   EXPECT_EQ(s.NewSteps(), 1);
+}
+
+// A selection changed before it was ever dragged is lifted as a drag lifts it: put down, it
+// shows alone, without the unchanged original around it.
+TEST(Effects, AnEffectLiftsASelectionStillInPlace) {
+  Scene s;
+  s.Band(20, 20, 61, 51);  // 40 x 30 at (21, 21)
+  s.f().OnRotateBy(1);     // 30 x 40 now
+  s.f().CommitSelection();
+  EXPECT_EQ(s.canvas().Point(55, 25), kWhite) << "the original's corner is left behind";
+  EXPECT_EQ(s.canvas().Point(30, 55), s.sel().Image.Point(9, 34)) << "the turned bar";
+  EXPECT_EQ(s.canvas().Point(70, 70), Marked(70, 70)) << "the rest is untouched";
 }
 
 TEST(Effects, ClearKeepsTheSizeAndRecordsOneStep) {

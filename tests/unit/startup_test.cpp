@@ -103,7 +103,11 @@ TEST(Startup, LaysThePanelsAroundTheWorkArea) {
   EXPECT_EQ(f.colourPanel.Left + f.colourPanel.Width, f.statusBar.Width);
   EXPECT_EQ(f.canvasVScroll.Left + f.canvasVScroll.Width, f.colourPanel.Left);
   EXPECT_EQ(f.canvasHScroll.Top + f.canvasHScroll.Height, f.statusBar.Top);
-  EXPECT_EQ(f.statusBar.Panels[0].Width, f.statusBar.Width / 4);
+  // The hint takes the width the position and the size leave.
+  const auto& panels = f.statusBar.Panels;
+  EXPECT_EQ(panels[0].Width + panels[1].Width + panels[2].Width + 8 * kTwipsPerPixel,
+            f.statusBar.Width);
+  EXPECT_GT(panels[0].Width, f.statusBar.Width / 2);
   // The pop-ups sit left of the colour panel, bottoms level with the frames that open them.
   EXPECT_EQ(f.lineStylePopup.Left + f.lineStylePopup.Width, f.colourPanel.Left);
   EXPECT_EQ(f.lineStylePopup.Top + f.lineStylePopup.Height,

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/tool.h"
+#include "tools/tool_id.h"
 #include "view/view_fixture.h"
 
 namespace pimbly::ui::testing {
@@ -17,8 +19,17 @@ TEST_F(StartupView, ShowsCaptionAndStatusTexts) {
   EXPECT_EQ(Status().PanelText(0), "Draws using a pencil with the selected dot size");
   EXPECT_EQ(Status().PanelText(1), "0,0");
   EXPECT_EQ(Status().PanelText(2), "");
-  // The hint panel is a quarter of the bar; the bar fills the bottom of the client area.
-  EXPECT_EQ(Status().PanelRects()[0].width(), Px(form->statusBar.Width / 4));
+  // The bar fills the bottom of the client area; the hint panel takes what the position and
+  // the size leave, so every tool's hint shows whole.
+  const int hintWidth = Status().PanelRects()[0].width() - 8;
+  const QFontMetrics metrics(Status().font());
+  for (int32_t i = 0; i < kToolCount; ++i) {
+    const ToolRow& row = ToolRowFor(i);
+    for (const char* hint : {row.hint, row.busyHint})
+      if (hint) {
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(hint)), hintWidth) << hint;
+      }
+  }
   const QRect bar = W(form->statusBar)->geometry();
   EXPECT_EQ(bar.bottom(), window->ClientArea()->height() - 1);
   EXPECT_EQ(bar.width(), window->ClientArea()->width());

@@ -58,6 +58,16 @@ TEST_F(SyncCases, PropertiesReachTheirWidgets) {
          auto* bar = qobject_cast<QScrollBar*>(t.W(t.form->canvasHScroll));
          return bar->isEnabled() && bar->maximum() == 40;
        }},
+      // The model keeps a larger picture's range; the bar shows nothing to scroll.
+      {"disabling the scroll bar again",
+       [](PaintWindow& f) {
+         f.canvasHScroll.Value = 20;
+         f.canvasHScroll.Enabled = false;
+       },
+       [](SyncView& t) {
+         auto* bar = qobject_cast<QScrollBar*>(t.W(t.form->canvasHScroll));
+         return !bar->isEnabled() && bar->maximum() == 0 && bar->value() == 0;
+       }},
       {"moving", [](PaintWindow& f) { f.resizeHandles[0]->Left += 150; },
        [](SyncView& t) {
          return t.W(*t.form->resizeHandles[0])->x() == Px(t.form->resizeHandles[0]->Left);
