@@ -37,8 +37,20 @@ for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/LICENSES/ \
   grep -q " $f\$" "$E2E_TMP/contents.txt" || e2e_fail "the package lacks $f"
 done
 dpkg-deb -x "$deb" "$E2E_TMP/contents"
-file -b "$E2E_TMP/contents/usr/bin/pimbly-paint" | grep -q "^ELF .*, stripped" ||
+binary="$E2E_TMP/contents/usr/bin/pimbly-paint"
+file -b "$binary" | grep -q "^ELF .*, stripped" ||
   e2e_fail "the packaged program is not a stripped ELF executable"
+# The hardening flags, as the linked program shows them: position-independent, relocations
+# read-only (relro) and bound at start (now), checked calls (fortify), stack canaries.
+while read -r what pattern command; do
+  $command "$binary" 2>/dev/null | grep -qE "$pattern" || e2e_fail "the program is not built with $what"
+done <<'CHECKS'
+PIE              Type:[[:space:]]+DYN  readelf -h
+relro            GNU_RELRO             readelf -l
+bindnow          BIND_NOW              readelf -d
+fortify          __[a-z]+_chk@         nm -D
+stack-protector  __stack_chk_fail@     nm -D
+CHECKS
 
 remove() { $SUDO apt-get remove -y -qq -o DPkg::Lock::Timeout=120 pimbly-paint >/dev/null 2>&1; }
 cp "$deb" "$E2E_TMP/pimbly-paint.deb"
