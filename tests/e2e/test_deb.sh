@@ -31,9 +31,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "Depends lacks the Qt Widgets library"
 grep -q "libc6" <<<"$depends" || e2e_fail "Depends was not computed (no libc6)"
+# What the program loads at run time, which no link names.
+for p in libwmf libemf2svg fonts-dejavu-core fonts-urw-base35; do
+  grep -q "$p" <<<"$depends" || e2e_fail "Depends lacks $p"
+done
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || e2e_fail "no extended description"
 dpkg-deb -c "$deb" >"$E2E_TMP/contents.txt"
 for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/LICENSES/ \
-  ./usr/share/applications/pimbly-paint.desktop ./usr/share/icons/hicolor/256x256/apps/pimbly-paint.png; do
+  ./usr/share/applications/pimbly-paint.desktop ./usr/share/icons/hicolor/256x256/apps/pimbly-paint.png \
+  ./usr/share/metainfo/org.pimblypaint.PimblyPaint.metainfo.xml; do
   grep -q " $f\$" "$E2E_TMP/contents.txt" || e2e_fail "the package lacks $f"
 done
 dpkg-deb -x "$deb" "$E2E_TMP/contents"
