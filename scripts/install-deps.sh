@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh run    building and running the program (scripts/run.sh); the
 #                                  virtual screen only where there is no display
 #   scripts/install-deps.sh test   that, plus the tests, the benchmarks, the sanitizer and
-#                                  fuzzing compiler and the format checker (scripts/test.sh)
+#                                  fuzzing compiler, the format checker and the package checks
+#                                  (scripts/test.sh)
 set -euo pipefail
 RUN_PACKAGES=(
   # ninja-build is the generator scripts/configure.sh prefers; without it CMake would need make,
@@ -30,8 +31,9 @@ TEST_PACKAGES=(
   # The sanitizer runtime for fuzzing is versioned with clang; it is chosen below.
   clang clang-format
   # The install checks: desktop entry and AppStream validators, the .deb's computed
-  # dependencies (dpkg-shlibdeps) and reading its contents.
-  desktop-file-utils appstream dpkg-dev file
+  # dependencies (dpkg-shlibdeps), reading its contents, Debian's package checker and the
+  # manual page reader.
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   # The start-up measurement (time to the first paint against a bare Qt window).
   libx11-dev libxext-dev libxdamage-dev
 )

@@ -45,7 +45,8 @@ check_tree() {  # WHAT PREFIX-ON-DISK
   for f in bin/pimbly-paint share/pimbly-paint/Help.txt share/pimbly-paint/stickers \
     share/pimbly-paint/scenery share/pimbly-paint/LICENSES \
     share/applications/pimbly-paint.desktop share/icons/hicolor/scalable/apps/pimbly-paint.svg \
-    share/metainfo/$app_id.metainfo.xml; do
+    share/metainfo/$app_id.metainfo.xml share/man/man1/pimbly-paint.1.gz \
+    share/doc/pimbly-paint/copyright share/doc/pimbly-paint/changelog.Debian.gz; do
     [ -e "$root/$f" ] || e2e_fail "$what: $f is missing"
   done
   # The program's own pictures are compiled in; the data folder holds what users may replace.
@@ -59,6 +60,11 @@ check_tree() {  # WHAT PREFIX-ON-DISK
   [ -e "$root/opt" ] && e2e_fail "$what: something went to opt"
   # No placeholder addresses reach the installed files.
   grep -rlIE "example\.(org|com|net)" "$root" && e2e_fail "$what: example address"
+  # The manual page is written for this version and renders without a complaint.
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/pimbly-paint.1.gz" 2>&1 >/dev/null)
+  e2e_check "$what: man --warnings" "$out" ""
+  zcat "$root/share/man/man1/pimbly-paint.1.gz" | grep -q "^\.TH .* \"Pimbly Paint $version\"" ||
+    e2e_fail "$what: the manual page is not of version $version"
 }
 
 prefix="$E2E_TMP/prefix ü"
