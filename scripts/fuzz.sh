@@ -2,7 +2,8 @@
 # Fuzzes the picture readers with libFuzzer (clang, address and undefined-behaviour
 # sanitizers) for a bounded time, then prints how many inputs were tried.
 #   scripts/fuzz.sh [seconds]      (default 60)
-# Needs clang and libclang-rt-14-dev besides the build's packages. The seeds are the picture
+# Needs clang and the sanitizer runtime of the same release (libclang-rt-N-dev) besides the
+# build's packages; scripts/install-deps.sh test installs both. The seeds are the picture
 # test files; the corpus grows in build-fuzz/corpus, crashes land in build-fuzz/artifacts.
 set -euo pipefail
 seconds=${1:-60}

@@ -79,7 +79,7 @@ constexpr std::array<ToolRow, kToolCount> kTools{{
      nullptr, "fill.cur", B::None, true, false, FillSteps},
     // Invisible pointers: the eraser square and the stamp shadow show where these act.
     {ToolId::Eraser, "eraser", "Eraser tool",
-     "Erases a partion of the picture using the selected eraser width",
+     "Erases a portion of the picture using the selected eraser width",
      nullptr, "empty.ico", B::None, true, false, EraserSteps},
     {ToolId::Stamp, "stamp", "Stamp tool",
      "Stamps the selected sticker onto the picture (+ and - change its size)",

@@ -33,7 +33,7 @@ e2e_expect_pixel "after Ctrl+Y" "$shot" $(( (x1 + x2) / 2 )) "$y1" "0,0,0"
 
 # The eraser: a square of 3 x width + 10 = 19 pixels at the starting width 3.
 e2e_click_tool 11
-e2e_wait_state panel1 "Erases a partion of the picture using the selected eraser width" || true
+e2e_wait_state panel1 "Erases a portion of the picture using the selected eraser width" || true
 xdotool mousemove "$x1" "$y1" mousedown 1
 for x in $(seq "$x1" 4 "$x2"); do xdotool mousemove "$x" "$y1"; done
 xdotool mouseup 1

@@ -77,7 +77,7 @@ const ToolCase kTools[kToolCount] = {
     {ToolId::Fill, "fill", "", "fill.cur",
      "Fills an area", nullptr, BusyWhen::Never, false},
     {ToolId::Eraser, "eraser", "Eraser tool", "empty.ico",
-     "Erases a partion of the picture using the selected eraser width", nullptr,
+     "Erases a portion of the picture using the selected eraser width", nullptr,
      BusyWhen::Never, false},
     {ToolId::Stamp, "stamp", "Stamp tool", "empty.ico",
      "Stamps the selected sticker onto the picture (+ and - change its size)", nullptr,

@@ -1,0 +1,81 @@
+# Run by the build (cmake -P): writes the Debian changelog from the release notes and
+# compresses it, the release notes (the upstream changelog) and the manual page as Debian
+# wants them: gzip -9, without a name or time stamp (-n), so that two builds of the same tree
+# make the same package.
+#   -DNEWS=<NEWS> -DMANPAGE=<configured page> -DOUT=<folder> -DPACKAGE=<name>
+#   -DREVISION=<Debian revision> -DMAINTAINER=<"Name <address>"> -DGZIP=<gzip program>
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/news.cmake)
+pimbly_read_news("${NEWS}" NEWS)
+
+# Debian's changelog dates are RFC 5322 ("Tue, 15 Dec 2026 00:00:00 +0000"); the weekday is
+# computed (Sakamoto's method) rather than asked of `date`, whose options differ between systems.
+function(rfc5322_date iso out)
+  string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${iso}")
+  set(dd "${CMAKE_MATCH_3}")
+  math(EXPR y "${CMAKE_MATCH_1}")
+  math(EXPR m "${CMAKE_MATCH_2}")
+  math(EXPR d "${CMAKE_MATCH_3}")
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR mi "${m} - 1")
+  list(GET offsets ${mi} t)
+  set(yy ${y})
+  if(m LESS 3)
+    math(EXPR yy "${y} - 1")
+  endif()
+  math(EXPR wd "(${yy} + ${yy} / 4 - ${yy} / 100 + ${yy} / 400 + ${t} + ${d}) % 7")
+  set(days Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET days ${wd} day)
+  list(GET months ${mi} month)
+  set(${out} "${day}, ${dd} ${month} ${y} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# A note as changelog lines: "  * " then words wrapped at 78 columns, continued under the text.
+function(wrap_note note out)
+  string(REGEX REPLACE " +" ";" words "${note}")
+  set(text "")
+  set(line "  *")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" width)
+    if(width GREATER 78 AND NOT line STREQUAL "  *" AND NOT line STREQUAL "   ")
+      string(APPEND text "${line}\n")
+      set(line "   ")
+    endif()
+    string(APPEND line " ${word}")
+  endforeach()
+  set(${out} "${text}${line}\n" PARENT_SCOPE)
+endfunction()
+
+set(changelog "")
+list(LENGTH NEWS_VERSIONS count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET NEWS_VERSIONS ${i} version)
+  list(GET NEWS_DATES ${i} date)
+  rfc5322_date(${date} stamp)
+  string(APPEND changelog "${PACKAGE} (${version}-${REVISION}) unstable; urgency=medium\n\n")
+  foreach(note IN LISTS NEWS_NOTES_${i})
+    wrap_note("${note}" lines)
+    string(APPEND changelog "${lines}")
+  endforeach()
+  string(APPEND changelog "\n -- ${MAINTAINER}  ${stamp}\n")
+  if(i LESS last)
+    string(APPEND changelog "\n")
+  endif()
+endforeach()
+
+pimbly_news_text(changelog)
+file(MAKE_DIRECTORY "${OUT}")
+file(WRITE "${OUT}/changelog.Debian" "${changelog}")
+foreach(pair "${OUT}/changelog.Debian|changelog.Debian.gz" "${NEWS}|changelog.gz"
+             "${MANPAGE}|${PACKAGE}.1.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  execute_process(COMMAND "${GZIP}" -n -9 -c "${from}" OUTPUT_FILE "${OUT}/${to}"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "gzip ${from}: ${rc}")
+  endif()
+endforeach()
