@@ -306,7 +306,9 @@ void QtPlatform::PrintPage(const PrintJob& job) {
 }
 
 std::string QtPlatform::UserDataFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  // The same folder name as the settings and the recovery copies, not the display name.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/pimbly-paint");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
   return folder.toStdString();
 }
