@@ -332,6 +332,7 @@ void PaintWindow::BuildDesign() {
   helpTopicTitle.BackColor = kDarkOlive;
   helpTopicTitle.ForeColor = kYellow;
   helpTopicTitle.Font.Bold = true;
+  helpTopicTitle.CentredCaption = true;
   helpText.Font = {"Monospace", 12, true};
   helpText.MultiLine = true;
 

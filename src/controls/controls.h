@@ -77,7 +77,8 @@ struct Control {
   std::string Tag;
   std::string ToolTipText;
   std::string Caption;
-  int32_t BorderStyle = 0;  // 0 none, 1 single line
+  int32_t BorderStyle = 0;      // 0 none, 1 single line
+  bool CentredCaption = false;  // a label's caption centred across it rather than at its left
   FontInfo Font;
   // What choosing a menu entry or a command button does; a toolbar button runs its entry's.
   // Other controls leave it empty: the view routes their events to their handlers.

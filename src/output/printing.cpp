@@ -26,7 +26,9 @@ PrintJob PlaceOnPage(int32_t orientation, int32_t pictureWidth, int32_t pictureH
   }
   if (pictureWidth <= 0 || pictureHeight <= 0) return job;
   job.height = job.width * pictureHeight / pictureWidth;
-  const double room = pageBottom - job.top;
+  // The margin kept at the top is kept at the bottom too: a tall picture must not run to the
+  // paper's edge, where most printers cannot print.
+  const double room = pageBottom - 2 * job.top;
   if (room > 0 && job.height > room) {
     job.width = job.width * room / job.height;
     job.height = room;

@@ -188,8 +188,10 @@ void LabelView::Paint(QPainter& p, const QRect&) {
   p.fillRect(rect(), ToQColor(back_));
   if (!caption_.empty()) {
     p.setPen(ToQColor(fore_));
-    p.drawText(rect().adjusted(border_ == 1 ? 2 : 0, border_ == 1 ? 1 : 0, 0, 0),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(caption_));
+    p.drawText(
+        rect().adjusted(border_ == 1 ? 2 : 0, border_ == 1 ? 1 : 0, 0, 0),
+        (c_.CentredCaption ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap,
+        QString::fromStdString(caption_));
   }
   if (border_ == 1) {
     p.setPen(Qt::black);

@@ -135,9 +135,10 @@ ListBoxView::ListBoxView(ListControl& list, ControlHost& host, ControlView* pare
                          QWidget* parentWidget)
     : QListWidget(parentWidget), ControlView(list, host, parent), list_(list) {
   setFont(ToQFont(list.Font));
-  // Long names wrap onto a second line rather than hide behind a sideways scroll bar.
-  setWordWrap(true);
-  setTextElideMode(Qt::ElideNone);
+  // One line an entry, so the list reads as a list; a name too long for it ends in "..." and
+  // shows whole in its tooltip (and, once chosen, in the topic's title).
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setResizeMode(QListView::Adjust);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -154,6 +155,7 @@ void ListBoxView::SyncKind() {
     items_ = list_.List;
     clear();
     addItems(ToQStringList(items_));
+    for (int i = 0; i < count(); ++i) item(i)->setToolTip(item(i)->text());
   }
   if (currentRow() != list_.ListIndex) setCurrentRow(list_.ListIndex);
   applying_ = false;

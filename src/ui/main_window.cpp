@@ -23,6 +23,7 @@
 #include <unordered_set>
 
 #include "app/paint_window.h"
+#include "surface/io/picture_io.h"
 #include "ui/control_view.h"
 #include "ui/menu_bridge.h"
 #include "ui/units.h"
@@ -98,14 +99,11 @@ QString MainWindow::DroppedPicture(const QMimeData* data) {
   if (!data || !data->hasUrls()) return {};
   const QList<QUrl> urls = data->urls();
   if (urls.isEmpty() || !urls.first().isLocalFile()) return {};
-  // Only the name and the kind are looked at here: reading starts once the drop is accepted,
-  // with Open's limits, so a huge file or a FIFO cannot stall the drag.
+  // A picture is judged by its first bytes, as Open judges it, not by its name; only a plain
+  // file's head is read here, so a huge file or a FIFO cannot stall the drag. Reading it whole
+  // starts once the drop is accepted, with Open's limits.
   const QFileInfo info(urls.first().toLocalFile());
-  static const QStringList pictures = {
-      QStringLiteral("bmp"),  QStringLiteral("dib"), QStringLiteral("gif"), QStringLiteral("jpg"),
-      QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("png"), QStringLiteral("wmf"),
-      QStringLiteral("emf"),  QStringLiteral("ico"), QStringLiteral("cur")};
-  if (!info.isFile() || !pictures.contains(info.suffix().toLower())) return {};
+  if (!info.isFile() || !LooksLikePictureFile(info.absoluteFilePath().toStdString())) return {};
   return info.absoluteFilePath();
 }
 

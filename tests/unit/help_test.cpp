@@ -173,8 +173,8 @@ TEST(HelpPanel, BadHelpFilesStartQuietlyWithWhatCanBeShown) {
     EXPECT_LE(name.size(), help::kMaxTopicNameBytes);
 }
 
-// The help the program ships: valid UTF-8, "Getting started", a topic for every tool, every
-// menu command and every toolbar button, each with something to read.
+// The help the program ships: valid UTF-8, "1. Getting started" first, a topic for every tool,
+// every menu command and every toolbar button, each with something to read.
 bool ValidUtf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -211,7 +211,12 @@ TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
   EXPECT_EQ(topics.size(), names.size()) << "every topic once";
   for (const std::string& name : names) EXPECT_GT(help::TopicText(s, name).size(), 20u) << name;
 
-  std::vector<std::string> wanted = {"Getting started"};
+  // The welcome is what the panel opens on: its name sorts before every other.
+  Names sorted = names;
+  help::SortTopicNames(sorted);
+  EXPECT_EQ(sorted.front(), "1. Getting started");
+
+  std::vector<std::string> wanted = {"1. Getting started"};
   for (const char* tool : {"Select", "Colour picker", "Pencil", "Airbrush", "Line", "Rectangle",
                            "Ellipse", "Text", "Brush", "Magnifier", "Fill", "Eraser", "Stamp",
                            "Arrow", "Rounded rectangle", "Polygon", "Curve", "Background"})

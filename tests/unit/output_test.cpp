@@ -26,11 +26,13 @@ TEST(Printing, PlacesThePictureByTheOrientation) {
     double left, top, width, height;
   };
   const Case cases[] = {
-      {2, 400, 300, 8.3, 1.0, 1.0, 9.69, 7.2675},
+      {2, 400, 300, 9.5, 1.0, 1.0, 9.69, 7.2675},
       {1, 400, 300, 10.5, 0.5, 0.5, 7.27, 5.4525},
       {1, 300, 600, 20.0, 0.5, 0.5, 7.27, 14.54},  // fits on a long enough paper
-      // Taller than the paper: made smaller, keeping its proportions and its corner.
-      {1, 300, 600, 11.0, 0.5, 0.5, 5.25, 10.5},
+      // Taller than the paper less its top and bottom margins: made smaller, keeping its
+      // proportions and its corner, and the top margin below it.
+      {1, 300, 600, 11.0, 0.5, 0.5, 5.0, 10.0},
+      {2, 400, 300, 8.5, 1.0, 1.0, 9.69 * 6.5 / 7.2675, 6.5},
       {3, 400, 300, 10.5, 0, 0, 0, 0},  // no orientation it knows: an empty page
   };
   for (const Case& c : cases) {

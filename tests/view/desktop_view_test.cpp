@@ -1,5 +1,6 @@
 // What the desktop hands the window from outside: the data folder it starts from, and picture
 // files dropped on it.
+#include <sys/stat.h>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -90,11 +91,15 @@ class DropView : public ViewTest {
   QTemporaryDir dir;
 };
 
+// Judged by its content, as Open judges it: a name without a known extension is no reason to
+// refuse a picture.
 TEST_F(DropView, APictureFileOpensAsOpenWould) {
-  const QString png = Copy(QStringLiteral("quadrants.png"), QStringLiteral("bild ü.png"));
-  ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)}));
-  EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint");
-  EXPECT_FALSE(form->document.modified);
+  for (const char* name : {"bild ü.png", "scan from the camera", "photo.picture"}) {
+    const QString png = Copy(QStringLiteral("quadrants.png"), QString::fromUtf8(name));
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(png)})) << name;
+    EXPECT_EQ(form->Caption, png.toStdString() + " - Pimbly Paint") << name;
+    EXPECT_FALSE(form->document.modified) << name;
+  }
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -119,12 +124,18 @@ TEST_F(DropView, AnythingButAPictureFileIsRefused) {
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write("hello");
   text.close();
+  ASSERT_TRUE(text.copy(dir.filePath(QStringLiteral("notes.png"))));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+  const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.png")));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
   const struct {
     const char* what;
     QList<QUrl> urls;
   } cases[] = {
       {"a text file", {QUrl::fromLocalFile(text.fileName())}},
+      {"a text file named like a picture",
+       {QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.png")))}},
+      {"a pipe named like a picture", {QUrl::fromLocalFile(QFile::decodeName(fifo))}},
       {"a folder named like a picture",
        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("folder.png")))}},
       {"a web address", {QUrl(QStringLiteral("https://example.org/picture.png"))}},

@@ -17,6 +17,9 @@ constexpr int64_t kMaxPicturePixels = 64ll * 1024 * 1024;  // 256 MiB of 32-bit 
 bool LoadPicture(const std::string& path, Surface& out, std::string* error = nullptr);
 bool LoadPictureFromMemory(const unsigned char* data, size_t size, Surface& out,
                            std::string* error = nullptr);
+// Whether a file's first bytes are those of a picture LoadPicture reads, whatever its name.
+// Reads a few bytes of a plain file only (never waits on a pipe or a device).
+bool LooksLikePictureFile(const std::string& path);
 
 // A pointer file: the picture (with transparency as a mask) and the hot spot.
 struct CursorImage {

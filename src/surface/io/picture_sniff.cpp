@@ -1,9 +1,14 @@
 // Which reader a file needs, judged by its first bytes only: names and extensions lie (a JPEG
 // saved as "photo.bmp", a bitmap named ".dib").
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "surface/io/picture_io.h"
 #include "surface/io/picture_io_internal.h"
 
 namespace pimbly::picture_io {
@@ -110,3 +115,19 @@ bool FitMetafileSize(double width, double height, int32_t& outWidth, int32_t& ou
 }
 
 }  // namespace pimbly::picture_io
+
+namespace pimbly {
+
+bool LooksLikePictureFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char head[128];
+  struct stat info {};
+  ssize_t n = -1;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return n > 0 && picture_io::SniffPicture(head, static_cast<size_t>(n)) !=
+                      picture_io::PictureKind::kUnknown;
+}
+
+}  // namespace pimbly
