@@ -9,6 +9,8 @@ RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libfontconfig-dev
   libwmf-dev libemf2svg-dev
+  # PNG and GIF read (and PNG written) by their own libraries where Qt's readers go wrong.
+  libpng-dev libgif-dev
   fonts-dejavu-core fonts-urw-base35
   # The virtual screen run.sh suggests where there is no desktop.
   xvfb xauth

@@ -82,6 +82,12 @@ struct IconChoice {
   int64_t width = 0, height = 0;
 };
 IconChoice ChooseLargestIcon(const unsigned char* data, size_t size);
+// Image `index` of an icon or cursor file as a file of one image, in the form Qt's reader
+// takes: a 40-byte bitmap header (Qt reads the colour table right after those 40 bytes, so a
+// version-4 or -5 header shifted every pixel), a byte count covering what the image holds
+// (writers that count too few are common; every byte is in the file), and the header's size
+// in the directory. Empty when the entry points outside the file.
+std::vector<unsigned char> IconImageAlone(const unsigned char* data, size_t size, int index);
 
 // A metafile turned into SVG text, to be drawn at width x height pixels.
 struct SvgPicture {
