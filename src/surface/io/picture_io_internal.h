@@ -123,6 +123,10 @@ constexpr int64_t kJpegScanPixelBudget = 100 * kMaxPicturePixels;
 // kept in memory by the decoder, so a flood of small ones costs far more than its bytes.
 constexpr int64_t kMaxPngOtherChunks = 4096;
 
+// Writes the picture as an 8-bit RGB PNG to the open file `fd` (png_writer.cpp). False with
+// errno set when it cannot be written.
+bool WritePng(int fd, const Surface& picture);
+
 // Qt side.
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
                   std::string* error);
