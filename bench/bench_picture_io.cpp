@@ -1,6 +1,7 @@
 // Opening and saving pictures of the sizes the program meets: a 12-megapixel photo opened and
-// saved as a bitmap, a full-HD bitmap opened. ImageMagick's convert doing the same work in the
-// same run is the yardstick (its times include starting the process, as a user's would).
+// saved as a bitmap, a picture of that size saved as PNG, a full-HD bitmap opened. ImageMagick's
+// convert doing the same work in the same run is the yardstick (its times include starting the
+// process, as a user's would).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -65,6 +66,19 @@ const std::string& Screen() {
   return path;
 }
 
+// The photo-sized pattern as a bitmap, for ImageMagick to turn into a PNG.
+const std::string& PhotoBitmap() {
+  static const std::string path = [] {
+    const std::string p = kFolder + "/pattern-4000x3000.bmp";
+    if (!std::filesystem::exists(p)) {
+      std::filesystem::create_directories(kFolder);
+      pimbly::SavePicture(PatternSurface(kPhotoWidth, kPhotoHeight), p);
+    }
+    return p;
+  }();
+  return path;
+}
+
 std::string Convert() {
   return std::filesystem::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
 }
@@ -101,6 +115,19 @@ void SavePhotoSizedBitmap(benchmark::State& state) {
 }
 BENCHMARK(SavePhotoSizedBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void SavePhotoSizedPng(benchmark::State& state) {
+  const Surface picture = PatternSurface(kPhotoWidth, kPhotoHeight);
+  const std::string out = kFolder + "/saved.png";
+  std::filesystem::create_directories(kFolder);
+  for (auto _ : state)
+    if (!pimbly::SavePicture(picture, out, nullptr, pimbly::SaveFormat::kPng))
+      state.SkipWithError("save failed");
+  state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
+  if (std::filesystem::exists(out))
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+}
+BENCHMARK(SavePhotoSizedPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void OpenScreenBitmap(benchmark::State& state) {
   for (auto _ : state) {
     Surface picture;
@@ -121,6 +148,19 @@ void ConvertPhotoToBitmap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
 }
 BENCHMARK(ConvertPhotoToBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `convert picture.bmp picture.png`: the same picture as SavePhotoSizedPng, from its bitmap.
+void ConvertBitmapToPng(benchmark::State& state) {
+  const std::string out = kFolder + "/convert-out.png";
+  const std::string command = Convert() + " '" + PhotoBitmap() + "' '" + out + "' 2>/dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0)
+      state.SkipWithError("convert failed (is ImageMagick installed?)");
+  state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
+  if (std::filesystem::exists(out))
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+}
+BENCHMARK(ConvertBitmapToPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "null:" decodes the bitmap and writes nothing: the nearest to opening it.
 void ConvertOpenScreenBitmap(benchmark::State& state) {

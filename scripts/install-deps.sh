@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   # 24.04 renamed several for its 64-bit time_t).
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   libwmf-dev libemf2svg-dev
+  # PNG and GIF read (and PNG written) by their own libraries where Qt's readers go wrong.
+  libpng-dev libgif-dev
   # The interface font, and the PostScript fonts metafile text is drawn with.
   fonts-dejavu-core fonts-urw-base35
 )

@@ -1,5 +1,4 @@
 // New, Open, Save and Save As, and the caption that names the open file.
-#include <cctype>
 #include <stdexcept>
 
 #include "app/paint_window.h"
@@ -18,23 +17,16 @@ const char* const kOpenFilter =
     "|Icons (*.ico;*.cur)|*.ico;*.cur"
     "|PNG Images (*.png)|*.png"
     "|All Files (*.*)|*.*";
-const char* const kSaveFilter = "Bitmap Files (*.bmp) |*.bmp";
+// Save As writes either kind; the name's extension says which.
+const char* const kSaveFilter = "Bitmap Files (*.bmp)|*.bmp|PNG Images (*.png)|*.png";
+constexpr int32_t kBitmapFilter = 1, kPngFilter = 2;
 
-// Save writes bitmap data; only a bitmap's name may receive it.
-bool IsBitmapName(const std::string& path) {
-  const size_t dot = path.find_last_of("./");
-  if (dot == std::string::npos || path[dot] != '.') return false;
-  std::string ext = path.substr(dot + 1);
-  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return ext == "bmp" || ext == "dib";
-}
-
-// The same folder and name as a bitmap: "photo.jpg" gives "photo.bmp".
-std::string AsBitmapName(const std::string& path) {
+// The same folder and name as a PNG: "photo.jpg" gives "photo.png".
+std::string AsPngName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
   const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-  return (hasExt ? path.substr(0, dot) : path) + ".bmp";
+  return (hasExt ? path.substr(0, dot) : path) + ".png";
 }
 
 }  // namespace
@@ -124,16 +116,17 @@ void PaintWindow::OnSave() {
     OnSaveAs();
     return;
   }
-  // Writing bitmap data over a photo would destroy it and leave a file that lies about its
-  // type: another picture is saved as a new bitmap beside it instead.
-  if (!IsBitmapName(fileName)) {
-    saveDialog.FileName = AsBitmapName(fileName);
+  // Writing a bitmap or PNG over a photo would destroy it and leave a file that lies about its
+  // type: another picture is saved as a new PNG beside it instead.
+  const std::optional<SaveFormat> format = SaveFormatOf(fileName);
+  if (!format) {
+    saveDialog.FileName = AsPngName(fileName);
     OnSaveAs();
     return;
   }
   std::string why;
   // What is saved is what the child sees: a floating selection included, its frame not.
-  if (!SavePicture(PictureAsShown(), fileName, &why)) {
+  if (!SavePicture(PictureAsShown(), fileName, &why, *format)) {
     ReportFailure(1, fileName + ": " + why);
     return;
   }
@@ -146,11 +139,18 @@ void PaintWindow::OnSaveAs() {
       [this] {
         saveDialog.DialogTitle = "Save As";
         saveDialog.Filter = kSaveFilter;
-        saveDialog.DefaultExt = "bmp";
+        // The type shown first is the offered name's; a bare name gets the chosen type's
+        // extension.
+        const std::optional<SaveFormat> offered = SaveFormatOf(saveDialog.FileName);
+        if (offered)
+          saveDialog.FilterIndex = *offered == SaveFormat::kPng ? kPngFilter : kBitmapFilter;
+        if (saveDialog.FilterIndex != kPngFilter) saveDialog.FilterIndex = kBitmapFilter;
+        saveDialog.DefaultExt = saveDialog.FilterIndex == kPngFilter ? "png" : "bmp";
         // A name the user may not write ends Save As quietly: the dialog already said why.
         if (platform_.ShowSave(saveDialog) != SaveChoice::Chosen || saveDialog.FileName.empty())
           return;
-        if (!IsBitmapName(saveDialog.FileName)) saveDialog.FileName += ".bmp";
+        if (!SaveFormatOf(saveDialog.FileName))
+          saveDialog.FileName += saveDialog.FilterIndex == kPngFilter ? ".png" : ".bmp";
         document.fileName = saveDialog.FileName;
         OnSave();
       },

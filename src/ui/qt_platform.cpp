@@ -64,6 +64,14 @@ QStringList NameFilters(const std::string& filter) {
 
 namespace {
 
+// The extension of a name filter's first pattern ("PNG Images (*.png *.PNG)" gives "png"); empty
+// when it has none (such as "*").
+QString FilterSuffix(const QString& filter) {
+  static const QRegularExpression first(QStringLiteral("\\*\\.(\\w+)"));
+  const QRegularExpressionMatch match = first.match(filter);
+  return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
 // A dialog runs the event loop: the window is brought up to date with the model first, so
 // what shows behind the dialog is the current picture.
 QWidget* Parent(MainWindow* w) {
@@ -185,8 +193,16 @@ std::optional<QString> RunFileDialog(QWidget* parent, CommonDialog& dlg, bool sa
   dialog.setNameFilters(filters);
   if (dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size())
     dialog.selectNameFilter(filters[dlg.FilterIndex - 1]);
-  if (save && !dlg.DefaultExt.empty())
-    dialog.setDefaultSuffix(QString::fromStdString(dlg.DefaultExt));
+  if (save) {
+    // A bare name gets the extension of the type chosen in the dialog.
+    const QString fallback = QString::fromStdString(dlg.DefaultExt);
+    auto follow = [&dialog, fallback](const QString& filter) {
+      const QString suffix = FilterSuffix(filter);
+      dialog.setDefaultSuffix(suffix.isEmpty() ? fallback : suffix);
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  }
   // The name of the dialog's previous use in this run is offered again, not just its folder.
   if (!dlg.FileName.empty())
     dialog.selectFile(QFileInfo(QString::fromStdString(dlg.FileName)).fileName());
@@ -208,8 +224,13 @@ SaveChoice QtPlatform::ShowSave(CommonDialog& dlg) {
   const std::optional<QString> chosen = RunFileDialog(Parent(window_), dlg, true);
   if (!chosen) return SaveChoice::Cancelled;
   QString name = *chosen;
-  if (!dlg.DefaultExt.empty() && QFileInfo(name).suffix().isEmpty())
-    name += QLatin1Char('.') + QString::fromStdString(dlg.DefaultExt);
+  // A desktop portal's dialog may return a bare name: it gets the chosen type's extension.
+  const QStringList filters = NameFilters(dlg.Filter);
+  QString suffix = dlg.FilterIndex >= 1 && dlg.FilterIndex <= filters.size()
+                       ? FilterSuffix(filters[dlg.FilterIndex - 1])
+                       : QString();
+  if (suffix.isEmpty()) suffix = QString::fromStdString(dlg.DefaultExt);
+  if (!suffix.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
   // A name the user may not write ends the command here, after saying why.
   const QFileInfo info(name);
   const bool writable =

@@ -1,5 +1,5 @@
-// Saving as a 24-bit bitmap: exact colours, and a failed save never harms the file it was to
-// replace.
+// Saving as a 24-bit bitmap or an 8-bit RGB PNG: exact colours, and a failed save never harms
+// the file it was to replace.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+
+#include <QImage>
 
 #include "picture_io/picture_test_support.h"
 
@@ -60,26 +62,76 @@ Surface Pattern(int width, int height) {
   return s;
 }
 
-// Widths 1 to 5 give every amount of row padding (3, 2, 1, 0, 1 bytes).
+struct Format {
+  SaveFormat format;
+  const char* name;  // a file name of the format
+};
+const Format kFormats[] = {{SaveFormat::kBitmap, "picture.bmp"}, {SaveFormat::kPng, "picture.png"}};
+
+// Widths 1 to 5 give every amount of a bitmap's row padding (3, 2, 1, 0, 1 bytes). A PNG is
+// read back by Qt's reader too, which shares no code with ours.
 TEST_F(SaveFolder, SavedPicturesReadBackExactly) {
   const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 7}, {127, 64}};
-  for (const auto& [w, h] : sizes) {
-    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-    const Surface original = Pattern(w, h);
-    const std::string path = Path("round.bmp");
-    std::string error;
-    ASSERT_TRUE(SavePicture(original, path, &error)) << error;
-    const size_t stride = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
-    EXPECT_EQ(fs::file_size(path), 54 + stride * h);
-    Surface back;
-    ASSERT_TRUE(LoadPicture(path, back, &error)) << error;
-    ASSERT_EQ(back.Width(), w);
-    ASSERT_EQ(back.Height(), h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        ASSERT_EQ(back.Point(x, y), original.Point(x, y)) << x << "," << y;
-  }
-  EXPECT_EQ(Names(), std::vector<std::string>{"round.bmp"});
+  for (const Format& f : kFormats)
+    for (const auto& [w, h] : sizes) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(w) + " x " + std::to_string(h));
+      const Surface original = Pattern(w, h);
+      const std::string path = Path(f.name);
+      std::string error;
+      ASSERT_TRUE(SavePicture(original, path, &error, f.format)) << error;
+      if (f.format == SaveFormat::kBitmap) {
+        const size_t stride = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+        EXPECT_EQ(fs::file_size(path), 54 + stride * h);
+      }
+      Surface back;
+      ASSERT_TRUE(LoadPicture(path, back, &error)) << error;
+      ASSERT_EQ(back.Width(), w);
+      ASSERT_EQ(back.Height(), h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(back.Point(x, y), original.Point(x, y)) << x << "," << y;
+      if (f.format != SaveFormat::kPng) continue;
+      const QImage qt(QString::fromStdString(path), "png");
+      ASSERT_EQ(qt.size(), QSize(w, h));
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const QRgb c = qt.pixel(x, y);
+          ASSERT_EQ(static_cast<Color>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16),
+                    original.Point(x, y))
+              << x << "," << y;
+        }
+    }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"picture.bmp", "picture.png"}));
+}
+
+TEST_F(SaveFolder, ThePngIsEightBitRgb) {
+  ASSERT_TRUE(SavePicture(Pattern(3, 2), Path("a.png"), nullptr, SaveFormat::kPng));
+  const std::vector<unsigned char> b = ReadBytes(Path("a.png"));
+  ASSERT_GT(b.size(), 33u);
+  EXPECT_EQ(std::vector<unsigned char>(b.begin(), b.begin() + 8),
+            (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+  EXPECT_EQ(std::string(b.begin() + 12, b.begin() + 16), "IHDR");
+  EXPECT_EQ(b[19], 3);  // width, big-endian
+  EXPECT_EQ(b[23], 2);  // height
+  EXPECT_EQ(b[24], 8);  // bits per sample
+  EXPECT_EQ(b[25], 2);  // colour type: RGB, no alpha
+  EXPECT_EQ(b[28], 0);  // not interlaced
+}
+
+TEST(SaveFormats, FollowTheExtension) {
+  const std::pair<const char*, std::optional<SaveFormat>> cases[] = {
+      {"a.bmp", SaveFormat::kBitmap},
+      {"/x/A.BMP", SaveFormat::kBitmap},
+      {"b.dib", SaveFormat::kBitmap},
+      {"c.png", SaveFormat::kPng},
+      {"/x.y/C.Png", SaveFormat::kPng},
+      {"d.jpg", std::nullopt},
+      {"png", std::nullopt},
+      {"/x.png/name", std::nullopt},
+      {"e.png.gif", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, format] : cases) EXPECT_EQ(SaveFormatOf(name), format) << name;
 }
 
 TEST_F(SaveFolder, TheFileIsAPlainBottomUpBitmap) {
@@ -169,14 +221,16 @@ TEST_F(SaveFolder, FailedSavesLeaveTheOldFileUntouched) {
       {"over a read-only file", Path("readonly.bmp"), Path("readonly.bmp")},
   };
   const Surface picture = Pattern(5, 5);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_FALSE(RunUnprivileged([&] {
-      std::string error;
-      return SavePicture(picture, c.path, &error) || error.empty();
-    }));
-    EXPECT_EQ(ReadBytes(c.checkedFile), std::vector<unsigned char>(content.begin(), content.end()));
-  }
+  for (const Format& f : kFormats)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " as " + f.name);
+      EXPECT_FALSE(RunUnprivileged([&] {
+        std::string error;
+        return SavePicture(picture, c.path, &error, f.format) || error.empty();
+      }));
+      EXPECT_EQ(ReadBytes(c.checkedFile),
+                std::vector<unsigned char>(content.begin(), content.end()));
+    }
   EXPECT_EQ(Names(), (std::vector<std::string>{"locked", "readonly.bmp"}));
   fs::permissions(Path("locked"), fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(fs::directory_iterator(Path("locked"))->path().filename(), "picture.bmp");
@@ -185,29 +239,32 @@ TEST_F(SaveFolder, FailedSavesLeaveTheOldFileUntouched) {
 // A save killed half-way leaves neither a damaged picture nor a stray file beside it.
 TEST_F(SaveFolder, AKilledSaveLeavesNothing) {
   const std::string content = "the old picture's bytes";
-  WriteFile(Path("picture.bmp"), content);
-  const Surface large = Pattern(4000, 4000);  // 48 MB to write
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
+  const Surface large = Pattern(4000, 4000);  // 48 MB to write as a bitmap
+  for (const Format& f : kFormats) {
+    SCOPED_TRACE(f.name);
+    WriteFile(Path(f.name), content);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ready[0]);
+      if (write(ready[1], "x", 1) != 1) _exit(2);
+      SavePicture(large, Path(f.name), nullptr, f.format);
+      _exit(0);
+    }
+    close(ready[1]);
+    char x;
+    ASSERT_EQ(read(ready[0], &x, 1), 1);
     close(ready[0]);
-    if (write(ready[1], "x", 1) != 1) _exit(2);
-    SavePicture(large, Path("picture.bmp"));
-    _exit(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) GTEST_SKIP() << "the save finished before it could be killed";
+    EXPECT_EQ(ReadBytes(Path(f.name)), std::vector<unsigned char>(content.begin(), content.end()));
+    std::remove(Path(f.name).c_str());
+    EXPECT_TRUE(Names().empty());
   }
-  close(ready[1]);
-  char x;
-  ASSERT_EQ(read(ready[0], &x, 1), 1);
-  close(ready[0]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFSIGNALED(status)) GTEST_SKIP() << "the save finished before it could be killed";
-  EXPECT_EQ(Names(), std::vector<std::string>{"picture.bmp"});
-  EXPECT_EQ(ReadBytes(Path("picture.bmp")),
-            std::vector<unsigned char>(content.begin(), content.end()));
 }
 
 TEST_F(SaveFolder, SetUserAndGroupBitsAreNotCarriedOver) {

@@ -244,25 +244,6 @@ TEST(CutFiles, AreRefused) {
 
 constexpr uint32_t kGiant = 60000;
 
-uint32_t Crc32(const unsigned char* p, size_t n) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= p[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void PngChunk(Bytes& png, const char* type, const Bytes& body) {
-  const uint32_t n = static_cast<uint32_t>(body.size());
-  for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<unsigned char>(n >> s));
-  const size_t start = png.size();
-  png.insert(png.end(), type, type + 4);
-  png.insert(png.end(), body.begin(), body.end());
-  const uint32_t crc = Crc32(png.data() + start, png.size() - start);
-  for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<unsigned char>(crc >> s));
-}
-
 // A PNG of width x height RGB pixels whose pixel stream is a few kilobytes of deflated zeros
 // that would inflate to gigabytes.
 Bytes PngBomb(uint32_t width, uint32_t height) {
@@ -310,9 +291,12 @@ Bytes JpegClaimingGiant() {
 
 // An icon whose one entry is a PNG claiming a giant size.
 Bytes IconHoldingPng(const Bytes& png) {
-  Bytes ico = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
+  const unsigned char directory[] = {0, 0,  1, 0, 1, 0, 0, 0,  0, 0, 1,
+                                     0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
+  Bytes ico(sizeof directory + png.size());
+  std::copy(std::begin(directory), std::end(directory), ico.begin());
+  std::copy(png.begin(), png.end(), ico.begin() + sizeof directory);
   PutLe32(ico, 14, static_cast<uint32_t>(png.size()));
-  ico.insert(ico.end(), png.begin(), png.end());
   return ico;
 }
 

@@ -77,6 +77,30 @@ bool LoadBytes(const std::vector<unsigned char>& bytes, Surface& out, std::strin
 
 namespace {
 
+uint32_t Crc32(const unsigned char* p, size_t n) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= p[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+}  // namespace
+
+void PngChunk(std::vector<unsigned char>& png, const char* type,
+              const std::vector<unsigned char>& body) {
+  const uint32_t n = static_cast<uint32_t>(body.size());
+  for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<unsigned char>(n >> s));
+  const size_t start = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), body.begin(), body.end());
+  const uint32_t crc = Crc32(png.data() + start, png.size() - start);
+  for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<unsigned char>(crc >> s));
+}
+
+namespace {
+
 // Metafile text needs Qt's font database, which needs a QGuiApplication: the program has one,
 // and so does this test run (on the offscreen platform), except in the child run that checks
 // life without one.

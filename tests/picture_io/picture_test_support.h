@@ -31,6 +31,10 @@ bool ReadPpm(const std::string& path, Surface& out);
 // with a pixel buffer of its size (checked here, so every caller checks it).
 bool LoadBytes(const std::vector<unsigned char>& bytes, Surface& out, std::string* error = nullptr);
 
+// Appends a PNG chunk of `type` holding `body`, with its length and checksum.
+void PngChunk(std::vector<unsigned char>& png, const char* type,
+              const std::vector<unsigned char>& body);
+
 // Set (to anything) in a child run of this program that must have no QGuiApplication.
 constexpr const char* kNoGuiAppVariable = "PIMBLY_TEST_NO_GUI_APP";
 

@@ -169,23 +169,28 @@ TEST_F(FileCommands, OpeningSomethingThatIsNoPictureLeavesABlankUntitledCanvas) 
   EXPECT_FALSE(f().undoEntry.Enabled);
 }
 
-// Save writes bitmap data, so it writes in place only over a bitmap's name; any other picture
-// is left byte for byte and Save As offers the same name as a bitmap.
-TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
+const char* const kBitmapMagic = "BM";
+const char* const kPngMagic = "\x89PNG";
+
+// Save writes a bitmap or a PNG, as the name's extension says, in place only over such a name;
+// any other picture is left byte for byte and Save As offers the same name as a PNG.
+TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapOrPngName) {
   struct Case {
     const char* fixture;
     const char* name;
     const char* offered;  // nullptr: written in place, no dialog
+    const char* magic;    // how the written file starts
   } cases[] = {
-      {"baseline.jpg", "photo.jpg", "photo.bmp"},
-      {"quadrants.png", "shot.PNG", "shot.bmp"},
-      {"transparent.gif", "anim.gif", "anim.bmp"},
-      {"icons.ico", "no extension", "no extension.bmp"},
-      {"quadrants.bmp", "DRAWING.BMP", nullptr},
-      {"packed.dib", "scan.Dib", nullptr},
+      {"baseline.jpg", "photo.jpg", "photo.png", kPngMagic},
+      {"transparent.gif", "anim.gif", "anim.png", kPngMagic},
+      {"icons.ico", "no extension", "no extension.png", kPngMagic},
+      {"quadrants.png", "shot.PNG", nullptr, kPngMagic},
+      {"quadrants.bmp", "DRAWING.BMP", nullptr, kBitmapMagic},
+      {"packed.dib", "scan.Dib", nullptr, kBitmapMagic},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / c.name;
+    const std::string magic = c.magic;
     fs::copy_file(kFormats + c.fixture, file, fs::copy_options::overwrite_existing);
     const std::string original = ReadAll(file);
     platform.openNames = {file.string()};
@@ -198,35 +203,55 @@ TEST_F(FileCommands, SaveWritesInPlaceOnlyOverABitmapName) {
     EXPECT_TRUE(platform.messages.empty()) << c.name;
     if (!c.offered) {
       EXPECT_TRUE(platform.offeredSaveNames.empty()) << c.name;
-      EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << c.name;
+      EXPECT_EQ(ReadAll(file).substr(0, magic.size()), magic) << c.name;
       EXPECT_FALSE(f().document.modified) << c.name;
       continue;
     }
     ASSERT_EQ(platform.offeredSaveNames.size(), 1u) << c.name;
     EXPECT_EQ(platform.offeredSaveNames[0], (dir / c.offered).string());
+    EXPECT_EQ(f().saveDialog.FilterIndex, 2) << c.name << ": the PNG type is shown";
     EXPECT_EQ(ReadAll(file), original) << c.name << " must stay as it was";
     EXPECT_TRUE(f().document.modified) << c.name;
     EXPECT_EQ(f().Caption, file.string() + " - Pimbly Paint") << c.name;
 
     platform.saveNames = {(dir / c.offered).string()};
     f().OnSave();
-    EXPECT_EQ(ReadAll(dir / c.offered).substr(0, 2), "BM") << c.name;
+    EXPECT_EQ(ReadAll(dir / c.offered).substr(0, magic.size()), magic) << c.name;
     EXPECT_EQ(ReadAll(file), original) << c.name;
     EXPECT_FALSE(f().document.modified) << c.name;
     EXPECT_EQ(f().Caption, (dir / c.offered).string() + " - Pimbly Paint") << c.name;
   }
 }
 
-// A name typed in Save As with another picture's extension still gets bitmap data, so it
-// gets the bitmap's extension too instead of a name that lies about the file.
-TEST_F(FileCommands, SaveAsAddsTheBitmapExtensionToAnotherPicturesName) {
-  Scribble();
-  platform.saveNames = {(dir / "typed.png").string()};
-  f().OnSaveAs();
-  EXPECT_TRUE(platform.messages.empty());
-  EXPECT_FALSE(fs::exists(dir / "typed.png"));
-  EXPECT_EQ(ReadAll(dir / "typed.png.bmp").substr(0, 2), "BM");
-  EXPECT_EQ(f().document.fileName, (dir / "typed.png.bmp").string());
+// A name typed in Save As is written as its extension says; a name with another extension (or
+// none) gets the extension of the type chosen in the dialog, instead of a name that lies about
+// the file.
+TEST_F(FileCommands, SaveAsWritesTheTypeTheNameSays) {
+  struct Case {
+    const char* typed;
+    int filter;  // the type chosen in the dialog: 1 bitmap, 2 PNG
+    const char* saved;
+    const char* magic;
+  } cases[] = {
+      {"typed.png", 1, "typed.png", kPngMagic},     {"typed.BMP", 2, "typed.BMP", kBitmapMagic},
+      {"typed.dib", 2, "typed.dib", kBitmapMagic},  {"typed.jpg", 1, "typed.jpg.bmp", kBitmapMagic},
+      {"typed.jpg", 2, "typed.jpg.png", kPngMagic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " with type " + std::to_string(c.filter));
+    Scribble();
+    f().saveDialog.FileName.clear();
+    f().saveDialog.FilterIndex = c.filter;
+    platform.saveNames = {(dir / c.typed).string()};
+    f().OnSaveAs();
+    const std::string magic = c.magic;
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ReadAll(dir / c.saved).substr(0, magic.size()), magic);
+    EXPECT_EQ(f().document.fileName, (dir / c.saved).string());
+    if (std::string(c.typed) != c.saved) {
+      EXPECT_FALSE(fs::exists(dir / c.typed));
+    }
+  }
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
@@ -237,7 +262,7 @@ TEST_F(FileCommands, SaveOfAnUntitledPictureIsSaveAs) {
   EXPECT_TRUE(f().document.modified);
   EXPECT_EQ(f().Caption, "Untitled - Pimbly Paint");
   EXPECT_EQ(f().saveDialog.DialogTitle, "Save As");
-  EXPECT_EQ(f().saveDialog.Filter, "Bitmap Files (*.bmp) |*.bmp");
+  EXPECT_EQ(f().saveDialog.Filter, "Bitmap Files (*.bmp)|*.bmp|PNG Images (*.png)|*.png");
 }
 
 // Each dialog offers the name of its own previous use in this run (even one that failed to

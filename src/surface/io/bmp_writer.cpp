@@ -1,10 +1,12 @@
-// Saving: a 24-bit bottom-up Windows bitmap, every colour of the canvas kept exactly. The bytes
-// go to a fresh file beside the target, reach the disk, and only then take the target's name,
-// so a full disk or a crash mid-save never leaves a half-written picture where the old one was.
+// Saving: a 24-bit bottom-up Windows bitmap (or a PNG, png_writer.cpp), every colour of the
+// canvas kept exactly. The bytes go to a fresh file beside the target, reach the disk, and only
+// then take the target's name, so a full disk or a crash mid-save never leaves a half-written
+// picture where the old one was.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -175,10 +177,22 @@ bool LinkIn(int fd, const std::string& folder, std::string& name) {
 
 }  // namespace
 
-bool SavePicture(const Surface& picture, const std::string& path, std::string* error) {
+std::optional<SaveFormat> SaveFormatOf(const std::string& path) {
+  const size_t dot = path.find_last_of("./");
+  if (dot == std::string::npos || path[dot] != '.') return std::nullopt;
+  std::string ext = path.substr(dot + 1);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext == "bmp" || ext == "dib") return SaveFormat::kBitmap;
+  if (ext == "png") return SaveFormat::kPng;
+  return std::nullopt;
+}
+
+bool SavePicture(const Surface& picture, const std::string& path, std::string* error,
+                 SaveFormat format) {
   if (picture.IsEmpty()) return SetError(error, "the picture is empty");
   const uint64_t stride = (uint64_t(picture.Width()) * 3 + 3) & ~uint64_t{3};
-  if (kFileHeaderBytes + kInfoHeaderBytes + stride * uint64_t(picture.Height()) > UINT32_MAX)
+  if (format == SaveFormat::kBitmap &&
+      kFileHeaderBytes + kInfoHeaderBytes + stride * uint64_t(picture.Height()) > UINT32_MAX)
     return SetError(error, "the picture is too large for a bitmap file");
   if (path.empty()) return SetError(error, "no file name");
 
@@ -221,7 +235,9 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
     // Changing the owner may set the mode again; setuid and setgid stay off.
     ::fchmod(fd, mode);
   }
-  if (!WriteBitmap(fd, picture)) return fail("cannot write " + path);
+  const bool written =
+      format == SaveFormat::kPng ? picture_io::WritePng(fd, picture) : WriteBitmap(fd, picture);
+  if (!written) return fail("cannot write " + path);
   if (::fsync(fd) != 0) return fail("cannot write " + path);
   if (unnamed && !LinkIn(fd, folder, temp)) return fail("cannot write into the folder of " + path);
   unnamed = false;  // from here on it has a name to remove on failure

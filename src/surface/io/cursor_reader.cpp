@@ -30,19 +30,18 @@ bool LoadCursorFromMemory(const unsigned char* bytes, size_t size, CursorImage& 
   const uint16_t type = ReadU16(bytes + 2);
   if (ReadU16(bytes) != 0 || (type != 1 && type != 2) || ReadU16(bytes + 4) == 0) return false;
 
-  QByteArray data =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  const picture_io::PictureKind kind =
+      type == 2 ? picture_io::PictureKind::kCur : picture_io::PictureKind::kIco;
+  const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes, size);
+  std::vector<unsigned char> alone;
+  if (!picture_io::ChosenIconImage(bytes, size, kind, alone, nullptr)) return false;
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(alone.data()),
+                                            static_cast<qsizetype>(alone.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, type == 2 ? "cur" : "ico");
   reader.setAutoDetectImageFormat(false);
   QImageReader::setAllocationLimit(picture_io::kImageAllocationLimitMb);  // for the whole process
-
-  const picture_io::IconChoice chosen = picture_io::ChooseLargestIcon(bytes, size);
-  const int best = chosen.index;
-  if (best < 0 || !picture_io::FitsPictureLimits(chosen.width, chosen.height) ||
-      !reader.jumpToImage(best))
-    return false;
   QImage image = reader.read();
   if (image.isNull() || !picture_io::FitsPictureLimits(image.width(), image.height())) return false;
   image.convertTo(QImage::Format_ARGB32);  // 0xAARRGGBB, not premultiplied
@@ -58,7 +57,7 @@ bool LoadCursorFromMemory(const unsigned char* bytes, size_t size, CursorImage& 
               cursor.argb.begin() + static_cast<ptrdiff_t>(y) * cursor.width);
   }
   // A cursor's directory entry keeps the hot spot where an icon keeps planes and depth.
-  const size_t entry = kDirectoryAt + kEntryBytes * static_cast<size_t>(best);
+  const size_t entry = kDirectoryAt + kEntryBytes * static_cast<size_t>(chosen.index);
   if (type == 2 && entry + kEntryBytes <= size) {
     cursor.hotX = std::clamp<int32_t>(ReadU16(bytes + entry + 4), 0, cursor.width - 1);
     cursor.hotY = std::clamp<int32_t>(ReadU16(bytes + entry + 6), 0, cursor.height - 1);

@@ -18,8 +18,8 @@ namespace {
 using picture_io::PictureKind;
 using picture_io::SetError;
 
-// The formats whose transparency Qt hands over as alpha; the rest go through the ordinary
-// reader, which knows their damaged variants.
+// The formats whose transparency is handed over as alpha (and JPEG, for its reduced decoding);
+// the rest go through the ordinary reader, which knows their damaged variants.
 const char* AlphaFormat(PictureKind kind) {
   switch (kind) {
     case PictureKind::kGif: return "gif";
@@ -31,22 +31,26 @@ const char* AlphaFormat(PictureKind kind) {
   }
 }
 
-bool ReadWithAlpha(const std::vector<unsigned char>& data, PictureKind kind, const char* format,
-                   int32_t w, int32_t h, MaskedPicture& out, std::string* error) {
-  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
-                                             static_cast<qsizetype>(data.size()));
-  QBuffer buffer(&bytes);
+// Reads through Qt: JPEG (which it can decode reduced), icons and cursors.
+bool ReadWithQt(const std::vector<unsigned char>& data, PictureKind kind, const char* format,
+                int32_t w, int32_t h, QImage& image, std::string* error) {
+  std::vector<unsigned char> icon;
+  const unsigned char* bytes = data.data();
+  size_t size = data.size();
+  if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
+    if (!picture_io::ChosenIconImage(bytes, size, kind, icon, error)) return false;
+    bytes = icon.data();
+    size = icon.size();
+  }
+  QByteArray wrapped =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  QBuffer buffer(&wrapped);
   buffer.open(QIODevice::ReadOnly);
   QImageReader::setAllocationLimit(picture_io::kImageAllocationLimitMb);
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(true);
-  if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
-    const picture_io::IconChoice icon = picture_io::ChooseLargestIcon(data.data(), data.size());
-    if (icon.index < 0 || !reader.jumpToImage(icon.index))
-      return SetError(error, "the icon file holds no readable image");
-  }
   const QSize claimed = reader.size();
   if (claimed.isValid()) {
     const int64_t cw = std::abs(claimed.width()), ch = std::abs(claimed.height());
@@ -57,10 +61,19 @@ bool ReadWithAlpha(const std::vector<unsigned char>& data, PictureKind kind, con
   // Only the JPEG decoder gains from a reduced size (it skips most of the work); the others
   // are stretched below with their transparency.
   if (kind == PictureKind::kJpeg && w > 0 && h > 0) reader.setScaledSize(QSize(w, h));
-  QImage image;
   if (!reader.read(&image))
     return SetError(error, "the picture is damaged or not readable (" +
                                reader.errorString().toStdString() + ")");
+  return true;
+}
+
+bool ReadWithAlpha(const std::vector<unsigned char>& data, PictureKind kind, const char* format,
+                   int32_t w, int32_t h, MaskedPicture& out, std::string* error) {
+  QImage image;
+  const bool read = kind == PictureKind::kGif || kind == PictureKind::kPng
+                        ? picture_io::DecodeOwnLibrary(data.data(), data.size(), kind, image, error)
+                        : ReadWithQt(data, kind, format, w, h, image, error);
+  if (!read) return false;
   std::vector<uint8_t> mask;
   if (image.hasAlphaChannel()) {
     image.convertTo(QImage::Format_ARGB32);

@@ -49,13 +49,14 @@ bool RleComplete(const unsigned char* p, size_t size, int64_t height, bool rle4)
 }
 
 // `pixels` is where the bitmap's pixel data starts, `pixelBytes` what the file has from there.
+// `what` names the file in a refusal ("bitmap", "icon", "cursor").
 bool DibPixelsComplete(const BmpInfo& bmp, const unsigned char* pixels, size_t pixelBytes,
-                       int64_t rows, std::string* error) {
+                       int64_t rows, const std::string& what, std::string* error) {
   const int64_t width = bmp.width;
   if (rows <= 0) return true;
   if (bmp.compression == kBiRle8 || bmp.compression == kBiRle4) {
     if (RleComplete(pixels, pixelBytes, rows, bmp.compression == kBiRle4)) return true;
-    return SetError(error, "the bitmap's compressed pixels end early");
+    return SetError(error, "the " + what + "'s compressed pixels end early");
   }
   if (bmp.compression != kBiRgb && bmp.compression != kBiBitfields &&
       bmp.compression != kBiAlphaBitfields)
@@ -65,8 +66,8 @@ bool DibPixelsComplete(const BmpInfo& bmp, const unsigned char* pixels, size_t p
   // The last row's padding is sometimes left out by writers; the pixels themselves are not.
   int64_t need = stride * (rows - 1) + (width * bmp.bitCount + 7) / 8;
   if (static_cast<int64_t>(pixelBytes) >= need) return true;
-  return SetError(error, "the bitmap's pixels end early (" + std::to_string(pixelBytes) + " of " +
-                             std::to_string(need) + " bytes)");
+  return SetError(error, "the " + what + "'s pixels end early (" + std::to_string(pixelBytes) +
+                             " of " + std::to_string(need) + " bytes)");
 }
 
 // Where a bitmap's pixels start when nothing says otherwise: after the header, the colour
@@ -98,7 +99,7 @@ bool BmpComplete(const unsigned char* data, size_t size, bool fileHeader, std::s
   const uint32_t stated = fileHeader ? ReadU32(data + 10) : 0;
   if (fileHeader && stated >= infoAt + ReadU32(data + infoAt)) pixelsAt = stated;
   if (pixelsAt >= size) return SetError(error, "the bitmap holds no pixels");
-  return DibPixelsComplete(bmp, data + pixelsAt, size - pixelsAt, bmp.height, error);
+  return DibPixelsComplete(bmp, data + pixelsAt, size - pixelsAt, bmp.height, "bitmap", error);
 }
 
 bool GifFirstImageEnd(const unsigned char* d, size_t size, size_t& end, std::string* error) {
@@ -151,10 +152,15 @@ bool JpegComplete(const unsigned char* d, size_t size, int64_t pixels, std::stri
   int64_t scans = 0;
   bool frame = false;
   while (true) {
-    if (at >= size) return SetError(error, "the JPEG file ends before its picture does");
-    if (d[at] != 0xFF) return SetError(error, "the JPEG file is damaged (no marker)");
-    while (at < size && d[at] == 0xFF) ++at;  // fill bytes
-    if (at >= size) return SetError(error, "the JPEG file ends before its picture does");
+    // Bytes between segments that are no marker are skipped, as libjpeg does (with a warning):
+    // anything up to a 0xFF, and a 0xFF followed by 0.
+    while (true) {
+      while (at < size && d[at] != 0xFF) ++at;
+      while (at < size && d[at] == 0xFF) ++at;  // fill bytes
+      if (at >= size) return SetError(error, "the JPEG file ends before its picture does");
+      if (d[at] != 0) break;
+      ++at;
+    }
     const unsigned char marker = d[at++];
     if (marker == 0xD9) {  // end of image
       if (!frame || scans == 0) return SetError(error, "the JPEG file holds no picture");
@@ -212,18 +218,23 @@ bool PngComplete(const unsigned char* d, size_t size, std::string* error) {
 }
 
 bool IconImageComplete(const unsigned char* data, size_t size, int index, std::string* error) {
+  const std::string what = ReadU16(data + 2) == 2 ? "cursor" : "icon";
   const unsigned char* entry = data + 6 + 16 * static_cast<size_t>(index);
-  const uint32_t bytes = ReadU32(entry + 8), at = ReadU32(entry + 12);
-  if (at >= size || size - at < bytes || bytes < 16)
-    return SetError(error, "the icon file ends before its picture does");
+  // The directory's byte count is not judged: writers that count too few are common, and the
+  // readers take what the image's own header says from the rest of the file.
+  const uint32_t at = ReadU32(entry + 12);
+  if (at >= size || size - at < 16)
+    return SetError(error, "the " + what + " file ends before its picture does");
   const unsigned char* image = data + at;
+  const size_t bytes = size - at;
   if (SniffPicture(image, bytes) == PictureKind::kPng) return PngComplete(image, bytes, error);
   BmpInfo bmp;
   if (!ParseBmpInfo(image, bytes, bmp)) return true;
   const size_t pixelsAt = PixelsAfterHeader(image, bytes, bmp);
-  if (pixelsAt >= bytes) return SetError(error, "the icon file ends before its picture does");
+  if (pixelsAt >= bytes)
+    return SetError(error, "the " + what + " file ends before its picture does");
   // The header counts the colour rows and the mask's; the colours must all be there.
-  return DibPixelsComplete(bmp, image + pixelsAt, bytes - pixelsAt, bmp.height / 2, error);
+  return DibPixelsComplete(bmp, image + pixelsAt, bytes - pixelsAt, bmp.height / 2, what, error);
 }
 
 }  // namespace pimbly::picture_io

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing picture files. Every file is untrusted input: a corrupt, truncated or
 // absurdly large file is refused (false), never a crash, a hang or a huge allocation.
+#include <optional>
 #include <string>
 
 #include "surface/surface.h"
@@ -30,11 +31,21 @@ struct CursorImage {
 bool LoadCursorFile(const std::string& path, CursorImage& out);
 bool LoadCursorFromMemory(const unsigned char* data, size_t size, CursorImage& out);
 
-// Writes an uncompressed 24-bit Windows bitmap. The bytes go to an unnamed file in the same
-// folder (a hidden named one where the file system has none), flushed and then renamed over
-// `path`, so a failed or killed save leaves any old file intact and nothing beside it. An
+// The kinds of file Save writes.
+enum class SaveFormat {
+  kBitmap,  // an uncompressed 24-bit Windows bitmap
+  kPng,     // an 8-bit RGB PNG
+};
+// The kind a file name asks for by its extension (any case): .bmp and .dib a bitmap, .png a
+// PNG; none for any other name.
+std::optional<SaveFormat> SaveFormatOf(const std::string& path);
+
+// Writes the picture as `format`, every colour kept exactly. The bytes go to an unnamed file in
+// the same folder (a hidden named one where the file system has none), flushed and then renamed
+// over `path`, so a failed or killed save leaves any old file intact and nothing beside it. An
 // existing file keeps its permission bits (never setuid or setgid); in a shared sticky folder
 // a link another user made is not followed.
-bool SavePicture(const Surface& picture, const std::string& path, std::string* error = nullptr);
+bool SavePicture(const Surface& picture, const std::string& path, std::string* error = nullptr,
+                 SaveFormat format = SaveFormat::kBitmap);
 
 }  // namespace pimbly

@@ -82,6 +82,12 @@ struct IconChoice {
   int64_t width = 0, height = 0;
 };
 IconChoice ChooseLargestIcon(const unsigned char* data, size_t size);
+// Image `index` of an icon or cursor file as a file of one image, in the form Qt's reader
+// takes: a 40-byte bitmap header (Qt reads the colour table right after those 40 bytes, so a
+// version-4 or -5 header shifted every pixel), a byte count covering what the image holds
+// (writers that count too few are common; every byte is in the file), and the header's size
+// in the directory. Empty when the entry points outside the file.
+std::vector<unsigned char> IconImageAlone(const unsigned char* data, size_t size, int index);
 
 // A metafile turned into SVG text, to be drawn at width x height pixels.
 struct SvgPicture {
@@ -116,6 +122,10 @@ constexpr int64_t kJpegScanPixelBudget = 100 * kMaxPicturePixels;
 // Text, colour profile and other side chunks of a PNG: real files hold a few dozen; each is
 // kept in memory by the decoder, so a flood of small ones costs far more than its bytes.
 constexpr int64_t kMaxPngOtherChunks = 4096;
+
+// Writes the picture as an 8-bit RGB PNG to the open file `fd` (png_writer.cpp). False with
+// errno set when it cannot be written.
+bool WritePng(int fd, const Surface& picture);
 
 // Qt side.
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,

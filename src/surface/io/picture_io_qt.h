@@ -17,4 +17,24 @@ constexpr int kImageAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 8 /
 // memory.
 bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::string* error);
 
+// A fresh image in the memory surfaces use (huge pages for large pictures, see pixel_memory.h),
+// its contents undefined. Null when there is no memory for it.
+QImage PictureImage(QSize size, QImage::Format format);
+
+// The first image of a GIF and a PNG file, read by the formats' own libraries (giflib and
+// libpng), where Qt's readers go wrong: Qt paints a GIF's screen outside the first image with
+// the background entry, and mistakes a 16-bit PNG's transparent colour. Each gives bytes R, G,
+// B, A (Format_RGBA8888, not premultiplied; RGBX8888 for a PNG without transparency). The size
+// is checked against the limits before anything is allocated; a file whose pixels end early
+// or do not decode is refused.
+bool DecodeGif(const unsigned char* data, size_t size, QImage& out, std::string* error);
+bool DecodePng(const unsigned char* data, size_t size, QImage& out, std::string* error);
+// GIF and PNG (`kind`) as above, after the checks of picture_integrity.cpp.
+bool DecodeOwnLibrary(const unsigned char* data, size_t size, PictureKind kind, QImage& out,
+                      std::string* error);
+// The image of an icon or cursor file to show, checked against the limits and for being all
+// there, as a file of its own for Qt's reader (IconImageAlone).
+bool ChosenIconImage(const unsigned char* data, size_t size, PictureKind kind,
+                     std::vector<unsigned char>& image, std::string* error);
+
 }  // namespace pimbly::picture_io

@@ -1,6 +1,7 @@
-// Bitmaps, GIF, JPEG, PNG, icons and cursors through QtGui's image readers. The reader is told
-// the format the content showed (never guessing from a name, never trying other formats), and
-// the size the header claims is checked before anything is decoded.
+// Bitmaps, JPEG, icons and cursors through QtGui's image readers; GIF and PNG through their own
+// libraries (gif_reader.cpp, png_reader.cpp). The reader is told the format the content showed
+// (never guessing from a name, never trying other formats), and the size the header claims is
+// checked before anything is decoded.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -19,9 +20,7 @@ const char* QtFormat(PictureKind kind) {
     case PictureKind::kBmp:
     case PictureKind::kBmpArray: return "bmp";
     case PictureKind::kPackedDib: return "dib";
-    case PictureKind::kGif: return "gif";
     case PictureKind::kJpeg: return "jpeg";
-    case PictureKind::kPng: return "png";
     case PictureKind::kIco: return "ico";
     case PictureKind::kCur: return "cur";
     default: return nullptr;
@@ -50,15 +49,13 @@ struct Reader {
   QImageReader reader;
 };
 
-// Qt's bitmap and PNG decoders leave what a damaged file does not cover (rows cut off, pixels
+// Qt's bitmap decoder leaves what a damaged file does not cover (rows cut off, pixels
 // an RLE bitmap skips) as they found it, and in fresh memory that is whatever the heap held
 // before. Given an image of the right size and format they draw onto it instead; this one is
 // white (palette entry 0 for indexed pictures).
 enum class ReadResult { kFailed, kTooLarge, kOntoBlank, kOwnImage };
 
-// An image the decoder can draw onto, in the memory surfaces use, which gives large pictures
-// huge pages (see pixel_memory.h): a fresh 64-megapixel image otherwise costs seconds before a
-// pixel is decoded.
+// Pixel memory of the surfaces' kind behind an image, freed with the image's last copy.
 struct PixelBlock {
   void* data;
   size_t bytes;
@@ -68,16 +65,6 @@ void FreePixelBlock(void* info) {
   const auto* block = static_cast<PixelBlock*>(info);
   FreePixelMemory(block->data, block->bytes);
   delete block;
-}
-
-QImage PictureImage(QSize size, QImage::Format format) {
-  const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
-  if (depth == 0) return QImage(size, format);
-  const qsizetype line = (size.width() * depth + 31) / 32 * 4;
-  const auto bytes = static_cast<size_t>(line) * static_cast<size_t>(size.height());
-  auto* block = new PixelBlock{AllocatePixelMemory(bytes), bytes};
-  return QImage(static_cast<uchar*>(block->data), size.width(), size.height(), line, format,
-                FreePixelBlock, block);
 }
 
 ReadResult ReadOntoBlank(QImageReader& reader, QSize size, QImage::Format format, QImage& image) {
@@ -113,6 +100,45 @@ ReadResult ReadWithoutGaps(Reader& first, const Open& open, QSize size, QImage& 
 
 }  // namespace
 
+bool DecodeOwnLibrary(const unsigned char* data, size_t size, PictureKind kind, QImage& out,
+                      std::string* error) {
+  if (kind == PictureKind::kPng)
+    return PngComplete(data, size, error) && DecodePng(data, size, out, error);
+  // Only the first frame of a GIF is shown, so only it is handed to the decoder, ended with a
+  // trailer: a frame cut short is found before decoding, and the rest of an animation is
+  // never walked.
+  size_t end = 0;
+  if (!GifFirstImageEnd(data, size, end, error)) return false;
+  std::vector<unsigned char> firstFrame(data, data + end);
+  firstFrame.push_back(0x3B);
+  return DecodeGif(firstFrame.data(), firstFrame.size(), out, error);
+}
+
+bool ChosenIconImage(const unsigned char* data, size_t size, PictureKind kind,
+                     std::vector<unsigned char>& image, std::string* error) {
+  const std::string what = PictureKindName(kind);
+  const IconChoice icon = ChooseLargestIcon(data, size);
+  if (icon.index < 0) return SetError(error, "the " + what + " file holds no images");
+  if (!FitsPictureLimits(icon.width, icon.height))
+    return SetError(error, TooLargeMessage(icon.width, icon.height));
+  if (!IconImageComplete(data, size, icon.index, error)) return false;
+  image = IconImageAlone(data, size, icon.index);
+  if (image.empty()) return SetError(error, "the " + what + " file ends before its picture does");
+  return true;
+}
+
+// Large pictures get huge pages: a fresh 64-megapixel image otherwise costs seconds before a
+// pixel is decoded.
+QImage PictureImage(QSize size, QImage::Format format) {
+  const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
+  if (depth == 0) return QImage(size, format);
+  const qsizetype line = (size.width() * depth + 31) / 32 * 4;
+  const auto bytes = static_cast<size_t>(line) * static_cast<size_t>(size.height());
+  auto* block = new PixelBlock{AllocatePixelMemory(bytes), bytes};
+  return QImage(static_cast<uchar*>(block->data), size.width(), size.height(), line, format,
+                FreePixelBlock, block);
+}
+
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
                   std::string* error) {
   std::vector<unsigned char> unwrapped;
@@ -123,16 +149,10 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     data = unwrapped.data();
     size = unwrapped.size();
   }
-  // Only the first frame of a GIF is shown, so only it is handed to the decoder (which would
-  // otherwise walk every frame of an animation to count them), ended with a trailer.
-  std::vector<unsigned char> firstFrame;
-  if (kind == PictureKind::kGif) {
-    size_t end = 0;
-    if (!GifFirstImageEnd(data, size, end, error)) return false;
-    firstFrame.assign(data, data + end);
-    firstFrame.push_back(0x3B);
-    data = firstFrame.data();
-    size = firstFrame.size();
+  if (kind == PictureKind::kGif || kind == PictureKind::kPng) {
+    QImage image;
+    if (!DecodeOwnLibrary(data, size, kind, image, error)) return false;
+    return ImageToSurface(std::move(image), nullptr, out, error);
   }
   const char* format = QtFormat(kind);
   if (!format)
@@ -147,27 +167,15 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
   if (haveBmp && !FitsPictureLimits(bmp.width, bmp.height))
     return SetError(error, TooLargeMessage(bmp.width, bmp.height));
   if (haveBmp && !BmpComplete(data, size, kind != PictureKind::kPackedDib, error)) return false;
-  if (kind == PictureKind::kPng && !PngComplete(data, size, error)) return false;
 
-  int iconIndex = -1;
+  std::vector<unsigned char> icon;
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
-    const IconChoice icon = ChooseLargestIcon(data, size);
-    if (icon.index < 0)
-      return SetError(error, std::string("the ") + PictureKindName(kind) + " file holds no images");
-    if (!FitsPictureLimits(icon.width, icon.height))
-      return SetError(error, TooLargeMessage(icon.width, icon.height));
-    iconIndex = icon.index;
-    if (!IconImageComplete(data, size, iconIndex, error)) return false;
+    if (!ChosenIconImage(data, size, kind, icon, error)) return false;
+    data = icon.data();
+    size = icon.size();
   }
-  auto open = [&]() {
-    auto r = std::make_unique<Reader>(data, size, format);
-    if (iconIndex >= 0 && !r->reader.jumpToImage(iconIndex)) r.reset();
-    return r;
-  };
+  auto open = [&]() { return std::make_unique<Reader>(data, size, format); };
   std::unique_ptr<Reader> first = open();
-  if (!first)
-    return SetError(error,
-                    std::string("the ") + PictureKindName(kind) + " file holds no readable image");
 
   // Top-down bitmaps report a negative height; (-1, -1) means the handler cannot tell.
   const QSize claimed = first->reader.size();
@@ -183,7 +191,7 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
 
   QImage image;
   bool read;
-  if ((haveBmp || kind == PictureKind::kPng) && claimed != QSize(-1, -1)) {
+  if (haveBmp && claimed != QSize(-1, -1)) {
     const ReadResult result = ReadWithoutGaps(*first, open, pixels, image);
     if (result == ReadResult::kTooLarge)
       return SetError(error, TooLargeMessage(pixels.width(), pixels.height()));
