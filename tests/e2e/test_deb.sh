@@ -53,8 +53,11 @@ file -b "$binary" | grep -q "^ELF .*, stripped" ||
   e2e_fail "the packaged program is not a stripped ELF executable"
 # The hardening flags, as the linked program shows them: position-independent, relocations
 # read-only (relro) and bound at start (now), checked calls (fortify), stack canaries.
+# The tool's whole output is read first: grep -q ending the pipe early would make the tool die
+# of a broken pipe, which pipefail counts as a failure.
 while read -r what pattern command; do
-  $command "$binary" 2>/dev/null | grep -qE "$pattern" || e2e_fail "the program is not built with $what"
+  shown=$($command "$binary" 2>/dev/null)
+  grep -qE "$pattern" <<<"$shown" || e2e_fail "the program is not built with $what"
 done <<'CHECKS'
 PIE              Type:[[:space:]]+DYN  readelf -h
 relro            GNU_RELRO             readelf -l

@@ -88,7 +88,8 @@ TEST(PrintToPdf, A400By300PictureLandsAtItsInchesInBothOrientations) {
     const char* pageSize;
   };
   const Case cases[] = {
-      {2, {1.0, 1.0, 10.69, 8.2675}, "792 x 612"},
+      // Landscape on letter paper: made smaller to keep the one-inch margin at the bottom.
+      {2, {1.0, 1.0, 1.0 + 9.69 * 6.5 / 7.2675, 7.5}, "792 x 612"},
       {1, {0.5, 0.5, 7.77, 5.9525}, "612 x 792"},
   };
   for (const Case& c : cases) {
