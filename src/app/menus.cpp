@@ -50,7 +50,8 @@ void PaintWindow::BuildMenus() {
                     &Item(
                         printEntry, "printEntry", "&Print", [this] { OnPrint(); }, "Ctrl+P"),
                     sep(),
-                    &Item(exitEntry, "exitEntry", "&Exit", [this] { OnExit(); })};
+                    &Item(
+                        exitEntry, "exitEntry", "&Exit", [this] { OnExit(); }, "Ctrl+Q")};
 
   Item(editMenu, "editMenu", "&Edit", [this] { OnEditMenuOpened(); });
   editMenu.Items = {
@@ -149,7 +150,9 @@ void PaintWindow::BuildMenus() {
   }
 
   Item(helpMenu, "helpMenu", "&Help", [this] { OnHelpMenuOpened(); });
-  helpMenu.Items = {&Item(aboutEntry, "aboutEntry", "&About...", [this] { OnAbout(); })};
+  // About opens the help panel, so it answers the key every desktop program uses for help.
+  helpMenu.Items = {&Item(
+      aboutEntry, "aboutEntry", "&About...", [this] { OnAbout(); }, "F1")};
 
   menuBar = {&fileMenu, &editMenu, &formatMenu, &effectMenu, &filterMenu, &helpMenu};
 

@@ -256,9 +256,16 @@ void ShapeView::SyncKind() {
 }
 
 // The border lies inside the shape's rectangle, so a thick frame stays whole on screen.
+// A hatched sample is drawn on a ground it stands out from (white, or dark grey under a light
+// colour): on the pale panels behind it a yellow or white hatch would vanish.
 void ShapeView::Paint(QPainter& p, const QRect&) {
   const Qt::BrushStyle fill = FillBrushStyle(shape_.FillStyle);
-  if (fill != Qt::NoBrush) p.fillRect(rect(), QBrush(ToQColor(shape_.FillColor), fill));
+  const QColor colour = ToQColor(shape_.FillColor);
+  if (fill != Qt::NoBrush && fill != Qt::SolidPattern) {
+    const double light = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
+    p.fillRect(rect(), light > 160 ? QColor(64, 64, 64) : QColor(Qt::white));
+  }
+  if (fill != Qt::NoBrush) p.fillRect(rect(), QBrush(colour, fill));
   const int w = std::max(0, shape_.BorderWidth);
   if (w == 0) return;
   p.setBrush(Qt::NoBrush);

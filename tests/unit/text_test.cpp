@@ -2,6 +2,7 @@
 // records, and the Font dialog's seven steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/paint_window.h"
@@ -113,6 +114,31 @@ TEST(TextTool, EdgesAreGreyLevelsBetweenTheColourAndTheBackground) {
       if (c != kWhite && c != 0x0000FF) ++partial;
     }
   EXPECT_GT(partial, 0) << "edges are smoothed";
+}
+
+// A colour emoji prints in its own colours, as the box showed it, not as a solid shape in the
+// pen's colour; the letters beside it stay grey levels of the pen.
+TEST(TextRaster, ColourGlyphsKeepTheirColoursAndLettersThePens) {
+  Surface canvas(160, 80, kWhite);
+  const std::string smile = "\xF0\x9F\x98\x80";  // U+1F600, a yellow face
+  ASSERT_FALSE(PrintText(canvas, 4, 4, FontInfo{"MS Sans Serif", 36}, kBlack, "Hi").Empty());
+  // The desktop's colour emoji face, which the text box falls back to for emoji.
+  ASSERT_FALSE(PrintText(canvas, 60, 4, FontInfo{"Noto Color Emoji", 36}, kBlack, smile).Empty());
+  int64_t coloured = 0;
+  for (int32_t y = 0; y < canvas.Height(); ++y)
+    for (int32_t x = 0; x < canvas.Width(); ++x) {
+      const Color c = canvas.Point(x, y);
+      const int32_t hi = std::max({Red(c), Green(c), Blue(c)});
+      const int32_t lo = std::min({Red(c), Green(c), Blue(c)});
+      if (hi - lo > 60) ++coloured;
+    }
+  EXPECT_GT(coloured, 100) << "the face came out in the pen's colour";
+  // The letters, left of the face: grey levels only.
+  for (int32_t y = 0; y < canvas.Height(); ++y)
+    for (int32_t x = 0; x < 20; ++x) {
+      const Color c = canvas.Point(x, y);
+      ASSERT_TRUE(Red(c) == Green(c) && Green(c) == Blue(c)) << x << "," << y;
+    }
 }
 
 TEST(TextTool, EnterInAnEmptyBoxRecordsAStepAndEscapeRecordsNone) {

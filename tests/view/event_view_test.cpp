@@ -220,6 +220,20 @@ TEST_F(EventView, UndoShortcutWorksOnlyWhileUndoIsEnabled) {
   EXPECT_FALSE(window->ActionFor(form->undoEntry)->isEnabled());
 }
 
+// Ctrl+Q leaves as File > Exit does (through the window's close, and so the save question);
+// F1 opens the help panel.
+TEST_F(EventView, CtrlQQuitsAndF1OpensTheHelp) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  form->helpPanel.Visible = false;
+  window->Sync();
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  EXPECT_TRUE(form->helpPanel.Visible);
+  EXPECT_EQ(platform.closeRequests, 0);
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(platform.closeRequests, 1);
+}
+
 TEST_F(EventView, SliderChangesTheDrawWidth) {
   Record(window->Routes(), form->widthSlider, {E::Change}, log);
   auto* slider = qobject_cast<QSlider*>(W(form->widthSlider));

@@ -255,7 +255,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
                            {"-", "", true},
                            {"&Print", "Ctrl+P", true},
                            {"-", "", true},
-                           {"&Exit", "", true}});
+                           {"&Exit", "Ctrl+Q", true}});
   ExpectEntries(menus[1], {{"&Undo", "Ctrl+Z", false},
                            {"&Redo", "Ctrl+Y", false},
                            {"-", "", true},
@@ -287,7 +287,7 @@ TEST_F(StartupView, MenuBarHasEveryEntryWithItsShortcut) {
   EXPECT_EQ(SubMenu(menus[3], "&Rotate")->actions().size(), 10);
   EXPECT_EQ(menus[4]->actions().size(), 14);
   EXPECT_EQ(menus[4]->actions().first()->text(), "&Black && White");
-  ExpectEntries(menus[5], {{"&About...", "", true}});
+  ExpectEntries(menus[5], {{"&About...", "F1", true}});
 }
 
 TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {

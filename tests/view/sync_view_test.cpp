@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <cstdlib>
 #include <functional>
 
 #include "view/view_fixture.h"
@@ -136,6 +137,32 @@ TEST_F(SyncView, FillSampleShowsTheFillStyle) {
     const size_t inside = static_cast<size_t>(interior.Width()) * interior.Height();
     EXPECT_EQ(filled == inside, f.allFilled) << f.style;
     EXPECT_EQ(f.style == kFillTransparent, filled == 0) << f.style;
+  }
+}
+
+// A hatch in a light fill colour stays visible: its ground is dark, not the pale panel.
+TEST_F(SyncView, AHatchedSampleStandsOutInEveryColour) {
+  form->fillStyleSample.FillStyle = kFillCross;
+  for (Color colour : {Color{0x00FFFF}, Color{0xFFFFFF}, Color{0x000000}, Color{0x0000FF}}) {
+    form->fillStyleSample.FillColor = colour;
+    window->Sync();
+    const QImage shot = OnScreen(W(form->fillStyleSample));
+    const int w = form->fillStyleSample.BorderWidth;
+    const Surface interior =
+        PictureOf(shot, QRect(w, w, shot.width() - 2 * w, shot.height() - 2 * w));
+    const size_t hatch = PixelsOf(interior, colour).size();
+    const size_t inside = static_cast<size_t>(interior.Width()) * interior.Height();
+    ASSERT_GT(hatch, 0u) << std::hex << colour;
+    // Every other pixel is the ground, far from the hatch's colour.
+    for (int32_t y = 0; y < interior.Height(); ++y)
+      for (int32_t x = 0; x < interior.Width(); ++x) {
+        const Color c = interior.Point(x, y);
+        if (c == colour) continue;
+        const int d = std::abs(Red(c) - Red(colour)) + std::abs(Green(c) - Green(colour)) +
+                      std::abs(Blue(c) - Blue(colour));
+        ASSERT_GT(d, 150) << std::hex << colour << " ground " << c;
+      }
+    EXPECT_LT(hatch, inside);
   }
 }
 
