@@ -108,6 +108,8 @@ void PaintWindow::BuildDesign() {
   zoomSelection.ScalePixels = true;
   zoomSelection.MousePointer = kPointerSizeAll;
   // Like the canvas's stamp shadow, it lets the pointer through to the view.
+  Setup(zoomTextBox, "zoomTextBox", &zoomView, 0, 0, 100, 20);
+  zoomTextBox.Visible = false;
   Setup(zoomStampShadow, "zoomStampShadow", &zoomView, 0, 0, 0, 0);
   zoomStampShadow.Visible = false;
   zoomStampShadow.Enabled = false;

@@ -232,6 +232,11 @@ class PaintWindow {
 
   // ---- Text tool's box and font (app/text_box.cpp) ----
   TextBox textBox;  // the one-line box the text is typed into, on the canvas
+  // The same box as the magnified view shows it, over the canvas it covers: at the mapped
+  // place and the view's scale, typed into while the view is open.
+  TextBox zoomTextBox;
+  void ShowTextBoxInZoom();
+  void OnZoomTextChanged();
   Control textMeasure{ControlKind::Label};  // hidden: measures the box's text in its font
   CommonDialog fontDialog;
   void OnTextKeyDown(int32_t KeyCode, int32_t Shift);

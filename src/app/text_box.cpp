@@ -23,14 +23,16 @@ void PaintWindow::OpenTextBox(int32_t x, int32_t y) {
   // Sized for the empty text at once, not left at whatever the last text needed.
   SizeTextBox("M");
   textBox.Visible = true;
-  platform_.SetFocus(textBox);
+  ShowTextBoxInZoom();
+  platform_.SetFocus(zoomTextBox.Visible ? zoomTextBox : textBox);
 }
 
 void PaintWindow::MoveTextBox(int32_t x, int32_t y) {
   textBox.Tag = kMoving;
   textBox.Left = x;
   textBox.Top = y;
-  platform_.SetFocus(textBox);
+  ShowTextBoxInZoom();
+  platform_.SetFocus(zoomTextBox.Visible ? zoomTextBox : textBox);
 }
 
 void PaintWindow::SizeTextBox(const char* extra) {
@@ -40,7 +42,28 @@ void PaintWindow::SizeTextBox(const char* extra) {
   textMeasure.Height = size.Height;
   textBox.Width = textMeasure.Width;
   textBox.Height = textMeasure.Height;
+  ShowTextBoxInZoom();
 }
+
+// The magnified view covers the canvas and its box; its own box shows the same text, colours
+// and place, scaled as the view scales the picture.
+void PaintWindow::ShowTextBoxInZoom() {
+  const bool show = textBox.Visible && zoomView.Visible && canvas.Width > 0;
+  zoomTextBox.Visible = show;
+  if (!show) return;
+  const double scale = static_cast<double>(zoomView.Width) / canvas.Width;
+  zoomTextBox.Left = CLng(textBox.Left * scale);
+  zoomTextBox.Top = CLng(textBox.Top * scale);
+  zoomTextBox.Width = CLng(textBox.Width * scale);
+  zoomTextBox.Height = CLng(textBox.Height * scale);
+  zoomTextBox.Font = textBox.Font;
+  zoomTextBox.Font.Size = textBox.Font.Size * scale;
+  zoomTextBox.BackColor = textBox.BackColor;
+  zoomTextBox.ForeColor = textBox.ForeColor;
+  zoomTextBox.Text = textBox.Text;
+}
+
+void PaintWindow::OnZoomTextChanged() { textBox.Text = zoomTextBox.Text; }
 
 // The box is one wide letter longer than its text before the key lands, so it never scrolls.
 void PaintWindow::OnTextKeyDown(int32_t, int32_t) {
@@ -53,6 +76,7 @@ void PaintWindow::OnTextKeyUp(int32_t KeyCode, int32_t) {
       CommitText();
     } else if (KeyCode == kEscapeKey) {
       textBox.Visible = false;
+      ShowTextBoxInZoom();
     } else {
       SizeTextBox("O");
     }
@@ -85,6 +109,7 @@ void PaintWindow::CommitText() {
   // canvas pen is left alone: a polygon still open keeps the pen its preview was drawn with.
   PrintText(canvas.Image, textBox.Left, textBox.Top, canvas.Font, style.foreground, textBox.Text);
   textBox.Visible = false;
+  ShowTextBoxInZoom();
   RecordUndoStep();
   RedrawZoom();
 }
@@ -120,6 +145,15 @@ void RouteTextBox(PaintWindow& f, EventRoutes& r) {
   r.On(f.textBox, E::KeyUp, [&f](const EventArgs& a) { f.OnTextKeyUp(a.key, a.shift); });
   r.On(f.textBox, E::DblClick, Plain([&f] { f.OnTextDoubleClick(); }));
   r.On(f.textBox, E::LostFocus, Plain([&f] { f.OnTextLostFocus(); }));
+  // The magnified view's box: what is typed there is the box's text, and its keys are the box's.
+  r.On(f.zoomTextBox, E::Change, Plain([&f] { f.OnZoomTextChanged(); }));
+  r.On(f.zoomTextBox, E::KeyDown, [&f](const EventArgs& a) { f.OnTextKeyDown(a.key, a.shift); });
+  r.On(f.zoomTextBox, E::KeyUp, [&f](const EventArgs& a) {
+    f.OnZoomTextChanged();
+    f.OnTextKeyUp(a.key, a.shift);
+  });
+  r.On(f.zoomTextBox, E::DblClick, Plain([&f] { f.OnTextDoubleClick(); }));
+  r.On(f.zoomTextBox, E::LostFocus, Plain([&f] { f.OnTextLostFocus(); }));
 }
 
 }  // namespace pimbly

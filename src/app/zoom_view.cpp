@@ -45,6 +45,7 @@ void PaintWindow::ZoomOut() {
   --zoomLevel;
   if (zoomLevel == 0) {
     zoomView.Visible = false;
+    ShowTextBoxInZoom();
     canvas.Visible = true;
     for (auto& handle : resizeHandles) handle->Visible = true;
   } else {
@@ -65,6 +66,7 @@ void PaintWindow::ShowZoomedView() {
   zoomSourceWidth = zoomSourceHeight = -1;  // the next redraw copies the whole canvas
   AdjustScrollBars();
   RedrawZoom();
+  ShowTextBoxInZoom();
 }
 
 // Stretching the whole canvas on every pointer move would cost a full-screen copy per move;

@@ -16,6 +16,7 @@ namespace {
 class TextZoomView : public ViewTest {
  public:
   QLineEdit* Box() const { return qobject_cast<QLineEdit*>(W(form->textBox)); }
+  QLineEdit* ZoomBox() const { return qobject_cast<QLineEdit*>(W(form->zoomTextBox)); }
   // The scripted platform only records where the window puts the focus; this puts it there,
   // as the real platform does.
   void FollowFocus() {
@@ -23,6 +24,7 @@ class TextZoomView : public ViewTest {
     const std::string name = platform.focused.back();
     platform.focused.clear();
     if (name == "textBox") Box()->setFocus(Qt::OtherFocusReason);
+    if (name == "zoomTextBox") ZoomBox()->setFocus(Qt::OtherFocusReason);
     if (name == "canvas") W(form->canvas)->setFocus(Qt::OtherFocusReason);
   }
   // Opens the box with a press on the canvas and types `text` into it.
@@ -121,6 +123,35 @@ TEST_F(TextZoomView, ADragInTheMagnifiedViewDrawsOnTheCanvas) {
   const QImage shot = OnScreen(view);
   EXPECT_EQ(FromQColor(shot.pixelColor(150, 80)), kBlack);
   EXPECT_EQ(FromQColor(shot.pixelColor(150, 100)), kWhite);
+}
+
+// In the magnified view the box shows over the view, at the mapped place and the view's scale,
+// while it is typed into; Enter prints the text on the canvas as everywhere.
+TEST_F(TextZoomView, TheBoxShowsInTheMagnifiedViewWhileTyping) {
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Magnifier)]));
+  Click(W(form->canvas), QPoint(30, 30));
+  Click(W(form->zoomView), QPoint(90, 30));
+  ASSERT_EQ(form->zoomLevel, 2);
+  QWidget* view = W(form->zoomView);
+  ASSERT_TRUE(view->isVisible());
+  Click(W(*form->toolButtons[ToolIndex(ToolId::Text)]));
+  Click(view, QPoint(140, 70));
+  FollowFocus();
+  ASSERT_TRUE(form->textBox.Visible);
+  ASSERT_NE(ZoomBox(), nullptr);
+  ASSERT_TRUE(ZoomBox()->isVisible()) << "the box is hidden behind the view";
+  ASSERT_TRUE(ZoomBox()->hasFocus());
+  const double scale = static_cast<double>(form->zoomView.Width) / form->canvas.Width;
+  EXPECT_NEAR(ZoomBox()->x(), form->textBox.Left * scale, 1.5);
+  EXPECT_NEAR(ZoomBox()->y(), form->textBox.Top * scale, 1.5);
+  EXPECT_NEAR(ZoomBox()->font().pointSizeF(), form->textBox.Font.Size * scale, 0.01);
+  QTest::keyClicks(ZoomBox(), QStringLiteral("Hi"));
+  EXPECT_EQ(ZoomBox()->text(), QStringLiteral("Hi"));
+  EXPECT_EQ(form->textBox.Text, "Hi");
+  QTest::keyClick(ZoomBox(), Qt::Key_Return);
+  EXPECT_FALSE(form->textBox.Visible);
+  EXPECT_FALSE(ZoomBox()->isVisible());
+  EXPECT_FALSE(Ink(form->canvas.Image).Empty());
 }
 
 }  // namespace
