@@ -1,10 +1,12 @@
 #include "ui/input_views.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <algorithm>
 
@@ -89,7 +91,11 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
   constexpr int kBand = 32;
   const bool vertical = orientation() == Qt::Vertical;
   const int length = vertical ? height() : width();
-  if (isEnabled() || length <= 3 * kBand) return QScrollBar::paintEvent(event);
+  if (isEnabled() || length <= 3 * kBand) {
+    QScrollBar::paintEvent(event);
+    if (isEnabled()) MarkThumb();
+    return;
+  }
   QStyleOptionSlider option;
   initStyleOption(&option);
   option.subControls = QStyle::SC_All;
@@ -108,6 +114,18 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
     p.end();
     out.drawImage(part.topLeft(), band);
   }
+}
+
+// The style draws a near-white thumb on a pale groove, which a child hardly sees: a mid grey
+// one shows there is more to scroll to.
+void ScrollBarView::MarkThumb() {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  if (thumb.width() <= 4 || thumb.height() <= 4) return;
+  QPainter p(this);
+  p.fillRect(thumb.adjusted(2, 2, -2, -2), QColor(0x90, 0x90, 0x90));
 }
 
 void ScrollBarView::SyncKind() {
@@ -168,6 +186,7 @@ ComboBoxView::ComboBoxView(ListControl& combo, ControlHost& host, ControlView* p
     if (applying_) return;
     combo_.ListIndex = index;
     combo_.Text = itemText(index).toStdString();
+    FitChosenName();
     host_.Raise(c_, ControlEvent::Click);
   });
 }
@@ -180,7 +199,30 @@ void ComboBoxView::SyncKind() {
     addItems(ToQStringList(items_));
   }
   if (currentIndex() != combo_.ListIndex) setCurrentIndex(combo_.ListIndex);
+  FitChosenName();
   applying_ = false;
+}
+
+// A long name ("Sea-Life-Background") in a narrow box is shown a little smaller rather than cut
+// off; the list that drops down keeps the full size, and the tooltip names it whole.
+void ComboBoxView::FitChosenName() {
+  const QString name = currentText();
+  setToolTip(name);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const int room =
+      style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+          .width() -
+      2;
+  QFont font = ToQFont(c_.Font);
+  const double full = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+  for (double size = full; size >= 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(name) <= room) break;
+  }
+  if (font != this->font()) setFont(font);
+  if (view()) view()->setFont(ToQFont(c_.Font));
 }
 
 // ---- Text boxes ----

@@ -50,6 +50,7 @@ class ScrollBarView : public RangeView<QScrollBar> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MarkThumb();
   ScrollBar& bar_;
 };
 
@@ -92,6 +93,7 @@ class ComboBoxView : public QComboBox, public ControlView {
   void SyncKind() override;
 
  private:
+  void FitChosenName();
   ListControl& combo_;
   std::vector<std::string> items_;
   bool applying_ = false;

@@ -1,7 +1,11 @@
 // Changes the model makes show on screen after the next Sync, and only then.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <cstdlib>
 #include <functional>
 
@@ -163,6 +167,53 @@ TEST_F(SyncView, AHatchedSampleStandsOutInEveryColour) {
         ASSERT_GT(d, 150) << std::hex << colour << " ground " << c;
       }
     EXPECT_LT(hatch, inside);
+  }
+}
+
+// The thumb of a scroll bar stands out from its groove, so a child sees there is more.
+TEST_F(SyncView, AScrollBarsThumbStandsOutFromItsGroove) {
+  form->canvasVScroll.Enabled = true;
+  form->canvasVScroll.Max = 40;
+  window->Sync();
+  auto* bar = qobject_cast<QScrollBar*>(W(form->canvasVScroll));
+  ASSERT_NE(bar, nullptr);
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  const QRect thumb =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  ASSERT_GT(thumb.height(), 10);
+  const QImage shot = bar->grab().toImage();
+  const QColor inThumb = shot.pixelColor(thumb.center());
+  const QColor groove = shot.pixelColor(thumb.center().x(), thumb.bottom() + 10);
+  EXPECT_GT(std::abs(inThumb.lightness() - groove.lightness()), 40)
+      << inThumb.name().toStdString() << " on " << groove.name().toStdString();
+}
+
+// A long category name fits the narrow box whole (a little smaller), and its tooltip names it.
+TEST_F(SyncView, ALongCategoryNameIsShownWhole) {
+  form->stickerStrip.Visible = true;
+  form->stickerCategories.Clear();
+  for (const char* name : {"Animals", "Sea-Life-Background"}) form->stickerCategories.AddItem(name);
+  for (int index : {1, 0}) {
+    form->stickerCategories.ListIndex = index;
+    window->Sync();
+    auto* box = qobject_cast<QComboBox*>(W(form->stickerCategories));
+    ASSERT_NE(box, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->currentText()), room) << index;
+    EXPECT_EQ(box->toolTip(), box->currentText());
   }
 }
 
