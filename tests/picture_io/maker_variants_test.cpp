@@ -19,23 +19,6 @@ using Bytes = std::vector<unsigned char>;
 const Rgb kRed{255, 0, 0}, kLime{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255},
     kBlack{0, 0, 0};
 
-void PutLe16(Bytes& b, uint32_t v) {
-  b.push_back(static_cast<unsigned char>(v));
-  b.push_back(static_cast<unsigned char>(v >> 8));
-}
-void PutLe32(Bytes& b, uint32_t v) {
-  PutLe16(b, v & 0xFFFF);
-  PutLe16(b, v >> 16);
-}
-void PutBe16(Bytes& b, uint32_t v) {
-  b.push_back(static_cast<unsigned char>(v >> 8));
-  b.push_back(static_cast<unsigned char>(v));
-}
-void PutBe32(Bytes& b, uint32_t v) {
-  PutBe16(b, v >> 16);
-  PutBe16(b, v & 0xFFFF);
-}
-
 using Expected = std::function<Rgb(int x, int y)>;
 
 void ExpectPicture(const Surface& picture, int width, int height, const Expected& expected) {

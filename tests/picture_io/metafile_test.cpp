@@ -90,14 +90,8 @@ TEST(Metafiles, TextWithMarkupOrAccentsIsDrawn) {
 
 using Bytes = std::vector<unsigned char>;
 
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(static_cast<unsigned char>(v));
-  b.push_back(static_cast<unsigned char>(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
+void Put16(Bytes& b, uint32_t v) { test::PutLe16(b, v); }
+void Put32(Bytes& b, uint32_t v) { test::PutLe32(b, v); }
 
 // A BITMAPINFOHEADER of width x height, 24 bits, followed by `pixelBytes` bytes.
 Bytes Dib(int32_t width, int32_t height, size_t pixelBytes) {

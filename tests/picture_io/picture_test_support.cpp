@@ -88,6 +88,23 @@ uint32_t Crc32(const unsigned char* p, size_t n) {
 
 }  // namespace
 
+void PutLe16(std::vector<unsigned char>& b, uint32_t v) {
+  b.push_back(static_cast<unsigned char>(v));
+  b.push_back(static_cast<unsigned char>(v >> 8));
+}
+void PutLe32(std::vector<unsigned char>& b, uint32_t v) {
+  PutLe16(b, v & 0xFFFF);
+  PutLe16(b, v >> 16);
+}
+void PutBe16(std::vector<unsigned char>& b, uint32_t v) {
+  b.push_back(static_cast<unsigned char>(v >> 8));
+  b.push_back(static_cast<unsigned char>(v));
+}
+void PutBe32(std::vector<unsigned char>& b, uint32_t v) {
+  PutBe16(b, v >> 16);
+  PutBe16(b, v & 0xFFFF);
+}
+
 void PngChunk(std::vector<unsigned char>& png, const char* type,
               const std::vector<unsigned char>& body) {
   const uint32_t n = static_cast<uint32_t>(body.size());

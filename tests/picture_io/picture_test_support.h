@@ -31,6 +31,13 @@ bool ReadPpm(const std::string& path, Surface& out);
 // with a pixel buffer of its size (checked here, so every caller checks it).
 bool LoadBytes(const std::vector<unsigned char>& bytes, Surface& out, std::string* error = nullptr);
 
+// Appends a number of 2 or 4 bytes, least significant first (Le) or most significant first
+// (Be), as the file formats under test store them.
+void PutLe16(std::vector<unsigned char>& b, uint32_t v);
+void PutLe32(std::vector<unsigned char>& b, uint32_t v);
+void PutBe16(std::vector<unsigned char>& b, uint32_t v);
+void PutBe32(std::vector<unsigned char>& b, uint32_t v);
+
 // Appends a PNG chunk of `type` holding `body`, with its length and checksum.
 void PngChunk(std::vector<unsigned char>& png, const char* type,
               const std::vector<unsigned char>& body);
