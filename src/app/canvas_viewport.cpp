@@ -1,6 +1,8 @@
 // The canvas's place in the work area: its resize handles and its scroll bars.
 #include <algorithm>
 
+#include <string>
+
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "surface/io/picture_io.h"
@@ -59,7 +61,16 @@ void PaintWindow::AdjustScrollBars() {
   shown.Top = toolbarStrip.Height - kTwipsPerPixel * canvasVScroll.Value;
 }
 
-void PaintWindow::OnCanvasResized() { canvasResized = true; }
+void PaintWindow::OnCanvasResized() {
+  canvasResized = true;
+  NameCanvas();
+}
+
+// A screen reader names the picture by its size, which is all it can say of it.
+void PaintWindow::NameCanvas() {
+  canvas.AccessibleName = "Picture, " + std::to_string(canvas.Image.Width()) + " by " +
+                          std::to_string(canvas.Image.Height()) + " pixels";
+}
 
 // Scroll values are 32-bit: a canvas up to the picture size limit scrolls to its end.
 void PaintWindow::OnCanvasHScroll() {

@@ -8,11 +8,13 @@ namespace pimbly {
 void PaintWindow::SetForegroundColour(Color colour) {
   style.foreground = colour;
   foregroundColourBox.BackColor = colour;
+  foregroundColourBox.AccessibleName = "Foreground colour: " + ColourName(colour);
 }
 
 void PaintWindow::SetFillColour(Color colour) {
   style.fill = colour;
   fillColourBox.BackColor = colour;
+  fillColourBox.AccessibleName = "Fill colour: " + ColourName(colour);
 }
 
 void PaintWindow::OnForegroundBoxDoubleClick() {

@@ -137,6 +137,7 @@ void PaintWindow::BuildDesign() {
     SetupPicture(b, "toolbarButtons", &toolbarStrip, 120 + 840 * i, 120, 735, 735, i);
     b.PictureFile = std::string("icons/toolbar/") + toolbarCommands[i].picture + ".bmp";
     b.ToolTipText = toolbarCommands[i].tooltip;
+    b.AccessibleName = toolbarCommands[i].tooltip;
     b.BackColor = kGreen;
   }
   Place(setBackgroundButton, "setBackgroundButton", nullptr, 0, 0, 1500, 375);
@@ -155,6 +156,7 @@ void PaintWindow::BuildDesign() {
     b.BackColor = kToolFace;
     const ToolRow& tool = ToolRowFor(i);
     b.ToolTipText = tool.tooltip;
+    b.AccessibleName = tool.name;
     if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
     b.Visible = tool.id != ToolId::Unused;
     toolFrames[i] = std::make_unique<Shape>();
@@ -178,6 +180,7 @@ void PaintWindow::BuildDesign() {
     char file[32];
     std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
     c.PictureFile = file;
+    c.AccessibleName = kPaletteColourNames[i];
   }
   Setup(colourBoxesFrame, "colourBoxesFrame", &colourPanel, 120, 4260, 1950, 795);
   colourBoxesFrame.BorderColor = kWhite;
@@ -188,6 +191,8 @@ void PaintWindow::BuildDesign() {
   Setup(fillColourBox, "fillColourBox", &colourPanel, 960, 4440, 975, 495);
   fillColourBox.BackColor = style.fill;
   fillColourBox.BorderStyle = 1;
+  SetForegroundColour(style.foreground);  // their names too
+  SetFillColour(style.fill);
 
   Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption = "Draw Width";
   widthFrame.BackColor = kLightGreen;
@@ -204,6 +209,8 @@ void PaintWindow::BuildDesign() {
   Setup(lineStyleFrame, "lineStyleFrame", &colourPanel, 120, 6270, 1950, 780).Caption =
       "Line Style";
   lineStyleFrame.BackColor = kLightGreen;
+  lineStyleFrame.AccessibleName = lineStyleButton.AccessibleName =
+      std::string("Line style: ") + kLineStyleNames[style.lineStyle].tooltip;
   SetupPicture(lineStyleButton, "lineStyleButton", &lineStyleFrame, 0, 0, 1605, 330);
   Setup(lineStyleSample, "lineStyleSample", &lineStyleButton, 0, 0, 0, 0);
 
@@ -299,6 +306,7 @@ void PaintWindow::BuildDesign() {
       "Sprite";
   stickerCategoryFrame.BackColor = kLightGreen;
   Setup(stickerCategories, "stickerCategories", &stickerCategoryFrame, 120, 300, 1710, 315);
+  stickerCategories.AccessibleName = "Sticker category";
   Setup(stickerListFrame, "stickerListFrame", &stickerStrip, 0, 0, 1950, 7000);
   stickerListFrame.BackColor = kLightGreen;
   SetupPicture(stickerWindow, "stickerWindow", &stickerListFrame, 0, 0, 1335, 6640);
@@ -326,6 +334,8 @@ void PaintWindow::BuildDesign() {
   helpCloseMark.BackColor = kRed;
   helpCloseMark.ForeColor = kWhite;
   Setup(helpTopics, "helpTopics", &helpPanel, 120, 620, 2400, 4600);
+  helpTopics.AccessibleName = "Help topics";
+  helpCloseBox.AccessibleName = "Close the help";
   SetupPicture(helpTextFrame, "helpTextFrame", &helpPanel, 2640, 620, 4440, 4660);
   helpTextFrame.BackColor = kSystemFace;
   Setup(helpTopicTitle, "helpTopicTitle", &helpTextFrame, 120, 60, 4200, 300);

@@ -181,6 +181,7 @@ class PaintWindow {
   std::array<std::unique_ptr<PictureBox>, 3> resizeHandles;  // right, bottom, corner handles
   bool canvasResized = false;
   void PlaceResizeHandles();  // also sets the scroll bars for the canvas's size
+  void NameCanvas();
   void OnCanvasResized();
   void OnResizeHandlePress(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);
   void OnResizeHandleMove(int32_t Index, int32_t Button, int32_t Shift, float X, float Y);

@@ -99,6 +99,7 @@ void PaintWindow::OnLoad() {
     UpdateStatusBar(StatusHint::Tool);
     SetToolCursor();
     ShowDrawWidth();
+    NameCanvas();
     OnFillStyleChosen(0);
   });
   // A start-up that stopped early must not leave the window unable to take its size.

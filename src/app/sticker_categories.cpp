@@ -96,10 +96,16 @@ void PaintWindow::LoadingClipart(const std::string& TempSt) {
       image.Image.SetPicture(pictures[i].second.Image);
       image.HasPicture = true;
       image.Tag = pictures[i].first;
+      // Named by its file ("cat.png" is "cat"), as a screen reader reads the strip.
+      const std::string& path = pictures[i].first;
+      const size_t slash = path.find_last_of('/') + 1, dot = path.find_last_of('.');
+      stickerCells[i]->AccessibleName = image.AccessibleName =
+          path.substr(slash, dot > slash && dot != std::string::npos ? dot - slash : path.npos);
     } else {
       image.Image.Resize(0, 0);
       image.HasPicture = false;
       image.Tag.clear();
+      stickerCells[i]->AccessibleName = image.AccessibleName = "Empty";
     }
     image.PictureSource = nullptr;
   }

@@ -9,6 +9,18 @@ namespace pimbly {
 
 namespace {
 
+// A menu caption as it is read: without the "&" that marks its access key.
+std::string Plain(const char* caption) {
+  std::string out;
+  for (const char* c = caption; *c; ++c)
+    if (*c != '&') out += *c;
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
 // A style index arrives from menus, pop-ups and start-up; anything else is a caller's mistake,
 // refused before any setting changes so the styles never hold a code the canvas cannot draw.
 void CheckIndex(int32_t Index, size_t count) {
@@ -23,6 +35,8 @@ void PaintWindow::OnLineStyleChosen(int32_t Index) {
     CheckIndex(Index, lineStyleEntries.size());
     for (auto& m : lineStyleEntries) m->Checked = false;
     style.SetLineStyle(static_cast<int16_t>(Index));
+    lineStyleFrame.AccessibleName = lineStyleButton.AccessibleName =
+        std::string("Line style: ") + kLineStyleNames[Index].tooltip;
     lineStyleEntries[Index]->Checked = true;
 
     const PictureBox& row = *lineStyleRows[Index];
@@ -40,6 +54,8 @@ void PaintWindow::OnFillStyleChosen(int32_t Index) {
     CheckIndex(Index, fillStyleEntries.size());
     for (auto& m : fillStyleEntries) m->Checked = false;
     style.SetFillStyle(static_cast<int16_t>(Index));
+    fillStyleFrame.AccessibleName = fillStyleButton.AccessibleName =
+        "Fill style: " + Plain(kFillStyleCaptions[Index]);
     fillStyleEntries[Index]->Checked = true;
 
     fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;
@@ -67,6 +83,7 @@ void PaintWindow::OnWidthChanged() {
 // The caption names the width the tools draw with, from the first paint on.
 void PaintWindow::ShowDrawWidth() {
   widthFrame.Caption = "Draw Width (" + std::to_string(style.width) + ")";
+  widthFrame.AccessibleName = widthSlider.AccessibleName = widthFrame.Caption;
 }
 
 void RouteWidthSlider(PaintWindow& f, EventRoutes& r) {

@@ -76,6 +76,7 @@ struct Control {
   Color ForeColor = kBlack;
   std::string Tag;
   std::string ToolTipText;
+  std::string AccessibleName;  // what a screen reader calls it ("Pencil", "Red")
   std::string Caption;
   int32_t BorderStyle = 0;      // 0 none, 1 single line
   bool CentredCaption = false;  // a label's caption centred across it rather than at its left

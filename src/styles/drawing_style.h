@@ -3,8 +3,10 @@
 // line and fill styles and the draw width. The colour panel, the style pop-ups and the width
 // slider only show it.
 #include <cstdint>
+#include <string>
 
 #include "styles/shape_fill.h"
+#include "surface/numbers.h"
 #include "surface/surface.h"
 
 namespace pimbly {
@@ -18,6 +20,18 @@ constexpr int32_t kPaletteSize = 16;
 constexpr Color kPaletteColours[kPaletteSize] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+// The same colours as a child names them, for a screen reader.
+constexpr const char* kPaletteColourNames[kPaletteSize] = {
+    "Black", "Dark blue", "Dark green", "Dark cyan", "Dark red", "Purple", "Olive",  "Light grey",
+    "Grey",  "Blue",      "Green",      "Cyan",      "Red",      "Pink",   "Yellow", "White"};
+
+// A colour's name for a screen reader: the palette's name, or its red, green and blue values.
+inline std::string ColourName(Color colour) {
+  for (int32_t i = 0; i < kPaletteSize; ++i)
+    if (kPaletteColours[i] == colour) return kPaletteColourNames[i];
+  return "red " + std::to_string(Red(colour)) + ", green " + std::to_string(Green(colour)) +
+         ", blue " + std::to_string(Blue(colour));
+}
 
 // The six line styles (the surface's codes 0 to 5) and the eight fill styles (codes 0 to 7):
 // the Format menu's captions and the pop-ups' tooltips.

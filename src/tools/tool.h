@@ -51,6 +51,7 @@ enum class RubberBand : uint8_t {
 
 struct ToolRow {
   ToolId id;
+  const char* name;      // what the button is called aloud ("Pencil"); "" for none
   const char* picture;   // icons/toolbox/<picture>.bmp; "" for none
   const char* tooltip;   // "" for none
   const char* hint;      // status bar hint

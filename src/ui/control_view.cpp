@@ -69,6 +69,12 @@ void ControlView::Sync() {
     toolTip_ = c_.ToolTipText;
     w->setToolTip(QString::fromStdString(toolTip_));
   }
+  // Qt tells the accessibility bridge of each change, so a screen reader hears a new colour or
+  // a new picture size as it happens.
+  if (!synced_ || c_.AccessibleName != accessibleName_) {
+    accessibleName_ = c_.AccessibleName;
+    w->setAccessibleName(QString::fromStdString(accessibleName_));
+  }
   SyncKind();
   if (c_.Visible != visible_) {
     visible_ = c_.Visible;

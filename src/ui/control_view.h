@@ -54,7 +54,7 @@ class ControlView {
   const PictureBox* box_;  // the control as a picture box, when it is one
   QRect geometry_;
   int visible_ = -1, enabled_ = -1;
-  std::string toolTip_;
+  std::string toolTip_, accessibleName_;
   bool synced_ = false;
   bool showing_ = false;  // it and every container it sits in are visible
 };

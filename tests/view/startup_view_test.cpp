@@ -315,5 +315,40 @@ TEST_F(StartupView, ChoiceEntriesCarryTheirChecks) {
   }
 }
 
+// What a screen reader hears: every tool, toolbar button and swatch by name, the colour boxes
+// with their colours, the width and styles with their values, the canvas with its size; a name
+// that changes (a colour chosen) reaches the widget at the next sync.
+TEST_F(StartupView, ControlsAreNamedForAScreenReader) {
+  auto name = [this](const Control& c) {
+    return W(c) ? W(c)->accessibleName().toStdString() : std::string("(no widget)");
+  };
+  form->OnAbout();  // the help panel's widgets are made when it first shows
+  window->Sync();
+  for (int32_t i = 0; i < kToolCount; ++i)
+    if (ToolRowFor(i).id != ToolId::Unused) {
+      EXPECT_NE(name(*form->toolButtons[i]), "") << i;
+    }
+  EXPECT_EQ(name(*form->toolButtons[ToolIndex(ToolId::Pencil)]), "Pencil");
+  EXPECT_EQ(name(*form->toolButtons[ToolIndex(ToolId::Fill)]), "Fill");
+  for (const auto& button : form->toolbarButtons) EXPECT_NE(name(*button), "");
+  EXPECT_EQ(name(*form->swatches[12]), "Red");
+  EXPECT_EQ(name(form->foregroundColourBox), "Foreground colour: Black");
+  EXPECT_EQ(name(form->fillColourBox), "Fill colour: White");
+  EXPECT_EQ(name(form->widthSlider), "Draw Width (3)");
+  EXPECT_EQ(name(form->lineStyleButton), "Line style: Solid");
+  EXPECT_EQ(name(form->fillStyleButton), "Fill style: Solid");
+  EXPECT_EQ(name(form->helpTopics), "Help topics");
+  EXPECT_EQ(name(form->canvas), "Picture, " + std::to_string(form->canvas.Image.Width()) + " by " +
+                                    std::to_string(form->canvas.Image.Height()) + " pixels");
+
+  form->OnSwatchPress(12, kLeftButton, 0, 0, 0);
+  form->OnSwatchPress(14, kRightButton, 0, 0, 0);
+  form->SetPictureSize(form->canvas, 320, 200);
+  window->Sync();
+  EXPECT_EQ(name(form->foregroundColourBox), "Foreground colour: Red");
+  EXPECT_EQ(name(form->fillColourBox), "Fill colour: Yellow");
+  EXPECT_EQ(name(form->canvas), "Picture, 320 by 200 pixels");
+}
+
 }  // namespace
 }  // namespace pimbly::ui::testing
