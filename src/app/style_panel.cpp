@@ -9,18 +9,6 @@ namespace pimbly {
 
 namespace {
 
-// A menu caption as it is read: without the "&" that marks its access key.
-std::string Plain(const char* caption) {
-  std::string out;
-  for (const char* c = caption; *c; ++c)
-    if (*c != '&') out += *c;
-  return out;
-}
-
-}  // namespace
-
-namespace {
-
 // A style index arrives from menus, pop-ups and start-up; anything else is a caller's mistake,
 // refused before any setting changes so the styles never hold a code the canvas cannot draw.
 void CheckIndex(int32_t Index, size_t count) {
@@ -55,7 +43,7 @@ void PaintWindow::OnFillStyleChosen(int32_t Index) {
     for (auto& m : fillStyleEntries) m->Checked = false;
     style.SetFillStyle(static_cast<int16_t>(Index));
     fillStyleFrame.AccessibleName = fillStyleButton.AccessibleName =
-        "Fill style: " + Plain(kFillStyleCaptions[Index]);
+        "Fill style: " + PlainCaption(kFillStyleCaptions[Index]);
     fillStyleEntries[Index]->Checked = true;
 
     fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;

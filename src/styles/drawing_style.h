@@ -46,6 +46,14 @@ constexpr LineStyleName kLineStyleNames[kLineStyleCount] = {{"&Solid", "Solid"},
                                                             {"D&ashDot", "Dash-Dot"},
                                                             {"Da&shDotDot", "Dash-Dot-Dot"},
                                                             {"&Transparent", "None"}};
+// A menu caption as it is read: without the "&" that marks its access key.
+inline std::string PlainCaption(const char* caption) {
+  std::string out;
+  for (const char* c = caption; *c; ++c)
+    if (*c != '&') out += *c;
+  return out;
+}
+
 constexpr const char* kFillStyleCaptions[kFillStyleCount] = {
     "&Solid",           "&Transparent", "&Horizontal Line", "&Vertical Line", "&Downward Diagonal",
     "&Upward Diagonal", "&Cross",       "Diagona&l Cross"};
