@@ -167,6 +167,7 @@ class PaintWindow {
   int32_t drawingAreaWidth = 0, drawingAreaHeight = 0;
   void RecordUndoStep();
   void ResetHistory();
+  void BudgetHistory();
   void OnUndo();
   void OnRedo();
   void ShowCurrentStep();  // the canvas takes the picture and size of the history's current step
