@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -472,6 +474,14 @@ void MainWindow::WriteStateDump() {
   text += "category=" + form_.stickerCategories.Text + "\n";
   text += "stamp=" + std::to_string(form_.stampShadow.Width) + "x" +
           std::to_string(form_.stampShadow.Height) + "\n";
+  // The menu bar's titles and the entries of the menu open now, as the widgets show them.
+  QStringList titles, entries;
+  for (const QAction* a : menuBar()->actions()) titles << a->text();
+  if (const auto* open = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
+    for (const QAction* a : open->actions())
+      if (!a->isSeparator()) entries << a->text();
+  text += "menus=" + titles.join(QLatin1Char('|')).toStdString() + "\n";
+  text += "menu=" + entries.join(QLatin1Char('|')).toStdString() + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";
