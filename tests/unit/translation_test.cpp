@@ -3,15 +3,22 @@
 // working (sticker categories, the strip's kind), and the help in the chosen language.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QTranslator>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/paint_window.h"
+#include "help/help_file.h"
 #include "platform/translate.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -191,6 +198,87 @@ TEST(TranslatedWindow, HelpComesFromTheLanguagesOwnFileWhenThereIsOne) {
     form->OnLoad();
     EXPECT_EQ(form->helpTopics.List, (Names{own ? "Anfang" : "Start"})) << own;
     EXPECT_EQ(form->helpText.Text, own ? "Deutsche Hilfe\n" : "English help\n") << own;
+  }
+}
+
+// The translation a shipped language's compiled catalogue gives, as the program's Tr does.
+QTranslator* shipped = nullptr;
+std::string Shipped(const char* context, const char* text) {
+  const QString t = shipped->translate(context, text);
+  return t.isEmpty() ? std::string(text) : t.toStdString();
+}
+
+// A caption as the help names it: without its access key and the "..." of a dialog.
+std::string HelpName(const std::string& caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += '&';
+      ++i;
+    } else if (caption[i] != '&') {
+      out += caption[i];
+    }
+  }
+  if (out.ends_with("...")) out.resize(out.size() - 3);
+  return out;
+}
+
+// Each language's help names its topics by what the window shows in that language: every
+// tool, every menu command and every toolbar button has one, so a child finds the word seen
+// on screen; and the welcome comes first.
+TEST(TranslatedHelp, CoversEveryToolCommandAndButtonByItsTranslatedName) {
+  struct Case {
+    const char* language;
+    const char* button;  // the help's word for a toolbar button
+  };
+  const Case cases[] = {{"de", "Knopf"}, {"es", "Botón"}, {"fr", "Bouton"}};
+  for (const Case& c : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(PIMBLY_TRANSLATIONS "/pimbly-paint_%1.qm")
+                                    .arg(QString::fromLatin1(c.language))))
+        << c.language;
+    shipped = &translator;
+    SetTranslator(&Shipped);
+    // English again for every other test, however this one ends.
+    struct English {
+      ~English() { SetTranslator(nullptr); }
+    } english;
+    std::ifstream in(std::string(PIMBLY_ASSETS) + "/Help." + c.language + ".txt", std::ios::binary);
+    const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(s.empty()) << c.language;
+    const Names names = help::TopicNames(s);
+    const std::set<std::string> topics(names.begin(), names.end());
+    EXPECT_EQ(topics.size(), names.size()) << c.language << ": every topic once";
+    for (const std::string& name : names)
+      EXPECT_GT(help::TopicText(s, name).size(), 20u) << c.language << ": " << name;
+    Names sorted = names;
+    help::SortTopicNames(sorted);
+    ASSERT_FALSE(sorted.empty());
+    EXPECT_TRUE(sorted.front().starts_with("1. ")) << c.language << ": " << sorted.front();
+
+    std::vector<std::string> wanted = {sorted.front()};
+    for (int32_t i = 0; i < kToolCount; ++i)
+      if (*ToolRowFor(i).name) wanted.push_back(Tr("Tools", ToolRowFor(i).name));
+    FakePlatform platform;
+    PaintWindow f(platform);
+    for (const MenuItem* menu : f.menuBar) {
+      const std::string title = HelpName(menu->Caption);
+      for (const MenuItem* item : menu->Items) {
+        if (item->Separator()) continue;
+        if (item == &f.flipMenu) {
+          for (const MenuItem* sub : item->Items)
+            wanted.push_back(title + " - " + HelpName(item->Caption) + " - " +
+                             HelpName(sub->Caption));
+        } else {
+          wanted.push_back(title + " - " + HelpName(item->Caption));
+        }
+      }
+    }
+    for (const auto& button : f.toolbarCommands)
+      wanted.push_back(std::string(c.button) + " - " + Tr("Toolbar", button.tooltip));
+    for (const std::string& name : wanted)
+      EXPECT_TRUE(topics.count(name)) << c.language << ": no topic " << name;
+    EXPECT_EQ(topics.size(), wanted.size()) << c.language << ": a topic for nothing shown";
   }
 }
 
