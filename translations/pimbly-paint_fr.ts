@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Effacer tout</translation>
+        <translation>Tout &amp;effacer</translation>
     </message>
 </context>
 <context>
