@@ -11,14 +11,14 @@ export LANGUAGE=de_DE.UTF-8 LANG=de_DE.UTF-8
 e2e_start_xvfb || exit 1
 e2e_start_program "$program"
 e2e_wait_painted || { e2e_fail "the window never painted"; exit 1; }
-e2e_wait_window "Unbenannt - Pimbly Paint" >/dev/null || e2e_fail "no German window title"
+window=$(e2e_wait_window "Unbenannt - Pimbly Paint") || e2e_fail "no German window title"
 e2e_check "caption" "$(e2e_state caption)" "Unbenannt - Pimbly Paint"
 e2e_check "menu bar" "$(e2e_state menus)" "&Datei|&Bearbeiten|F&ormat|&Effekte|F&ilter|&Hilfe"
 e2e_check "the pencil's hint" "$(e2e_state panel1)" "Malt wie ein Bleistift in der gewählten Stärke"
 e2e_check "the first help topic" "$(e2e_state topic)" "1. Erste Schritte"
 
 # Alt+E, the German access key of the Effect menu, opens it.
-sleep 0.3
+[ -n "$window" ] && e2e_wait_focus "$window"
 e2e_key alt+e
 want="&Größe ändern|&Spiegeln|&Drehen|Alles &löschen"
 e2e_wait_state menu "$want" 10 || e2e_fail "the Effect menu: '$(e2e_state menu)', not '$want'"
