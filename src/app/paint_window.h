@@ -17,6 +17,7 @@
 #include "filters/filter_table.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/translate.h"
 #include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
 #include "tools/gesture.h"
@@ -106,7 +107,7 @@ class PaintWindow {
     } catch (const std::exception& e) {
       ReportFailure(errorCode, e.what());
     } catch (...) {
-      ReportFailure(errorCode, "The command could not be completed.");
+      ReportFailure(errorCode, TR_NOOP("Messages", "The command could not be completed."));
     }
   }
   // Logs the reason and shows the message of `errorCode` (code 0 shows the reason itself).

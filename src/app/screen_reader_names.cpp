@@ -4,42 +4,47 @@
 #include <string>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
 void PaintWindow::NameRegions() {
-  workArea.AccessibleName = "Drawing area";
-  canvasHScroll.AccessibleName = "Scroll the picture sideways";
-  canvasVScroll.AccessibleName = "Scroll the picture up and down";
-  constexpr const char* kHandleNames[] = {"Picture width handle", "Picture height handle",
-                                          "Picture size handle"};
+  workArea.AccessibleName = Tr("Window", "Drawing area");
+  canvasHScroll.AccessibleName = Tr("Window", "Scroll the picture sideways");
+  canvasVScroll.AccessibleName = Tr("Window", "Scroll the picture up and down");
+  constexpr const char* kHandleNames[] = {TR_NOOP("Window", "Picture width handle"),
+                                          TR_NOOP("Window", "Picture height handle"),
+                                          TR_NOOP("Window", "Picture size handle")};
   for (size_t i = 0; i < resizeHandles.size(); ++i)
-    resizeHandles[i]->AccessibleName = kHandleNames[i];
-  toolbarStrip.AccessibleName = "Toolbar";
-  toolbox.AccessibleName = "Tools";
-  colourPanel.AccessibleName = "Colours and styles";
-  palettePanel.AccessibleName = "Palette";
-  colourPanelScroll.AccessibleName = "Scroll the colours and styles";
-  lineStylePopup.AccessibleName = "Line styles";
+    resizeHandles[i]->AccessibleName = Tr("Window", kHandleNames[i]);
+  toolbarStrip.AccessibleName = Tr("Window", "Toolbar");
+  toolbox.AccessibleName = Tr("Window", "Tools");
+  colourPanel.AccessibleName = Tr("Window", "Colours and styles");
+  palettePanel.AccessibleName = Tr("Window", "Palette");
+  colourPanelScroll.AccessibleName = Tr("Window", "Scroll the colours and styles");
+  lineStylePopup.AccessibleName = Tr("Window", "Line styles");
   for (int i = 0; i < kLineStyleCount; ++i)
-    lineStyleRows[i]->AccessibleName = kLineStyleNames[i].tooltip;
-  fillStylePopup.AccessibleName = "Fill styles";
+    lineStyleRows[i]->AccessibleName = Tr("Line styles", kLineStyleNames[i].tooltip);
+  fillStylePopup.AccessibleName = Tr("Window", "Fill styles");
   for (int i = 0; i < kFillStyleCount; ++i)
-    fillStyleCells[i]->AccessibleName = PlainCaption(kFillStyleCaptions[i]);
-  brushAlbum.AccessibleName = "Brushes";
+    fillStyleCells[i]->AccessibleName = PlainCaption(Tr("Fill styles", kFillStyleCaptions[i]));
+  brushAlbum.AccessibleName = Tr("Window", "Brushes");
   for (size_t i = 0; i < brushImages.size(); ++i)
-    brushImages[i]->AccessibleName = "Brush " + std::to_string(i + 1);
-  statusBar.AccessibleName = "Status bar";
-  stickerStrip.AccessibleName = "Stickers";
-  stickerWindow.AccessibleName = "Sticker list";
-  stickerScroll.AccessibleName = "Scroll the stickers";
-  zoomView.AccessibleName = "Magnified picture";
-  floatingSelection.AccessibleName = zoomSelection.AccessibleName = "Selection";
-  textBox.AccessibleName = zoomTextBox.AccessibleName = "Text to print on the picture";
+    brushImages[i]->AccessibleName = Fill(Tr("Window", "Brush %1"), {std::to_string(i + 1)});
+  statusBar.AccessibleName = Tr("Window", "Status bar");
+  stickerStrip.AccessibleName = Tr("Window", "Stickers");
+  stickerWindow.AccessibleName = Tr("Window", "Sticker list");
+  stickerScroll.AccessibleName = Tr("Window", "Scroll the stickers");
+  zoomView.AccessibleName = Tr("Window", "Magnified picture");
+  floatingSelection.AccessibleName = zoomSelection.AccessibleName = Tr("Window", "Selection");
+  textBox.AccessibleName = zoomTextBox.AccessibleName =
+      Tr("Window", "Text to print on the picture");
   for (size_t i = 0; i < curveHandles.size(); ++i)
-    if (curveHandles[i]) curveHandles[i]->AccessibleName = "Curve handle " + std::to_string(i + 1);
-  helpPanel.AccessibleName = "Help";
-  helpText.AccessibleName = "Help text";
+    if (curveHandles[i])
+      curveHandles[i]->AccessibleName =
+          Fill(Tr("Window", "Curve handle %1"), {std::to_string(i + 1)});
+  helpPanel.AccessibleName = Tr("Window", "Help");
+  helpText.AccessibleName = Tr("Window", "Help text");
   helpCloseMark.AccessibleName = helpCloseBox.AccessibleName;
 }
 

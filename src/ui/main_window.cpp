@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include <unordered_set>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "surface/io/picture_io.h"
 #include "ui/accessibility.h"
 #include "ui/control_view.h"
@@ -68,7 +70,7 @@ MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(WindowRoutes(fo
   client_ = new FormSurface(this);
   client_->setAccessibleName(QStringLiteral("Pimbly Paint"));
   setCentralWidget(client_);
-  menuBar()->setAccessibleName(QStringLiteral("Menus"));
+  menuBar()->setAccessibleName(QString::fromStdString(Tr("Window", "Menus")));
   menus_ = new MenuBridge(*menuBar(), form.menuBar, *this);
   keys_ = std::make_unique<KeyboardNavigation>(form, *this, client_);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
@@ -511,6 +513,14 @@ void MainWindow::WriteStateDump() {
         break;
       }
   }
+  // The menu bar's titles and the entries of the menu open now, as the widgets show them.
+  QStringList titles, entries;
+  for (const QAction* a : menuBar()->actions()) titles << a->text();
+  if (const auto* open = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
+    for (const QAction* a : open->actions())
+      if (!a->isSeparator()) entries << a->text();
+  text += "menus=" + titles.join(QLatin1Char('|')).toStdString() + "\n";
+  text += "menu=" + entries.join(QLatin1Char('|')).toStdString() + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

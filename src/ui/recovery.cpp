@@ -19,8 +19,9 @@ namespace pimbly::ui {
 
 namespace {
 
-const char* const kOfferText =
-    "Pimbly Paint was closed before your picture was saved. Do you want to get it back?";
+const char* const kOfferText = QT_TRANSLATE_NOOP(
+    "Recovery",
+    "Pimbly Paint was closed before your picture was saved. Do you want to get it back?");
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -115,7 +116,9 @@ bool RecoveryKeeper::Collect() {
 void RecoveryKeeper::NoteFailure() {
   if (noted_) return;
   noted_ = true;
-  form_.statusBar.Panels[0].Text = "Your picture cannot be kept safe until it is saved.";
+  form_.statusBar.Panels[0].Text =
+      QCoreApplication::translate("Recovery", "Your picture cannot be kept safe until it is saved.")
+          .toStdString();
   if (window_) window_->Sync();
 }
 
@@ -172,7 +175,7 @@ bool RecoveryKeeper::OfferLeftCopies() {
     if (auto lock = Lock(base)) left.emplace_back(base, std::move(lock));
   }
   if (left.empty()) return false;
-  if (!ask_(QString::fromLatin1(kOfferText))) {
+  if (!ask_(QCoreApplication::translate("Recovery", kOfferText))) {
     for (auto& [base, lock] : left) {
       RemoveFiles(base);
       lock->unlock();

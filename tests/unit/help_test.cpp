@@ -41,6 +41,14 @@ TEST(HelpFile, TopicNames) {
       {"<a<b>\nx", {"a<b", "b"}},           // a "<" inside a name starts one too
       {"<>\nempty name", {""}},
       {"< spaced >\nx", {" spaced "}},  // blanks inside the brackets stay
+      // Accented letters sort with their plain letter, not after "z".
+      {"<Tampon>\nt<\xC3\x89"
+       "dition - Couper>\ne<Effets>\nf<Aide>\na",
+       {"Aide",
+        "\xC3\x89"
+        "dition - Couper",
+        "Effets", "Tampon"}},
+      {"<\xC3\xBC>\nu<u>\nu<v>\nv", {"\xC3\xBC", "u", "v"}},  // "ü" and "u" equal: file order
   };
   for (const Case& c : cases) EXPECT_EQ(Sorted(c.file), c.names) << c.file;
 }
