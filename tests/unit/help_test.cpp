@@ -219,12 +219,14 @@ TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
   EXPECT_EQ(topics.size(), names.size()) << "every topic once";
   for (const std::string& name : names) EXPECT_GT(help::TopicText(s, name).size(), 20u) << name;
 
-  // The welcome is what the panel opens on: its name sorts before every other.
+  // The welcome is what the panel opens on: its name sorts before every other; how to do
+  // everything with the keyboard comes next.
   Names sorted = names;
   help::SortTopicNames(sorted);
   EXPECT_EQ(sorted.front(), "1. Getting started");
+  EXPECT_EQ(sorted.at(1), "2. Using the keyboard");
 
-  std::vector<std::string> wanted = {"1. Getting started"};
+  std::vector<std::string> wanted = {"1. Getting started", "2. Using the keyboard"};
   for (const char* tool : {"Select", "Colour picker", "Pencil", "Airbrush", "Line", "Rectangle",
                            "Ellipse", "Text", "Brush", "Magnifier", "Fill", "Eraser", "Stamp",
                            "Arrow", "Rounded rectangle", "Polygon", "Curve", "Background"})

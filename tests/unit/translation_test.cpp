@@ -255,8 +255,10 @@ TEST(TranslatedHelp, CoversEveryToolCommandAndButtonByItsTranslatedName) {
     help::SortTopicNames(sorted);
     ASSERT_FALSE(sorted.empty());
     EXPECT_TRUE(sorted.front().starts_with("1. ")) << c.language << ": " << sorted.front();
+    ASSERT_GT(sorted.size(), 1u);
+    EXPECT_TRUE(sorted[1].starts_with("2. ")) << c.language << ": the keyboard's topic";
 
-    std::vector<std::string> wanted = {sorted.front()};
+    std::vector<std::string> wanted = {sorted[0], sorted[1]};
     for (int32_t i = 0; i < kToolCount; ++i)
       if (*ToolRowFor(i).name) wanted.push_back(Tr("Tools", ToolRowFor(i).name));
     FakePlatform platform;
