@@ -5,6 +5,7 @@
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "surface/io/masked_picture.h"
+#include "surface/io/picture_reader.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -26,8 +27,12 @@ void PaintWindow::ChooseStripCell(int32_t Index) {
   if (!path.empty() && (tool == ToolId::Stamp || tool == ToolId::Background)) {
     MaskedPicture picture;
     std::string error;
-    if (!LoadMaskedPicture(path, picture, 0, 0, &error)) {
-      LogFailure(path + ": " + error);
+    PictureRequest request;
+    request.path = path;
+    request.masked = true;
+    const ReadOutcome read = platform_.ReadPicture(request, picture, error);
+    if (read != ReadOutcome::Read) {
+      LogFailure(path + ": " + (read == ReadOutcome::Cancelled ? "cancelled" : error));
     } else if (tool == ToolId::Stamp) {
       stamp.Choose(std::move(picture));
       // The shadow lives on the canvas, in canvas pixels.
