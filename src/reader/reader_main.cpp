@@ -61,8 +61,15 @@ std::vector<std::string> ReadablePlaces() {
   _exit(0);
 }
 
-bool Decode(const MappedFile& file, bool masked, int32_t width, int32_t height,
+bool Decode(const MappedFile& file, int fd, bool masked, int32_t width, int32_t height,
             MaskedPicture& picture, std::string* why) {
+  // A JPEG's bulky metadata is left out reading the file, not the mapping.
+  std::vector<unsigned char> lean;
+  if (file.size() >= 2 && file.data()[0] == 0xFF && file.data()[1] == 0xD8 &&
+      picture_io::JpegFileWithoutBulkyMetadata(fd, file.size(), lean)) {
+    if (masked) return LoadMaskedPictureFromMemory(lean, picture, width, height, why);
+    return LoadPictureFromMemory(lean.data(), lean.size(), picture.Image, why);
+  }
   if (masked)
     return LoadMaskedPictureFromMemory(file.data(), file.size(), picture, width, height, why);
   return LoadPictureFromMemory(file.data(), file.size(), picture.Image, why);
@@ -118,7 +125,7 @@ int main(int argc, char* argv[]) {
 
   if (!serve) {
     MaskedPicture picture;
-    const bool read = Decode(file, masked, width, height, picture, &why);
+    const bool read = Decode(file, picture_io::kReaderFileFd, masked, width, height, picture, &why);
     file.Unmap();
     if (read) Answer(&picture, {});
     Answer(nullptr, why);
@@ -152,7 +159,8 @@ int main(int argc, char* argv[]) {
     MaskedPicture picture;
     MappedFile mapped;
     bool read = mapped.Map(fileFd, picture_io::kMaxPictureFileBytes, &why);
-    if (read) read = Decode(mapped, request.masked, request.width, request.height, picture, &why);
+    if (read)
+      read = Decode(mapped, fileFd, request.masked, request.width, request.height, picture, &why);
     close(fileFd);
     mapped.Unmap();
     if (!picture_io::SendReaderAnswer(picture_io::kReaderSocketFd, read ? &picture : nullptr,

@@ -37,6 +37,10 @@ bool ReadWithQt(const unsigned char* data, size_t dataSize, PictureKind kind, co
   std::vector<unsigned char> icon;
   const unsigned char* bytes = data;
   size_t size = dataSize;
+  if (kind == PictureKind::kJpeg && picture_io::JpegWithoutBulkyMetadata(data, dataSize, icon)) {
+    bytes = icon.data();
+    size = icon.size();
+  }
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
     if (!picture_io::ChosenIconImage(bytes, size, kind, icon, error)) return false;
     bytes = icon.data();
