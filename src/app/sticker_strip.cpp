@@ -1,6 +1,7 @@
 // The sticker strip: choosing a sticker for the stamp tool or a scene for the background tool,
 // and scrolling the strip.
 #include <algorithm>
+#include <utility>
 
 #include "app/paint_window.h"
 #include "app/window_routes.h"
@@ -39,13 +40,16 @@ void PaintWindow::ChooseStripCell(int32_t Index) {
       stampShadow.Width = stamp.sticker.Image.Width();
       stampShadow.Height = stamp.sticker.Image.Height();
     } else {
-      lastScene.AssignPicture(picture.Image);
-      // Copied over the whole canvas, stretched: the scene is the new picture, not a layer.
+      // Copied over the whole canvas, stretched: the scene is the new picture, not a layer, and
+      // covers it everywhere. The picture itself is kept as it came, not copied: a scene may
+      // be as large as any picture.
+      picture.Opaque.clear();
       Surface& canvasPixels = canvas.Image;
-      const MaskedPicture scene = StretchSmooth(MaskedPicture{picture.Image, {}},
-                                                canvasPixels.Width(), canvasPixels.Height());
+      const MaskedPicture scene =
+          StretchSmooth(picture, canvasPixels.Width(), canvasPixels.Height());
       canvasPixels.PaintPicture(scene.Image, 0, 0, canvasPixels.Width(), canvasPixels.Height(), 0,
                                 0, scene.Image.Width(), scene.Image.Height());
+      lastScene.AssignPicture(std::move(picture.Image));
       platform_.Refresh(canvas);
       RecordUndoStep();
       RedrawZoom();
