@@ -92,6 +92,8 @@ void* AllocateShared(std::size_t bytes) {
     throw std::bad_alloc();
   }
   Register(p, length, fd);
+  // Filled as soon as made, like any pixel buffer: the pages are taken in one request.
+  if (length >= kPopulatedFrom) PopulateForWriting(p, length);
   return p;
 }
 
