@@ -33,7 +33,8 @@ void BM_StrokeWhileRecoveryCopiesAreWritten(benchmark::State& state) {
   QCoreApplication::processEvents();
   QTemporaryDir dir;
   const bool withCopies = state.range(0) != 0;
-  ui::RecoveryKeeper keeper(*form, window.get(), dir.path(), [](const QString&) { return false; });
+  ui::RecoveryKeeper keeper(*form, window.get(), dir.path(),
+                            [](const QString&) { return ui::CopyAnswer::Keep; });
 
   double longestMoveMs = 0, longestPollMs = 0;
   int64_t moves = 0, copies = 0;

@@ -31,6 +31,8 @@ TEST_PACKAGES=(
   # Rebuilds after a change compile only what changed.
   ccache
   libgtest-dev libbenchmark-dev
+  # The hostile-file makers compress their PNGs themselves.
+  zlib1g-dev
   # A colour emoji font, so the text tool's colour glyphs are checked as a desktop shows them.
   fonts-noto-color-emoji
   xdotool imagemagick x11-utils netpbm poppler-utils

@@ -572,6 +572,17 @@ Du darfst an diesem Ort nicht speichern.</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Opening the picture... %1 s</source>
+        <translation>Das Bild wird geöffnet ... %1 s</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Pimbly Paint was closed before your picture was saved. Do you want to get it back?</source>
@@ -580,6 +591,14 @@ Du darfst an diesem Ort nicht speichern.</translation>
     <message>
         <source>Your picture cannot be kept safe until it is saved.</source>
         <translation>Dein Bild kann erst sicher aufbewahrt werden, wenn es gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Sorry, that picture cannot be got back: its copy is damaged.</source>
+        <translation>Schade, dieses Bild kann nicht zurückgeholt werden: Seine Kopie ist kaputt.</translation>
+    </message>
+    <message>
+        <source>Throw it away</source>
+        <translation>Wegwerfen</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1204,10 @@ Du darfst an diesem Ort nicht speichern.</translation>
     <message>
         <source>Menus</source>
         <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Schade, die Hilfeseiten können gerade nicht gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,17 @@ No tienes permiso para guardar en este lugar.</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opening the picture... %1 s</source>
+        <translation>Abriendo el dibujo... %1 s</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Pimbly Paint was closed before your picture was saved. Do you want to get it back?</source>
@@ -580,6 +591,14 @@ No tienes permiso para guardar en este lugar.</translation>
     <message>
         <source>Your picture cannot be kept safe until it is saved.</source>
         <translation>Tu dibujo no estará a salvo hasta que lo guardes.</translation>
+    </message>
+    <message>
+        <source>Sorry, that picture cannot be got back: its copy is damaged.</source>
+        <translation>Lo siento, ese dibujo no se puede recuperar: su copia está dañada.</translation>
+    </message>
+    <message>
+        <source>Throw it away</source>
+        <translation>Tirarlo</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1204,10 @@ No tienes permiso para guardar en este lugar.</translation>
     <message>
         <source>Menus</source>
         <translation>Menús</translation>
+    </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Lo siento, ahora no se pueden leer las páginas de ayuda.</translation>
     </message>
 </context>
 </TS>

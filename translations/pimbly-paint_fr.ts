@@ -572,6 +572,17 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Opening the picture... %1 s</source>
+        <translation>Ouverture du dessin... %1 s</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Pimbly Paint was closed before your picture was saved. Do you want to get it back?</source>
@@ -580,6 +591,14 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     <message>
         <source>Your picture cannot be kept safe until it is saved.</source>
         <translation>Ton image ne peut pas être mise à l&apos;abri tant qu&apos;elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Sorry, that picture cannot be got back: its copy is damaged.</source>
+        <translation>Désolé, ce dessin ne peut pas être récupéré : sa copie est abîmée.</translation>
+    </message>
+    <message>
+        <source>Throw it away</source>
+        <translation>Le jeter</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1204,10 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     <message>
         <source>Menus</source>
         <translation>Menus</translation>
+    </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Désolé, les pages d&apos;aide ne peuvent pas être lues pour le moment.</translation>
     </message>
 </context>
 </TS>

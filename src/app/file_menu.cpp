@@ -1,9 +1,12 @@
 // New, Open, Save and Save As, and the caption that names the open file.
 #include <stdexcept>
+#include <utility>
 
 #include "app/paint_window.h"
 #include "platform/translate.h"
+#include "surface/io/masked_picture.h"
 #include "surface/io/picture_io.h"
+#include "surface/io/picture_reader.h"
 
 namespace pimbly {
 
@@ -74,13 +77,18 @@ void PaintWindow::OnNew() {
 void PaintWindow::LoadIntoCanvas(const std::string& path) {
   document.modified = false;
   OnNew();
-  Surface picture;
+  MaskedPicture picture;
   std::string why;
-  // The reason goes to the log; the child sees the one message about the file.
-  bool read = false;
-  platform_.RunBusy([&] { read = LoadPicture(path, picture, &why); });
-  if (!read) throw std::runtime_error("cannot open " + path + ": " + why);
-  canvas.AssignPicture(picture);
+  PictureRequest request;
+  request.path = path;
+  // The reason goes to the log; the child sees the one message about the file. A read the
+  // child ended leaves the new picture, with nothing to tell.
+  switch (platform_.ReadPicture(request, picture, why)) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Cancelled: LogFailure("opening " + path + " was cancelled"); return;
+    case ReadOutcome::Refused: throw std::runtime_error("cannot open " + path + ": " + why);
+  }
+  canvas.AssignPicture(std::move(picture.Image));
   OnCanvasResized();
   document.fileName = path;
   UpdateCaption();

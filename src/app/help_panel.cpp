@@ -21,11 +21,20 @@ std::string PaintWindow::HelpFilePath() {
   return folder + "/Help.txt";
 }
 
-// A file that cannot be read fails to the start-up, which reports it.
+// A help file that cannot be read leaves the list empty and says so in the panel, where the
+// child looks for help; the reason goes to the log. Nothing stops the window for it.
 void PaintWindow::OpenHelp() {
-  std::vector<std::string> names = help::TopicNames(help::ReadHelpFile(HelpFilePath()));
-  help::SortTopicNames(names);
   helpTopics.Clear();
+  std::vector<std::string> names;
+  try {
+    names = help::TopicNames(help::ReadHelpFile(HelpFilePath()));
+  } catch (const std::exception& e) {
+    LogFailure(e.what());
+    helpTopicTitle.Caption.clear();
+    helpText.Text = Tr("Window", "Sorry, the help pages cannot be read just now.");
+    return;
+  }
+  help::SortTopicNames(names);
   for (auto& name : names) helpTopics.AddItem(name);
 }
 

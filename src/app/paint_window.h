@@ -484,7 +484,13 @@ class PaintWindow {
   void OnCategoryChosen();
   void OnCategoryTimer();
   void LoadingClipart(const std::string& TempSt);
-  void ResizeStrip(int32_t n);  // stickerCells and stickerImages grow or shrink to n cells
+  // A thumbnail read for the strip: it takes the next cell.
+  void AddStripThumbnail(const std::string& path, MaskedPicture& thumbnail);
+  void ClearStripCell(size_t i);
+  size_t stripFilled_ = 0;        // cells of the strip that hold a thumbnail
+  uint64_t stripGeneration_ = 0;  // counts the strip's loads: a late thumbnail of an earlier
+                                  // category is not added
+  void ResizeStrip(int32_t n);    // stickerCells and stickerImages grow or shrink to n cells
   void RecomputeStripLength();
 
   // ---- Sticker strip (app/sticker_strip.cpp) ----

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/paint_window.h"
 #include "library/library_folders.h"
 #include "platform/translate.h"
 #include "surface/io/masked_picture.h"
+#include "surface/io/picture_reader.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -82,40 +86,67 @@ void PaintWindow::LoadingClipart(const std::string& TempSt) {
   }
 
   // Each cell shows a thumbnail read at the cell's size; the whole picture is read only when
-  // it is chosen. A file that is no picture this program reads is left out of the strip.
+  // it is chosen. Thumbnails are read in the background and fill the strip as they come, in
+  // the files' order; a file that is no picture this program reads is left out of the strip.
   const int32_t cellW = CLng(stickerCells[0]->Width / static_cast<double>(kTwipsPerPixel));
   const int32_t cellH = CLng(stickerCells[0]->Height / static_cast<double>(kTwipsPerPixel));
-  std::vector<std::pair<std::string, MaskedPicture>> pictures;
+  std::vector<PictureRequest> requests;
+  auto paths = std::make_shared<std::vector<std::string>>();
   for (const std::string& name : ListedFiles(folder)) {
-    const std::string path = folder + "/" + name;
-    MaskedPicture thumb;
-    if (LoadMaskedPicture(path, thumb, cellW, cellH)) pictures.emplace_back(path, std::move(thumb));
+    PictureRequest request;
+    request.path = folder + "/" + name;
+    request.masked = true;
+    request.width = cellW;
+    request.height = cellH;
+    paths->push_back(request.path);
+    requests.push_back(std::move(request));
   }
 
-  ResizeStrip(std::max<int32_t>(1, static_cast<int32_t>(pictures.size())));
-  for (size_t i = 0; i < stickerImages.size(); ++i) {
-    PictureBox& image = *stickerImages[i];
-    if (i < pictures.size()) {
-      image.Image.SetPicture(pictures[i].second.Image);
-      image.HasPicture = true;
-      image.Tag = pictures[i].first;
-      // Named by its file ("cat.png" is "cat"), as a screen reader reads the strip.
-      const std::string& path = pictures[i].first;
-      const size_t slash = path.find_last_of('/') + 1, dot = path.find_last_of('.');
-      stickerCells[i]->AccessibleName = image.AccessibleName =
-          path.substr(slash, dot > slash && dot != std::string::npos ? dot - slash : path.npos);
-    } else {
-      image.Image.Resize(0, 0);
-      image.HasPicture = false;
-      image.Tag.clear();
-      stickerCells[i]->AccessibleName = image.AccessibleName = Tr("Window", "Empty");
-    }
-    image.PictureSource = nullptr;
+  // The cells stay while the new thumbnails come (the strip keeps its place); those left
+  // over go once every file was tried.
+  stripFilled_ = 0;
+  for (size_t i = 0; i < stickerImages.size(); ++i) ClearStripCell(i);
+  const uint64_t generation = ++stripGeneration_;
+  platform_.ReadThumbnails(
+      std::move(requests),
+      [this, generation, paths](size_t index, MaskedPicture& thumbnail) {
+        if (generation == stripGeneration_ && index < paths->size())
+          AddStripThumbnail((*paths)[index], thumbnail);
+      },
+      [this, generation] {
+        if (generation != stripGeneration_) return;
+        ResizeStrip(static_cast<int32_t>(std::max<size_t>(1, stripFilled_)));
+        RecomputeStripLength();
+      });
+}
+
+void PaintWindow::ClearStripCell(size_t i) {
+  PictureBox& image = *stickerImages[i];
+  image.Image.Resize(0, 0);
+  image.HasPicture = false;
+  image.Tag.clear();
+  image.PictureSource = nullptr;
+  stickerCells[i]->AccessibleName = image.AccessibleName = Tr("Window", "Empty");
+}
+
+void PaintWindow::AddStripThumbnail(const std::string& path, MaskedPicture& thumbnail) {
+  const size_t i = stripFilled_++;
+  if (i >= stickerImages.size()) {
+    ResizeStrip(static_cast<int32_t>(i + 1));
+    RecomputeStripLength();
   }
-  RecomputeStripLength();
+  PictureBox& image = *stickerImages[i];
+  image.Image.TakePicture(std::move(thumbnail.Image));
+  image.HasPicture = true;
+  image.Tag = path;
+  image.PictureSource = nullptr;
+  // Named by its file ("cat.png" is "cat"), as a screen reader reads the strip.
+  const size_t slash = path.find_last_of('/') + 1, dot = path.find_last_of('.');
+  stickerCells[i]->AccessibleName = image.AccessibleName =
+      path.substr(slash, dot > slash && dot != std::string::npos ? dot - slash : path.npos);
   // A stamp with nothing chosen would do nothing at the next press: a new category hands it
   // its first sticker. A scene is never chosen for the child, since it replaces the picture.
-  if (CurrentTool() == ToolId::Stamp && !pictures.empty()) ChooseStripCell(0);
+  if (i == 0 && CurrentTool() == ToolId::Stamp) ChooseStripCell(0);
 }
 
 void PaintWindow::ResizeStrip(int32_t n) {

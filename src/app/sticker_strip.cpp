@@ -1,10 +1,12 @@
 // The sticker strip: choosing a sticker for the stamp tool or a scene for the background tool,
 // and scrolling the strip.
 #include <algorithm>
+#include <utility>
 
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "surface/io/masked_picture.h"
+#include "surface/io/picture_reader.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -26,21 +28,28 @@ void PaintWindow::ChooseStripCell(int32_t Index) {
   if (!path.empty() && (tool == ToolId::Stamp || tool == ToolId::Background)) {
     MaskedPicture picture;
     std::string error;
-    if (!LoadMaskedPicture(path, picture, 0, 0, &error)) {
-      LogFailure(path + ": " + error);
+    PictureRequest request;
+    request.path = path;
+    request.masked = true;
+    const ReadOutcome read = platform_.ReadPicture(request, picture, error);
+    if (read != ReadOutcome::Read) {
+      LogFailure(path + ": " + (read == ReadOutcome::Cancelled ? "cancelled" : error));
     } else if (tool == ToolId::Stamp) {
       stamp.Choose(std::move(picture));
       // The shadow lives on the canvas, in canvas pixels.
       stampShadow.Width = stamp.sticker.Image.Width();
       stampShadow.Height = stamp.sticker.Image.Height();
     } else {
-      lastScene.AssignPicture(picture.Image);
-      // Copied over the whole canvas, stretched: the scene is the new picture, not a layer.
+      // Copied over the whole canvas, stretched: the scene is the new picture, not a layer, and
+      // covers it everywhere. The picture itself is kept as it came, not copied: a scene may
+      // be as large as any picture.
+      picture.Opaque.clear();
       Surface& canvasPixels = canvas.Image;
-      const MaskedPicture scene = StretchSmooth(MaskedPicture{picture.Image, {}},
-                                                canvasPixels.Width(), canvasPixels.Height());
+      const MaskedPicture scene =
+          StretchSmooth(picture, canvasPixels.Width(), canvasPixels.Height());
       canvasPixels.PaintPicture(scene.Image, 0, 0, canvasPixels.Width(), canvasPixels.Height(), 0,
                                 0, scene.Image.Width(), scene.Image.Height());
+      lastScene.AssignPicture(std::move(picture.Image));
       platform_.Refresh(canvas);
       RecordUndoStep();
       RedrawZoom();

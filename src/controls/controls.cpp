@@ -1,5 +1,7 @@
 #include "controls/controls.h"
 
+#include <utility>
+
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -12,6 +14,15 @@ void PictureBox::SetSize(int32_t wTwips, int32_t hTwips) {
   if (!ScalePixels && !HasPicture && Image.IsEmpty()) return;
   Image.Resize(CLng(wTwips / static_cast<double>(kTwipsPerPixel)),
                CLng(hTwips / static_cast<double>(kTwipsPerPixel)));
+}
+
+void PictureBox::AssignPicture(Surface&& picture) {
+  if (!AutoSize) return AssignPicture(static_cast<const Surface&>(picture));
+  HasPicture = true;
+  PictureSource = nullptr;
+  Image.TakePicture(std::move(picture));
+  Width = Image.Width() * kTwipsPerPixel;
+  Height = Image.Height() * kTwipsPerPixel;
 }
 
 void PictureBox::AssignPicture(const Surface& picture) {

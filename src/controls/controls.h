@@ -106,6 +106,8 @@ struct PictureBox : Control {
   void SetSize(int32_t wTwips, int32_t hTwips);
   // Assigns a picture: replaces the image; an auto-sizing box takes the picture's size.
   void AssignPicture(const Surface& picture);
+  // A picture read from a file, taken over rather than copied where the box takes its size.
+  void AssignPicture(Surface&& picture);
 };
 
 struct Shape : Control {

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "surface/io/plain_file.h"
+
 namespace pimbly::help {
 
 namespace {
@@ -49,18 +51,13 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 std::string ReadHelpFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("The help file " + path + " cannot be opened.");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw std::runtime_error("The help file " + path + " cannot be read.");
-  if (static_cast<size_t>(size) > kMaxHelpFileBytes)
-    throw std::runtime_error("The help file " + path + " is too large.");
-  in.seekg(0, std::ios::beg);
-  std::string s(static_cast<size_t>(size), '\0');
-  if (size > 0 && !in.read(s.data(), size))
-    throw std::runtime_error("The help file " + path + " cannot be read.");
-  return s;
+  // Opened as a picture file is: a named pipe or a device put in its place must not hang the
+  // window, nor a giant file fill the memory.
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadPlainFile(path, static_cast<int64_t>(kMaxHelpFileBytes), true, bytes, &why))
+    throw std::runtime_error("The help file " + path + " cannot be read: " + why);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::vector<std::string> TopicNames(std::string_view s) {

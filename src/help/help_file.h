@@ -15,7 +15,7 @@ constexpr size_t kMaxHelpFileBytes = 64u << 20;
 constexpr size_t kMaxTopicNameBytes = 256;
 constexpr size_t kMaxTopics = 5000;
 
-// The whole file; throws when it cannot be opened or read, or is too large.
+// The whole file; throws when it is not a plain file, cannot be read, or is too large.
 std::string ReadHelpFile(const std::string& path);
 
 // Every name between a "<" and the first ">" at or after it, in the order of the "<"s; a "<"

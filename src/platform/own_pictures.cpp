@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "surface/io/masked_picture.h"
 #include "surface/io/picture_io.h"
 #include "surface/io/picture_io_internal.h"
+#include "surface/io/picture_reader.h"
+#include "surface/io/plain_file.h"
 #include "tools/cursors.h"
 
 namespace pimbly {
@@ -17,6 +20,38 @@ constexpr int64_t kMaxOwnPictureBytes = 4 * 1024 * 1024;
 bool Platform::OwnPicture(const std::string& name, std::vector<unsigned char>& bytes) {
   return picture_io::ReadFileBytes(ProgramFolder() + "/" + name, kMaxOwnPictureBytes, bytes,
                                    nullptr);
+}
+
+ReadOutcome Platform::ReadPicture(const PictureRequest& request, MaskedPicture& out,
+                                  std::string& why) {
+  bool read = false;
+  RunBusy([&] {
+    std::vector<unsigned char> bytes;
+    if (!ReadPlainFile(request.path, picture_io::kMaxPictureFileBytes, request.followLink, bytes,
+                       &why))
+      return;
+    if (request.masked) {
+      read = LoadMaskedPictureFromMemory(bytes, out, request.width, request.height, &why);
+    } else {
+      out.Opaque.clear();
+      read = LoadPictureFromMemory(bytes.data(), bytes.size(), out.Image, &why);
+    }
+  });
+  return read ? ReadOutcome::Read : ReadOutcome::Refused;
+}
+
+void Platform::ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
+                              std::function<void()> onDone) {
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const PictureRequest& request = requests[i];
+    std::vector<unsigned char> bytes;
+    MaskedPicture thumbnail;
+    if (ReadPlainFile(request.path, picture_io::kMaxPictureFileBytes, request.followLink, bytes,
+                      nullptr) &&
+        LoadMaskedPictureFromMemory(bytes, thumbnail, request.width, request.height))
+      onEach(i, thumbnail);
+  }
+  onDone();
 }
 
 bool LoadOwnPicture(Platform& platform, const std::string& name, Surface& out) {

@@ -11,6 +11,8 @@ namespace pimbly {
 struct Control;
 struct CommonDialog;
 class Surface;
+struct MaskedPicture;
+struct PictureRequest;  // surface/io/picture_reader.h
 
 enum class MsgStyle { OkError, OkPlain, YesNoCancelWarning };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
@@ -18,6 +20,9 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 // How a Save dialog ended: a name chosen, cancelled, or a name the user may not write (the
 // dialog has already said so).
 enum class SaveChoice { Chosen, Cancelled, Denied };
+
+// How reading a picture ended: read, refused (the reason says why), or ended by the person.
+enum class ReadOutcome { Read, Refused, Cancelled };
 
 // One printed page: the picture stretched into a rectangle measured in inches from the
 // paper's top-left edge. Without a picture the page is ended empty.
@@ -67,6 +72,22 @@ class Platform {
   // lasts (a picture that takes seconds to decode); a failure it throws is thrown here. Where
   // nothing is on screen it simply runs.
   virtual void RunBusy(const std::function<void()>& work) { work(); }
+  // Reads a picture from a file the program did not make (Open, the command line, a drop,
+  // clip-art, recovery copies). The real program decodes it in a limited reader process while
+  // the window stays alive, shows a busy indicator with progress for a read of over a second,
+  // and ends the read at once on Escape or the indicator's Cancel button. Here it is read in
+  // this process, inside RunBusy.
+  virtual ReadOutcome ReadPicture(const PictureRequest& request, MaskedPicture& out,
+                                  std::string& why);
+  // Reads clip-art thumbnails one after another without holding the window: `onEach` is
+  // called on the window's thread with the index and the thumbnail of each request that
+  // could be read, in their order, and `onDone` once every request was tried. A later call
+  // drops what is left of an earlier one, whose callbacks are then not called again. The real
+  // program reads them in the background, in one reader process, a few at a time as the window
+  // takes them; here they are all read before it returns.
+  using ThumbnailTaker = std::function<void(size_t index, MaskedPicture& thumbnail)>;
+  virtual void ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
+                              std::function<void()> onDone);
 
   // ---- Output: printing and the desktop background ----
   // The printer dialog: Copies and Orientation in and out; false when the user cancels. On

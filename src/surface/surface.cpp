@@ -141,6 +141,40 @@ void Surface::SetPicture(const Surface& picture) {
   MarkResized();
 }
 
+void Surface::TakePicture(Surface&& picture) {
+  if (&picture == this) return;
+  pixels_.swap(picture.pixels_);
+  decltype(pixels_)().swap(picture.pixels_);
+  blank_ = picture.blank_;
+  blankPixel_ = picture.blankPixel_;
+  width_ = picture.width_;
+  height_ = picture.height_;
+  picture.width_ = picture.height_ = 0;
+  picture.blank_ = false;
+  picture.MarkResized();
+  MarkResized();
+}
+
+bool Surface::AdoptPixels(int32_t width, int32_t height, void* mapping) {
+  const size_t count = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0);
+  if (count == 0) {
+    ReleaseOfferedPixelMemory(mapping, 0);
+    return false;
+  }
+  decltype(pixels_) taken;
+  taken.resize(count);  // allocated from the offered mapping, its pixels left as they are
+  if (taken.data() != mapping) {
+    ReleaseOfferedPixelMemory(mapping, count * sizeof(uint32_t));
+    return false;
+  }
+  pixels_.swap(taken);
+  blank_ = false;
+  width_ = width;
+  height_ = height;
+  MarkResized();
+  return true;
+}
+
 void Surface::Cls() {
   if (blank_)
     blankPixel_ = static_cast<uint32_t>(BackColor);

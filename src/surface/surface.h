@@ -123,6 +123,13 @@ class Surface {
   void Resize(int32_t width, int32_t height);
   // Replaces the whole image and size with a copy of `picture` (pen state is kept).
   void SetPicture(const Surface& picture);
+  // The same, taking over `picture`'s pixels instead of copying them (it is left empty).
+  void TakePicture(Surface&& picture);
+  // Replaces the whole image and size with the pixels in `mapping`, which becomes the
+  // surface's own buffer without a copy: memory offered for width x height pixels by
+  // MapSharedPixelMemory or OfferPixelMemory (pixel_memory.h). False (the surface unchanged,
+  // the memory let go) when the sizes do not agree.
+  bool AdoptPixels(int32_t width, int32_t height, void* mapping);
   // Clears the image to BackColor.
   void Cls();
 

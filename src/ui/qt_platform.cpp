@@ -26,10 +26,13 @@
 #include <QTimer>
 
 #include "controls/controls.h"
+#include "surface/io/picture_reader.h"
 #include "ui/data_folder.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_output.h"
+#include "ui/read_watch.h"
+#include "ui/thumbnail_queue.h"
 #include "ui/units.h"
 
 namespace pimbly::ui {
@@ -301,6 +304,27 @@ void QtPlatform::RunBusy(const std::function<void()>& work) {
     QGuiApplication::restoreOverrideCursor();
   }
   done.get();
+}
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
+                                std::function<void()> onDone) {
+  if (!thumbnails_)
+    thumbnails_ = std::make_unique<ThumbnailQueue>([this] {
+      if (window_) window_->Sync();
+    });
+  thumbnails_->Read(std::move(requests), std::move(onEach), std::move(onDone));
+}
+
+// A reader process decodes the picture; this thread waits for it with the window alive.
+ReadOutcome QtPlatform::ReadPicture(const PictureRequest& request, MaskedPicture& out,
+                                    std::string& why) {
+  PictureReader reader;
+  if (!reader.Start(request, &why)) return ReadOutcome::Refused;
+  if (WaitForReader(reader, window_) == ReadOutcome::Cancelled) return ReadOutcome::Cancelled;
+  return reader.Take(out, &why) ? ReadOutcome::Read : ReadOutcome::Refused;
 }
 
 // Printer, copies and orientation only: no page range, no selection.

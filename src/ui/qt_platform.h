@@ -14,9 +14,12 @@ class QPrinter;
 namespace pimbly::ui {
 
 class MainWindow;
+class ThumbnailQueue;
 
 class QtPlatform : public Platform {
  public:
+  QtPlatform();
+  ~QtPlatform() override;
   // The window that dialogs belong to and that Refresh, SetFocus and CloseWindow act on.
   void Attach(MainWindow* window) { window_ = window; }
 
@@ -33,6 +36,10 @@ class QtPlatform : public Platform {
   void SetFocus(const Control& control) override;
   void CloseWindow() override;
   void RunBusy(const std::function<void()>& work) override;
+  ReadOutcome ReadPicture(const PictureRequest& request, MaskedPicture& out,
+                          std::string& why) override;
+  void ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
+                      std::function<void()> onDone) override;
   uint32_t ClockSeed() override;
   std::vector<std::string> LibraryBases() override;
   bool OwnPicture(const std::string& name, std::vector<unsigned char>& bytes) override;
@@ -46,7 +53,8 @@ class QtPlatform : public Platform {
 
  private:
   MainWindow* window_ = nullptr;
-  std::shared_ptr<QPrinter> printer_;  // the printer chosen in the last print dialog
+  std::shared_ptr<QPrinter> printer_;           // the printer chosen in the last print dialog
+  std::unique_ptr<ThumbnailQueue> thumbnails_;  // made on first use
 };
 
 // "label|*.a;*.b|label|*.c" as Qt's name filters: "label (*.a *.A *.b *.B)". Patterns match

@@ -7,12 +7,18 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "app/paint_window.h"
+#include "surface/io/masked_picture.h"
 #include "surface/io/picture_io.h"
+#include "surface/io/picture_reader.h"
+#include "surface/io/plain_file.h"
 #include "ui/main_window.h"
 
 namespace pimbly::ui {
@@ -22,6 +28,10 @@ namespace {
 const char* const kOfferText = QT_TRANSLATE_NOOP(
     "Recovery",
     "Pimbly Paint was closed before your picture was saved. Do you want to get it back?");
+const char* const kDamagedText =
+    QT_TRANSLATE_NOOP("Recovery", "Sorry, that picture cannot be got back: its copy is damaged.");
+// The copy's name file holds one path.
+constexpr int64_t kMaxNameBytes = 4096;
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -50,15 +60,21 @@ void RemoveFiles(const QString& base) {
 }  // namespace
 
 RecoveryKeeper::RecoveryKeeper(PaintWindow& form, MainWindow* window, QString folder,
-                               std::function<bool(const QString&)> ask)
+                               std::function<CopyAnswer(const QString&)> ask)
     : form_(form), window_(window), folder_(std::move(folder)), ask_(std::move(ask)) {
   base_ =
       folder_ + QStringLiteral("/copy-%1-%2").arg(QCoreApplication::applicationPid()).arg(NowMs());
   if (!ask_) {
     ask_ = [this](const QString& text) {
-      return QMessageBox::question(window_, QString::fromLatin1(kAppTitle), text,
-                                   QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::Yes) == QMessageBox::Yes;
+      QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text,
+                      QMessageBox::Yes | QMessageBox::No, window_);
+      QPushButton* away = box.addButton(QCoreApplication::translate("Recovery", "Throw it away"),
+                                        QMessageBox::RejectRole);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.exec();
+      if (box.clickedButton() == away) return CopyAnswer::ThrowAway;
+      return box.clickedButton() == box.button(QMessageBox::Yes) ? CopyAnswer::Restore
+                                                                 : CopyAnswer::Keep;
     };
   }
   timer_.setInterval(kPollMs);
@@ -168,47 +184,61 @@ bool RecoveryKeeper::OfferLeftCopies() {
   // Newest first; a copy whose lock cannot be taken belongs to a program still running.
   const QFileInfoList copies =
       QDir(folder_).entryInfoList({QStringLiteral("copy-*.bmp")}, QDir::Files, QDir::Time);
-  std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> left;
   for (const QFileInfo& copy : copies) {
     const QString base = copy.absolutePath() + QLatin1Char('/') + copy.completeBaseName();
     if (base == base_) continue;
-    if (auto lock = Lock(base)) left.emplace_back(base, std::move(lock));
-  }
-  if (left.empty()) return false;
-  if (!ask_(QCoreApplication::translate("Recovery", kOfferText))) {
-    for (auto& [base, lock] : left) {
-      RemoveFiles(base);
-      lock->unlock();
+    auto lock = Lock(base);
+    if (!lock) continue;
+    switch (ask_(QCoreApplication::translate("Recovery", kOfferText))) {
+      case CopyAnswer::Keep: continue;
+      case CopyAnswer::ThrowAway: RemoveFiles(base); continue;
+      case CopyAnswer::Restore: break;
     }
-    return false;
-  }
-  for (auto& [base, lock] : left) {
-    const bool restored = Restore(base);
-    if (restored) {
-      RemoveFiles(base);
-      lock->unlock();
-      return true;
+    switch (Restore(base)) {
+      case Restored::Yes: RemoveFiles(base); return true;
+      case Restored::Cancelled: continue;  // kept for the next start
+      case Restored::Damaged: {
+        // Set aside under a name never offered, not deleted; the child is told.
+        const QString aside = folder_ + QStringLiteral("/damaged-") + QFileInfo(base).fileName();
+        QFile::rename(base + QStringLiteral(".bmp"), aside + QStringLiteral(".bmp"));
+        QFile::rename(base + QStringLiteral(".name"), aside + QStringLiteral(".name"));
+        form_.platform().MessageBox(
+            QCoreApplication::translate("Recovery", kDamagedText).toStdString(), MsgStyle::OkPlain,
+            kAppTitle);
+        continue;
+      }
     }
-    // A copy that cannot be read is set aside under a name never offered, not deleted.
-    const QString aside = folder_ + QStringLiteral("/damaged-") + QFileInfo(base).fileName();
-    QFile::rename(base + QStringLiteral(".bmp"), aside + QStringLiteral(".bmp"));
-    QFile::rename(base + QStringLiteral(".name"), aside + QStringLiteral(".name"));
-    lock->unlock();
   }
   return false;
 }
 
-bool RecoveryKeeper::Restore(const QString& base) {
-  Surface picture;
-  if (!LoadPicture((base + QStringLiteral(".bmp")).toStdString(), picture)) return false;
+RecoveryKeeper::Restored RecoveryKeeper::Restore(const QString& base) {
+  MaskedPicture picture;
+  PictureRequest request;
+  request.path = (base + QStringLiteral(".bmp")).toStdString();
+  request.followLink = false;
+  std::string why;
+  switch (form_.platform().ReadPicture(request, picture, why)) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Cancelled: return Restored::Cancelled;
+    case ReadOutcome::Refused:
+      PaintWindow::LogFailure("recovery copy " + request.path + ": " + why);
+      return Restored::Damaged;
+  }
+  // A name that is not a plain file of a path's size is left out: the picture comes back
+  // untitled.
+  std::vector<unsigned char> nameBytes;
   std::string name;
-  QFile file(base + QStringLiteral(".name"));
-  if (file.open(QIODevice::ReadOnly)) name = file.read(4096).toStdString();
+  if (ReadPlainFile((base + QStringLiteral(".name")).toStdString(), kMaxNameBytes, false, nameBytes,
+                    &why))
+    name.assign(nameBytes.begin(), nameBytes.end());
+  else
+    PaintWindow::LogFailure("recovery copy's name: " + why);
   bool done = false;
   form_.Guarded([&] {
     form_.document.modified = false;
     form_.OnNew();
-    form_.canvas.AssignPicture(picture);
+    form_.canvas.AssignPicture(std::move(picture.Image));
     form_.OnCanvasResized();
     form_.document.fileName = name;
     form_.UpdateCaption();
@@ -219,7 +249,7 @@ bool RecoveryKeeper::Restore(const QString& base) {
     done = true;
   });
   if (window_) window_->Sync();
-  return done;
+  return done ? Restored::Yes : Restored::Damaged;
 }
 
 }  // namespace pimbly::ui

@@ -22,18 +22,25 @@ namespace pimbly::ui {
 
 class MainWindow;
 
+// The answers to the start-up offer of a copy: get it back (Yes), keep it for the next start
+// (No), or throw it away.
+enum class CopyAnswer { Restore, Keep, ThrowAway };
+
 class RecoveryKeeper : public QObject {
  public:
-  // `ask` puts the question of the start-up offer; true for Yes.
+  // `ask` puts the question of the start-up offer.
   RecoveryKeeper(PaintWindow& form, MainWindow* window, QString folder = DefaultFolder(),
-                 std::function<bool(const QString&)> ask = {});
+                 std::function<CopyAnswer(const QString&)> ask = {});
   ~RecoveryKeeper() override;
 
   static QString DefaultFolder();  // <GenericDataLocation>/pimbly-paint/recovery
   static constexpr int kPollMs = 1000, kMinGapMs = 3000;
 
-  // Asks once whether to get back the newest copy a program left without closing normally;
-  // Yes restores it as an unsaved picture with its original name. Returns true when restored.
+  // Offers back each copy a program left without closing normally, the newest first, until
+  // one is restored: Yes restores it as an unsaved picture with its original name (read like
+  // any picture from outside, in the reader process; a damaged copy is said to be so and set
+  // aside), No keeps it for the next start, and it can be thrown away. Only plain files are
+  // read, never through a link. Returns true when one was restored.
   bool OfferLeftCopies();
   // Looks at the picture now: writes, or removes, the copy as its state asks.
   void Poll();
@@ -49,13 +56,14 @@ class RecoveryKeeper : public QObject {
   bool Collect();  // takes the result of a finished write; false while one is running
   void RemoveOwnCopy();
   void NoteFailure();
-  bool Restore(const QString& base);
+  enum class Restored { Yes, Damaged, Cancelled };
+  Restored Restore(const QString& base);
   static void MoveEarlierCopies(const QString& from, const QString& to);
 
   PaintWindow& form_;
   MainWindow* window_;
   QString folder_, base_;
-  std::function<bool(const QString&)> ask_;
+  std::function<CopyAnswer(const QString&)> ask_;
   std::unique_ptr<QLockFile> lock_;
   QTimer timer_;
   std::future<bool> writing_;

@@ -41,7 +41,8 @@ done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || e2e_fail "no extended description"
 dpkg-deb -c "$deb" >"$E2E_TMP/contents.txt"
 doc=./usr/share/doc/pimbly-paint
-for f in ./usr/bin/pimbly-paint ./usr/share/pimbly-paint/LICENSES/ \
+for f in ./usr/bin/pimbly-paint ./usr/libexec/pimbly-paint/pimbly-paint-reader \
+  ./usr/share/pimbly-paint/LICENSES/ \
   ./usr/share/applications/pimbly-paint.desktop ./usr/share/icons/hicolor/256x256/apps/pimbly-paint.png \
   ./usr/share/metainfo/org.pimblypaint.PimblyPaint.metainfo.xml ./usr/share/man/man1/pimbly-paint.1.gz \
   $doc/copyright $doc/changelog.Debian.gz $doc/changelog.gz; do

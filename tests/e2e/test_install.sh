@@ -42,7 +42,7 @@ grep -q '^MimeType=.*image/png;.*image/jpeg;' "$build/pimbly-paint.desktop" ||
 
 check_tree() {  # WHAT PREFIX-ON-DISK
   local what=$1 root=$2 size f
-  for f in bin/pimbly-paint share/pimbly-paint/Help.txt share/pimbly-paint/stickers \
+  for f in bin/pimbly-paint libexec/pimbly-paint/pimbly-paint-reader share/pimbly-paint/Help.txt share/pimbly-paint/stickers \
     share/pimbly-paint/scenery share/pimbly-paint/LICENSES \
     share/applications/pimbly-paint.desktop share/icons/hicolor/scalable/apps/pimbly-paint.svg \
     share/metainfo/$app_id.metainfo.xml share/man/man1/pimbly-paint.1.gz \

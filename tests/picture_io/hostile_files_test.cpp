@@ -3,6 +3,7 @@
 // itself.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,41 +21,30 @@
 #include <string>
 
 #include "picture_io/picture_test_support.h"
+#include "support/hostile_makers.h"
+#include "surface/io/masked_picture.h"
 #include "surface/io/picture_io_internal.h"
+#include "surface/io/picture_reader.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PIMBLY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIMBLY_SANITIZED 1
+#endif
+#endif
 
 namespace pimbly::test {
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+using namespace hostile;
 
-void Put32(Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
 void PutF32(Bytes& b, float f) {
   uint32_t v;
   std::memcpy(&v, &f, 4);
   Put32(b, v);
-}
-
-// An enhanced metafile of 200 x 100 pixels (or `frame` hundredths of a millimetre, 26.46 a
-// pixel) holding `records` (without header and end).
-Bytes Emf(const Bytes& records, uint32_t count, uint32_t frameW = 5291, uint32_t frameH = 2645) {
-  Bytes h;
-  Put32(h, 1);
-  Put32(h, 88);
-  for (uint32_t v : {0u, 0u, 199u, 99u}) Put32(h, v);       // bounds, device pixels
-  for (uint32_t v : {0u, 0u, frameW, frameH}) Put32(h, v);  // frame
-  Put32(h, 0x464D4520u);                                    // " EMF"
-  Put32(h, 0x10000);
-  Put32(h, static_cast<uint32_t>(88 + records.size() + 20));
-  Put32(h, count + 2);
-  Put32(h, 1);                                               // handles (16 bits) and reserved
-  for (int i = 0; i < 3; ++i) Put32(h, 0);                   // description, palette
-  for (uint32_t v : {1024u, 768u, 271u, 203u}) Put32(h, v);  // device size, pixels and mm
-  h.insert(h.end(), records.begin(), records.end());
-  for (uint32_t v : {14u, 20u, 0u, 16u, 20u}) Put32(h, v);
-  return h;
 }
 
 // EMR_EXTTEXTOUTW writing `text` (ASCII) at 10, 50.
@@ -77,21 +67,6 @@ Bytes EmfText(const std::string& text) {
   r.resize(stringAt + stringBytes, 0);
   for (uint32_t i = 0; i < n; ++i) Put32(r, 8);
   return r;
-}
-
-// One EMF record of `type` with 32-bit fields.
-Bytes EmfRecord(uint32_t type, std::initializer_list<uint32_t> fields) {
-  Bytes r;
-  Put32(r, type);
-  Put32(r, static_cast<uint32_t>(8 + 4 * fields.size()));
-  for (uint32_t v : fields) Put32(r, v);
-  return r;
-}
-
-Bytes Repeated(const Bytes& record, int times) {
-  Bytes all;
-  for (int i = 0; i < times; ++i) all.insert(all.end(), record.begin(), record.end());
-  return all;
 }
 
 class TempFolder {
@@ -381,46 +356,23 @@ Bytes WmfOfCompressedBitmaps(int count) {
   return w;
 }
 
-// A placeable WMF of 4096 x 4096 pixels drawing `count` rectangles over all of it.
-Bytes WmfOfRectangles(int count) {
-  Bytes w;
-  auto put16 = [&](uint32_t v) {
-    w.push_back(static_cast<unsigned char>(v));
-    w.push_back(static_cast<unsigned char>(v >> 8));
-  };
-  Put32(w, 0x9AC6CDD7u);
-  for (uint32_t v : {0u, 0u, 0u, 4096u, 4096u, 96u, 0u, 0u}) put16(v);  // box, 96 units an inch
-  uint16_t checksum = 0;
-  for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<uint16_t>(w[i] | w[i + 1] << 8);
-  put16(checksum);
-  for (uint32_t v : {1u, 9u, 0x0300u, 0u, 0u, 1u, 7u, 0u, 0u}) put16(v);         // header
-  for (uint32_t v : {0x0007u, 0x0000u, 0x02FCu, 0u, 0x00FFu, 0u, 0u}) put16(v);  // solid red brush
-  for (uint32_t v : {0x0004u, 0x0000u, 0x012Du, 0u}) put16(v);                   // select it
-  for (int i = 0; i < count; ++i)
-    for (uint32_t v : {0x0007u, 0x0000u, 0x041Bu, 4096u, 4096u, 0u, 0u}) put16(v);
-  for (uint32_t v : {3u, 0u, 0u}) put16(v);  // end
-  const uint32_t words = static_cast<uint32_t>((w.size() - 22) / 2);
-  for (int i = 0; i < 4; ++i) w[22 + 6 + i] = static_cast<unsigned char>(words >> (8 * i));
-  return w;
-}
-
 struct Hostile {
   std::string name;
   Bytes bytes;
+  int64_t pixels = 0;  // the picture's, as its header claims: its memory budget
 };
 
 // Files that cost the reader far more than their size. Each is refused (or opened) without
 // taking long or much memory; set PIMBLY_WRITE_HOSTILE to a folder to get them as files, to
 // measure one at a time.
 std::vector<Hostile> HostileFiles() {
-  constexpr uint32_t kFrame4096 = 108360;  // 4096 pixels at the header's 1024 px / 271 mm
   std::vector<Hostile> files;
-  files.push_back({"jpeg-1000-scans.jpg", JpegWithScans(16384, 4096, 1000)});
-  files.push_back({"jpeg-100000-scans.jpg", JpegWithScans(16384, 4096, 100000)});
+  files.push_back({"jpeg-1000-scans.jpg", JpegWithScans(16384, 4096, 1000), 16384 * 4096});
+  files.push_back({"jpeg-100000-scans.jpg", JpegWithScans(16384, 4096, 100000), 16384 * 4096});
   files.push_back({"png-2gb-chunk.png", PngClaimingAHugeChunk()});
-  files.push_back({"wmf-50-rle-bitmaps.wmf", WmfOfCompressedBitmaps(50)});
-  files.push_back({"wmf-1000-rectangles.wmf", WmfOfRectangles(1000)});
-  files.push_back({"wmf-10000-rectangles.wmf", WmfOfRectangles(10000)});
+  files.push_back({"wmf-50-rle-bitmaps.wmf", WmfOfCompressedBitmaps(50), 4096 * 4096});
+  files.push_back({"wmf-1000-rectangles.wmf", WmfOfRectangles(1000), 4096 * 4096});
+  files.push_back({"wmf-10000-rectangles.wmf", WmfOfRectangles(10000), 4096 * 4096});
   const Bytes white = EmfRecord(39, {1, 0, 0xFFFFFF, 0});  // CREATEBRUSHINDIRECT solid white
   const Bytes select = EmfRecord(37, {1});                 // SELECTOBJECT
   const Bytes rect = EmfRecord(43, {0, 0, 4095, 4095});    // RECTANGLE over the canvas
@@ -430,12 +382,15 @@ std::vector<Hostile> HostileFiles() {
     const Bytes rects = Repeated(rect, n);
     records.insert(records.end(), rects.begin(), rects.end());
     files.push_back({"emf-" + std::to_string(n) + "-rectangles.emf",
-                     Emf(records, static_cast<uint32_t>(n + 2), kFrame4096, kFrame4096)});
+                     Emf(records, static_cast<uint32_t>(n + 2), kFrame4096, kFrame4096),
+                     4096 * 4096});
   }
   files.push_back({"emf-nested-saves.emf",
-                   Emf(Repeated(EmfRecord(33, {}), 20000), 20000, kFrame4096, kFrame4096)});
+                   Emf(Repeated(EmfRecord(33, {}), 20000), 20000, kFrame4096, kFrame4096),
+                   4096 * 4096});
   files.push_back({"emf-text-flood.emf",
-                   Emf(Repeated(EmfText("a flood of words"), 5000), 5000, kFrame4096, kFrame4096)});
+                   Emf(Repeated(EmfText("a flood of words"), 5000), 5000, kFrame4096, kFrame4096),
+                   4096 * 4096});
   Bytes polygon = {3, 0, 0, 0, 0, 0, 0, 0};
   for (uint32_t v : {0u, 0u, 4095u, 4095u, 1000u}) Put32(polygon, v);
   for (int i = 0; i < 1000; ++i) {
@@ -444,7 +399,21 @@ std::vector<Hostile> HostileFiles() {
   }
   for (int i = 0; i < 4; ++i)
     polygon[4 + i] = static_cast<unsigned char>(polygon.size() >> (8 * i));
-  files.push_back({"emf-polygon-far-points.emf", Emf(polygon, 1, kFrame4096, kFrame4096)});
+  files.push_back(
+      {"emf-polygon-far-points.emf", Emf(polygon, 1, kFrame4096, kFrame4096), 4096 * 4096});
+  // A probe's: the player's state copied 100,000 times, text to shape line by line, a flood
+  // of points or records for the converter, metadata a decoder would hold whole, and legal
+  // pictures as large as the limits allow, whose budget is their pixels.
+  constexpr int64_t k4096 = 4096 * 4096;
+  files.push_back({"wmf-100000-savedc.wmf", WmfOfSaveDc(100000), k4096});
+  files.push_back({"wmf-100000-text-lines.wmf", WmfOfTextLines(100000), k4096});
+  files.push_back({"emf-4-million-points.emf", EmfOfPolygonPoints(4000000), k4096});
+  files.push_back({"emf-1-million-records.emf", EmfOfRecords(1000000), k4096});
+  files.push_back({"jpeg-64mb-exif.jpg", JpegWithExif(64u << 20), 16 * 16});
+  files.push_back({"png-16bit-4096.png", Png(4096, 4096, 16), k4096});
+  files.push_back({"png-16bit-4096-cut.png", Png(4096, 4096, 16, true), k4096});
+  files.push_back({"png-8bit-16384x4096.png", Png(16384, 4096, 8), 16384 * 4096});
+  files.push_back({"bmp-4096.bmp", Bitmap(4096, 4096), k4096});
   return files;
 }
 
@@ -469,6 +438,42 @@ TEST(HostileFiles, AreRefusedOrOpenedWithinBudget) {
     std::printf("  %-28s %-8s %7.3f s  %s\n", h.name.c_str(), opened ? "opened" : "refused",
                 seconds, error.c_str());
   }
+}
+
+// The same files read as the program reads them, in the reader process: the reader's memory
+// stays within four bytes a pixel and 64 MiB (Qt, the fonts and the decoders' tables) beside.
+// The sanitizers' own memory makes the second half meaningless in their builds.
+TEST(HostileFiles, ReadInTheReaderWithinItsMemoryBudget) {
+  PictureReader::SetProgram(PIMBLY_READER);
+  TempFolder folder;
+  for (const Hostile& h : HostileFiles()) {
+    SCOPED_TRACE(h.name);
+    const std::string path = (folder / h.name).string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(h.bytes.data()),
+               static_cast<std::streamsize>(h.bytes.size()));
+    PictureRequest request;
+    request.path = path;
+    PictureReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.Start(request, &error)) << error;
+    while (!reader.Finished()) {
+      pollfd wait{reader.WaitFd(), POLLIN, 0};
+      poll(&wait, 1, 1000);
+    }
+    MaskedPicture picture;
+    const bool opened = reader.Take(picture, &error);
+    EXPECT_TRUE(opened || !error.empty());
+    EXPECT_EQ(error.find("reader"), std::string::npos) << "stopped or crashed: " << error;
+#if !defined(PIMBLY_SANITIZED)
+    const int64_t budgetKb = (4 * h.pixels + (64ll << 20)) / 1024;
+    EXPECT_LE(reader.ReaderPeakKb(), budgetKb);
+#endif
+    std::printf("  %-28s %-8s reader %6lld MB  %s\n", h.name.c_str(), opened ? "opened" : "refused",
+                static_cast<long long>(reader.ReaderPeakKb() / 1024), error.c_str());
+    std::filesystem::remove(path);
+  }
+  PictureReader::SetProgram({});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The help viewer: topic names and texts from the help file, the panel, bad help files, and
 // the help file the program ships.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -78,12 +82,15 @@ struct HelpForm {
   TempFolder folder;
   FakePlatform platform;
   std::unique_ptr<PaintWindow> form;
-  explicit HelpForm(const std::string* help) {
+  // `place` puts something else where the help file goes.
+  explicit HelpForm(const std::string* help,
+                    const std::function<void(const std::string&)>& place = {}) {
     // The pointers and pictures come from the assets; only the help file is the test's.
     platform.programFolder = PIMBLY_ASSETS;
     form = std::make_unique<PaintWindow>(platform);
     platform.programFolder = folder.str();
     if (help) folder.Write("Help.txt", *help);
+    if (place) place((folder / "Help.txt").string());
     CopyAssets();
     form->OnLoad();
   }
@@ -140,15 +147,36 @@ TEST(HelpPanel, OpensFromTheMenuAndTheButtonAndClosesWithX) {
   EXPECT_FALSE(f.helpPanel.Visible);
 }
 
-TEST(HelpPanel, AMissingFileIsReportedAndStartUpStillOpensTheWindow) {
-  HelpForm h(nullptr);
-  PaintWindow& f = h.f();
-  ASSERT_EQ(h.platform.messages.size(), 1u);
-  EXPECT_NE(h.platform.messages[0].text.find("Help.txt"), std::string::npos);
-  EXPECT_TRUE(f.helpTopics.List.empty());
-  EXPECT_GT(f.canvas.Image.Width(), 0);
-  f.OnToolbarButton(17);
-  EXPECT_TRUE(f.helpPanel.Visible);
+// Whatever stands where the help file should be, the window opens without a message box, and
+// the panel says in a sentence that the help cannot be read.
+TEST(HelpPanel, AnUnreadableFileIsSaidInThePanelAndTheWindowStillOpens) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> place;
+  };
+  const Case cases[] = {
+      {"missing", {}},
+      {"a named pipe no one writes", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a link to a device",
+       [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"over the size limit",
+       [](const std::string& p) {
+         std::ofstream(p) << "<a>\nx";
+         std::filesystem::resize_file(p, help::kMaxHelpFileBytes + 1);  // sparse: no disk
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HelpForm h(nullptr, c.place);
+    PaintWindow& f = h.f();
+    EXPECT_TRUE(h.platform.messages.empty());
+    EXPECT_TRUE(f.helpTopics.List.empty());
+    EXPECT_EQ(f.helpText.Text, "Sorry, the help pages cannot be read just now.");
+    EXPECT_GT(f.canvas.Image.Width(), 0);
+    f.OnToolbarButton(17);
+    EXPECT_TRUE(f.helpPanel.Visible);
+  }
 }
 
 TEST(HelpPanel, BadHelpFilesStartQuietlyWithWhatCanBeShown) {

@@ -2,10 +2,15 @@
 // saved or the program closes normally, offered back (and restored pixel for pixel, with the
 // original name) when a program left one behind; damaged copies and unwritable folders do no
 // harm.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include "surface/io/picture_io.h"
 #include "ui/recovery.h"
@@ -35,11 +40,13 @@ class RecoveryView : public ViewTest {
     for (int x = 10; x < 60; ++x) form->canvas.Image.SetPixel(x, 20 + x % 7, c);
     form->RecordUndoStep();
   }
-  std::unique_ptr<RecoveryKeeper> Keeper(std::function<bool(const QString&)> ask = {}) {
+  std::unique_ptr<RecoveryKeeper> Keeper(std::function<CopyAnswer(const QString&)> ask = {}) {
     if (!ask)
       ask = [this](const QString& q) {
         questions << q;
-        return answer;
+        const CopyAnswer a = answers.empty() ? answer : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return a;
       };
     return std::make_unique<RecoveryKeeper>(*form, window.get(), folder, ask);
   }
@@ -58,7 +65,8 @@ class RecoveryView : public ViewTest {
   QTemporaryDir dir;
   QString folder;
   QStringList questions;
-  bool answer = true;
+  CopyAnswer answer = CopyAnswer::Restore;
+  std::vector<CopyAnswer> answers;  // one for each question in turn, then `answer`
 };
 
 TEST_F(RecoveryView, ACopyFollowsTheUnsavedPictureAndGoesWhenItIsSaved) {
@@ -111,13 +119,56 @@ TEST_F(RecoveryView, ALeftCopyIsOfferedOnceAndRestoredWithItsName) {
   EXPECT_EQ(Files().size(), 1) << "and kept safe again as its own copy";
 }
 
-TEST_F(RecoveryView, NoDiscardsTheLeftCopies) {
-  LeaveCopy(QStringLiteral("copy-1-100"), Surface(8, 8), "");
-  answer = false;
+// Each copy left is offered, the newest first: No keeps it for the next start, and only the
+// child's choice throws one away.
+TEST_F(RecoveryView, EveryCopyIsOfferedAndNoKeepsIt) {
+  LeaveCopy(QStringLiteral("copy-1-100"), Surface(8, 8), "/home/kid/older.bmp");
+  const std::filesystem::path older = (folder + "/copy-1-100.bmp").toStdString();
+  std::filesystem::last_write_time(
+      older, std::filesystem::last_write_time(older) - std::chrono::minutes(1));
+  LeaveCopy(QStringLiteral("copy-1-200"), Surface(9, 9), "/home/kid/newer.bmp");
+  answer = CopyAnswer::Keep;
   auto keeper = Keeper();
   EXPECT_FALSE(keeper->OfferLeftCopies());
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(Files().size(), 2) << "No keeps both";
+  EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
+  keeper.reset();
+
+  questions.clear();
+  answers = {CopyAnswer::Keep, CopyAnswer::Restore};
+  auto next = Keeper();
+  ASSERT_TRUE(next->OfferLeftCopies());
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(form->Caption, "/home/kid/older.bmp - Pimbly Paint") << "the newer was kept";
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("copy-1-200.bmp")});
+  next.reset();
+
+  questions.clear();
+  answer = CopyAnswer::ThrowAway;
+  auto last = Keeper();
+  EXPECT_FALSE(last->OfferLeftCopies());
   EXPECT_EQ(questions.size(), 1);
   EXPECT_TRUE(Files().isEmpty());
+}
+
+// What a damaged or hostile folder may hold in place of a copy or its name.
+TEST_F(RecoveryView, OnlyPlainFilesAreRead) {
+  QDir().mkpath(folder);
+  Surface picture(16, 12, 0x3366CC);
+  const QString target = dir.filePath(QStringLiteral("elsewhere.bmp"));
+  ASSERT_TRUE(SavePicture(picture, target.toStdString()));
+  ASSERT_TRUE(QFile::link(target, folder + "/copy-4-100.bmp"));
+  auto keeper = Keeper();
+  EXPECT_FALSE(keeper->OfferLeftCopies()) << "a link is not followed";
+  keeper.reset();
+
+  LeaveCopy(QStringLiteral("copy-5-100"), picture, "");
+  QFile::remove(folder + "/copy-5-100.name");
+  ASSERT_EQ(mkfifo((folder + "/copy-5-100.name").toLocal8Bit().constData(), 0600), 0);
+  auto again = Keeper();
+  ASSERT_TRUE(again->OfferLeftCopies()) << "a pipe for a name does not hang";
+  EXPECT_TRUE(Same(form->canvas.Image, picture));
   EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
 }
 
@@ -141,6 +192,9 @@ TEST_F(RecoveryView, ADamagedCopyIsSetAside) {
   EXPECT_FALSE(keeper->OfferLeftCopies());
   EXPECT_EQ(form->Caption, "Untitled - Pimbly Paint");
   EXPECT_TRUE(QFile::exists(folder + "/damaged-copy-3-100.bmp"));
+  ASSERT_EQ(platform.messages.size(), 1u) << "the child is told";
+  EXPECT_EQ(platform.messages[0].text,
+            "Sorry, that picture cannot be got back: its copy is damaged.");
   questions.clear();
   auto again = Keeper();
   EXPECT_FALSE(again->OfferLeftCopies());

@@ -1,4 +1,5 @@
 // Walking an enhanced metafile's records before libemf2svg sees them (see metafile_records.h).
+#include <algorithm>
 #include <iterator>
 
 #include "surface/io/metafile_records.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr uint32_t kHeaderType = 1, kEndType = 14;
 constexpr size_t kMinHeader = 88, kEndBytes = 20;
-constexpr size_t kMaxRecords = 1u << 20;
+constexpr size_t kMaxRecords = kMaxMetafileRecords;
 
 constexpr uint32_t kMonoBrush = 93, kPatternBrush = 94;
 
@@ -120,6 +121,40 @@ void DefuseText(unsigned char* record, uint64_t bytes, uint32_t type) {
   }
 }
 
+// What drawing the records will cost, counted as they are walked (as for WMF in
+// wmf_records.cpp): the same budgets the converted drawing is held to, met before libemf2svg
+// spends seconds and hundreds of megabytes turning a flood of records into SVG.
+constexpr uint32_t kSaveDc = 33, kRestoreDc = 34;
+// Records with one point list: its count at 24. With several (POLYPOLY...): the total at 28.
+constexpr uint32_t kPointRecords[] = {2, 3, 4, 5, 6, 56, 85, 86, 87, 88, 89, 92};
+constexpr uint32_t kPolyPointRecords[] = {7, 8, 90, 91};
+constexpr uint32_t kDrawingRecords[] = {2,  3,  4,  5,  6,  7,  8,  42, 43, 44, 45, 46, 47,  53, 54,
+                                        55, 56, 62, 63, 64, 71, 72, 73, 74, 76, 77, 78, 79,  80, 81,
+                                        83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 96, 97, 114, 116};
+
+struct DrawCost {
+  int64_t depth = 0, shapes = 0, points = 0, textChars = 0;
+
+  const char* Add(const unsigned char* record, uint64_t bytes, uint32_t type) {
+    if (type == kSaveDc && ++depth > kMaxMetafileNesting) return "nesting";
+    if (type == kRestoreDc && bytes >= 12) {
+      const int32_t which = ReadI32(record + 8);
+      depth = which < 0 ? std::max<int64_t>(0, depth + which) : std::min<int64_t>(depth, which);
+    }
+    for (uint32_t drawing : kDrawingRecords)
+      if (type == drawing && ++shapes > kMaxMetafileShapes) return "shapes";
+    for (uint32_t t : kPointRecords)
+      if (type == t && bytes >= 28) points += ReadU32(record + 24);
+    for (uint32_t t : kPolyPointRecords)
+      if (type == t && bytes >= 32) points += ReadU32(record + 28);
+    if (points * 2 > kMaxMetafilePointNumbers) return "points";
+    if ((type == kExtTextOutA || type == kExtTextOutW) && bytes >= 48)
+      textChars += ReadU32(record + 44);
+    if (textChars > kMaxMetafileTextChars) return "text";
+    return nullptr;
+  }
+};
+
 }  // namespace
 
 bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
@@ -134,6 +169,7 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
   size_t pos = 0, records = 0;
   int64_t bitmapPixels = 0;
   bool ended = false;
+  DrawCost cost;
   while (pos + 8 <= size && !ended) {
     const uint32_t type = ReadU32(data + pos);
     const uint64_t bytes = ReadU32(data + pos + 4);
@@ -141,6 +177,8 @@ bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned ch
     if ((pos == 0) != (type == kHeaderType)) break;
     if (records + 1 > kMaxRecords)
       return SetError(error, "the enhanced metafile has too many records");
+    if (const char* over = cost.Add(data + pos, bytes, type))
+      return SetError(error, std::string("the metafile is too costly to draw (") + over + ")");
     const bool usable = BitmapsAreUsable(data + pos, bytes, type);
     if (usable &&
         (bitmapPixels += BitmapPixels(data + pos, bytes, type)) > kMaxMetafileBitmapPixels)

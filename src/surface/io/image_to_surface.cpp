@@ -36,6 +36,22 @@ ChannelTable WidenTable(int bits) {
 
 inline uint32_t OverWhite(uint32_t c, uint32_t a) { return (c * a + 255 * (255 - a) + 127) / 255; }
 
+// One pixel of a 32-bit image (Qt's 0xAARRGGBB words, or bytes R, G, B, A) as 0x00BBGGRR.
+inline uint32_t Converted(uint32_t p, bool words, bool alpha, bool widen,
+                          const std::array<ChannelTable, 4>& tables) {
+  if (!alpha && !widen) return words ? __builtin_bswap32(p) >> 8 : p & 0x00FFFFFFu;
+  // Bytes R, G, B, A in memory are the word 0xAABBGGRR.
+  const uint32_t r0 = words ? p >> 16 & 0xFF : p & 0xFF, b0 = words ? p & 0xFF : p >> 16 & 0xFF;
+  uint32_t r = tables[0][r0], g = tables[1][p >> 8 & 0xFF], b = tables[2][b0];
+  if (alpha) {
+    const uint32_t a = tables[3][p >> 24];
+    r = OverWhite(r, a);
+    g = OverWhite(g, a);
+    b = OverWhite(b, a);
+  }
+  return r | g << 8 | b << 16;
+}
+
 }  // namespace
 
 bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::string* error) {
@@ -63,6 +79,23 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
   }
 
   out.Resize(0, 0);  // frees the old picture first: the two together may not fit
+
+  // An image of 32-bit pixels in rows without padding, decoded into pixel memory of its own,
+  // is turned into the picture where it lies and its memory becomes the picture's: no second
+  // picture-sized buffer at all.
+  if ((words || asBytes) && image.bytesPerLine() == qsizetype{width} * 4 && image.isDetached()) {
+    auto* pixels = reinterpret_cast<uint32_t*>(image.bits());
+    size_t bytes = 0;
+    if (void* memory = TakePictureMemory(image, bytes)) {
+      for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+        pixels[i] = Converted(pixels[i], words, alpha, widen, tables);
+      image = QImage();
+      OfferPixelMemory(memory, bytes);
+      if (!out.AdoptPixels(width, height, memory))
+        return SetError(error, "not enough memory for the picture");
+      return true;
+    }
+  }
   out.Resize(width, height);
   if (out.Width() != width || out.Height() != height)
     return SetError(error, "not enough memory for the picture");
@@ -91,20 +124,7 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
         }
         continue;
       }
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = src[x];
-        // Bytes R, G, B, A in memory are the word 0xAABBGGRR.
-        const uint32_t r0 = words ? p >> 16 & 0xFF : p & 0xFF,
-                       b0 = words ? p & 0xFF : p >> 16 & 0xFF;
-        uint32_t r = tables[0][r0], g = tables[1][p >> 8 & 0xFF], b = tables[2][b0];
-        if (alpha) {
-          const uint32_t a = tables[3][p >> 24];
-          r = OverWhite(r, a);
-          g = OverWhite(g, a);
-          b = OverWhite(b, a);
-        }
-        dst[x] = r | g << 8 | b << 16;
-      }
+      for (int x = 0; x < width; ++x) dst[x] = Converted(src[x], words, alpha, widen, tables);
     }
   }
   return true;

@@ -32,11 +32,15 @@ const char* AlphaFormat(PictureKind kind) {
 }
 
 // Reads through Qt: JPEG (which it can decode reduced), icons and cursors.
-bool ReadWithQt(const std::vector<unsigned char>& data, PictureKind kind, const char* format,
+bool ReadWithQt(const unsigned char* data, size_t dataSize, PictureKind kind, const char* format,
                 int32_t w, int32_t h, QImage& image, std::string* error) {
   std::vector<unsigned char> icon;
-  const unsigned char* bytes = data.data();
-  size_t size = data.size();
+  const unsigned char* bytes = data;
+  size_t size = dataSize;
+  if (kind == PictureKind::kJpeg && picture_io::JpegWithoutBulkyMetadata(data, dataSize, icon)) {
+    bytes = icon.data();
+    size = icon.size();
+  }
   if (kind == PictureKind::kIco || kind == PictureKind::kCur) {
     if (!picture_io::ChosenIconImage(bytes, size, kind, icon, error)) return false;
     bytes = icon.data();
@@ -67,12 +71,12 @@ bool ReadWithQt(const std::vector<unsigned char>& data, PictureKind kind, const 
   return true;
 }
 
-bool ReadWithAlpha(const std::vector<unsigned char>& data, PictureKind kind, const char* format,
+bool ReadWithAlpha(const unsigned char* data, size_t size, PictureKind kind, const char* format,
                    int32_t w, int32_t h, MaskedPicture& out, std::string* error) {
   QImage image;
   const bool read = kind == PictureKind::kGif || kind == PictureKind::kPng
-                        ? picture_io::DecodeOwnLibrary(data.data(), data.size(), kind, image, error)
-                        : ReadWithQt(data, kind, format, w, h, image, error);
+                        ? picture_io::DecodeOwnLibrary(data, size, kind, image, error)
+                        : ReadWithQt(data, size, kind, format, w, h, image, error);
   if (!read) return false;
   std::vector<uint8_t> mask;
   if (image.hasAlphaChannel()) {
@@ -98,23 +102,37 @@ bool ReadWithAlpha(const std::vector<unsigned char>& data, PictureKind kind, con
 
 }  // namespace
 
+bool LoadMaskedPictureFromMemory(const std::vector<unsigned char>& data, MaskedPicture& out,
+                                 int32_t w, int32_t h, std::string* error) {
+  return LoadMaskedPictureFromMemory(data.data(), data.size(), out, w, h, error);
+}
+
+bool LoadMaskedPictureFromMemory(const unsigned char* data, size_t size, MaskedPicture& out,
+                                 int32_t w, int32_t h, std::string* error) {
+  try {
+    if (!data || size == 0) return SetError(error, "the file is empty");
+    const PictureKind kind = picture_io::SniffPicture(data, size);
+    MaskedPicture read;
+    if (const char* format = AlphaFormat(kind)) {
+      if (!ReadWithAlpha(data, size, kind, format, w, h, read, error)) return false;
+    } else if (!LoadPictureFromMemory(data, size, read.Image, error)) {
+      return false;
+    }
+    const bool fit = w > 0 && h > 0 && (read.Image.Width() != w || read.Image.Height() != h);
+    out = fit ? StretchSmooth(read, w, h) : std::move(read);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return SetError(error, "not enough memory to open the picture");
+  }
+}
+
 bool LoadMaskedPicture(const std::string& path, MaskedPicture& out, int32_t w, int32_t h,
                        std::string* error) {
   try {
     std::vector<unsigned char> data;
     if (!picture_io::ReadFileBytes(path, picture_io::kMaxPictureFileBytes, data, error))
       return false;
-    if (data.empty()) return SetError(error, "the file is empty");
-    const PictureKind kind = picture_io::SniffPicture(data.data(), data.size());
-    MaskedPicture read;
-    if (const char* format = AlphaFormat(kind)) {
-      if (!ReadWithAlpha(data, kind, format, w, h, read, error)) return false;
-    } else if (!LoadPictureFromMemory(data.data(), data.size(), read.Image, error)) {
-      return false;
-    }
-    const bool fit = w > 0 && h > 0 && (read.Image.Width() != w || read.Image.Height() != h);
-    out = fit ? StretchSmooth(read, w, h) : std::move(read);
-    return true;
+    return LoadMaskedPictureFromMemory(data, out, w, h, error);
   } catch (const std::bad_alloc&) {
     return SetError(error, "not enough memory to open the picture");
   }

@@ -25,6 +25,13 @@ struct MaskedPicture {
 bool LoadMaskedPicture(const std::string& path, MaskedPicture& out, int32_t width = 0,
                        int32_t height = 0, std::string* error = nullptr);
 
+bool LoadMaskedPictureFromMemory(const std::vector<unsigned char>& data, MaskedPicture& out,
+                                 int32_t width = 0, int32_t height = 0,
+                                 std::string* error = nullptr);
+bool LoadMaskedPictureFromMemory(const unsigned char* data, size_t size, MaskedPicture& out,
+                                 int32_t width = 0, int32_t height = 0,
+                                 std::string* error = nullptr);
+
 // The picture stretched smoothly to w x h: colours averaged over the covering pixels only (a
 // transparent white border does not bleed into the figure), a pixel covering where at least
 // half of what it stands for covers.

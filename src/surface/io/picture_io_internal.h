@@ -114,6 +114,14 @@ bool JpegComplete(const unsigned char* data, size_t size, int64_t pixels, std::s
 bool PngComplete(const unsigned char* data, size_t size, std::string* error);
 bool IconImageComplete(const unsigned char* data, size_t size, int index, std::string* error);
 
+// A JPEG's bytes without its bulky metadata (comments, EXIF blocks after the first, colour
+// profiles over a megabyte, private application segments): false, and `lean` untouched, when
+// there is less than a megabyte of it to leave out or the segments cannot be walked.
+bool JpegWithoutBulkyMetadata(const unsigned char* data, size_t size,
+                              std::vector<unsigned char>& lean);
+// The same, read from the open file `fd` of `size` bytes.
+bool JpegFileWithoutBulkyMetadata(int fd, size_t size, std::vector<unsigned char>& lean);
+
 // A progressive JPEG needs about ten scans; a few hundred is far past any encoder's choice.
 constexpr int64_t kMaxJpegScans = 300;
 // Every scan is a pass over the whole picture, so large pictures get fewer: at the pixel limit
@@ -156,6 +164,10 @@ constexpr double kMaxMetafileCoordinate = 4096.0 * 1000;
 // The outlines' edges that reach the canvas's rows, in SvgDrawCost's estimate (svg_cost.h)
 // of the nanoseconds Qt will take to draw them: 2 s.
 constexpr double kMaxMetafileOutlineCost = 2e9;
+// Records of a metafile, whatever they do: the converters spend seconds on a million even of
+// records that draw nothing. Clip art holds a few thousand; detailed drawings some tens of
+// thousands.
+constexpr int64_t kMaxMetafileRecords = 128 * 1024;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are

@@ -20,6 +20,10 @@ bool ImageToSurface(QImage image, const int* channelBits, Surface& out, std::str
 // A fresh image in the memory surfaces use (huge pages for large pictures, see pixel_memory.h),
 // its contents undefined. Null when there is no memory for it.
 QImage PictureImage(QSize size, QImage::Format format);
+// The memory behind an image PictureImage made, taken from it (its size in `bytes`): the image
+// must be its only holder, and is to be let go without touching its pixels again. nullptr for
+// any other image.
+void* TakePictureMemory(QImage& image, size_t& bytes);
 
 // The first image of a GIF and a PNG file, read by the formats' own libraries (giflib and
 // libpng), where Qt's readers go wrong: Qt paints a GIF's screen outside the first image with

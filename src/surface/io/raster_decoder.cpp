@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "surface/io/picture_io_qt.h"
+#include "surface/io/plain_file.h"
 #include "surface/pixel_memory.h"
 
 namespace pimbly::picture_io {
@@ -27,12 +30,38 @@ const char* QtFormat(PictureKind kind) {
   }
 }
 
+// Bytes for Qt's reader. Over a mapped file, the pages the reader has passed are let go as it
+// goes: an uncompressed bitmap is as large as its picture, and would otherwise be held whole
+// beside it.
+class PassingBuffer : public QBuffer {
+ public:
+  PassingBuffer(QByteArray* bytes, bool mapped) : QBuffer(bytes), mapped_(mapped) {}
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const qint64 n = QBuffer::readData(data, maxSize);
+    // Where this read began, plus what it took.
+    const qint64 reached = pos() + std::max<qint64>(n, 0);
+    constexpr qint64 kKeep = 1 << 20;  // what a reader may look back on cheaply
+    if (mapped_ && reached - kKeep > forgotten_ + kKeep) {
+      const char* base = buffer().constData();
+      ForgetMappedPages(base + forgotten_, static_cast<size_t>(reached - kKeep - forgotten_));
+      forgotten_ = reached - kKeep;
+    }
+    return n;
+  }
+
+ private:
+  bool mapped_;
+  qint64 forgotten_ = 0;
+};
+
 // A reader over bytes in memory, for exactly one format.
 struct Reader {
   Reader(const unsigned char* data, size_t size, const char* format)
       : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                       static_cast<qsizetype>(size))),
-        buffer(&bytes) {
+        buffer(&bytes, IsMappedFile(data, size)) {
     buffer.open(QIODevice::ReadOnly);
     reader.setDevice(&buffer);
     reader.setFormat(format);
@@ -45,7 +74,7 @@ struct Reader {
     reader.setAutoTransform(true);
   }
   QByteArray bytes;
-  QBuffer buffer;
+  PassingBuffer buffer;
   QImageReader reader;
 };
 
@@ -61,9 +90,23 @@ struct PixelBlock {
   size_t bytes;
 };
 
+// The blocks behind images alive, by their pixels' address, so that a decoded image's memory
+// can become the picture's (TakePictureMemory).
+std::mutex blocksMutex;
+std::unordered_map<const void*, PixelBlock*>& Blocks() {
+  static auto* blocks = new std::unordered_map<const void*, PixelBlock*>;
+  return *blocks;
+}
+
 void FreePixelBlock(void* info) {
   const auto* block = static_cast<PixelBlock*>(info);
-  FreePixelMemory(block->data, block->bytes);
+  if (block->data) {
+    {
+      const std::lock_guard<std::mutex> hold(blocksMutex);
+      Blocks().erase(block->data);
+    }
+    FreePixelMemory(block->data, block->bytes);
+  }
   delete block;
 }
 
@@ -135,8 +178,25 @@ QImage PictureImage(QSize size, QImage::Format format) {
   const qsizetype line = (size.width() * depth + 31) / 32 * 4;
   const auto bytes = static_cast<size_t>(line) * static_cast<size_t>(size.height());
   auto* block = new PixelBlock{AllocatePixelMemory(bytes), bytes};
+  {
+    const std::lock_guard<std::mutex> hold(blocksMutex);
+    Blocks()[block->data] = block;
+  }
   return QImage(static_cast<uchar*>(block->data), size.width(), size.height(), line, format,
                 FreePixelBlock, block);
+}
+
+void* TakePictureMemory(QImage& image, size_t& bytes) {
+  if (image.isNull() || !image.isDetached()) return nullptr;
+  const std::lock_guard<std::mutex> hold(blocksMutex);
+  auto it = Blocks().find(image.constBits());
+  if (it == Blocks().end()) return nullptr;
+  PixelBlock* block = it->second;
+  Blocks().erase(it);
+  void* data = block->data;
+  bytes = block->bytes;
+  block->data = nullptr;  // the image, when it goes, leaves the memory alone
+  return data;
 }
 
 bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surface& out,
@@ -173,6 +233,11 @@ bool DecodeRaster(const unsigned char* data, size_t size, PictureKind kind, Surf
     if (!ChosenIconImage(data, size, kind, icon, error)) return false;
     data = icon.data();
     size = icon.size();
+  }
+  std::vector<unsigned char> lean;
+  if (kind == PictureKind::kJpeg && JpegWithoutBulkyMetadata(data, size, lean)) {
+    data = lean.data();
+    size = lean.size();
   }
   auto open = [&]() { return std::make_unique<Reader>(data, size, format); };
   std::unique_ptr<Reader> first = open();

@@ -14,8 +14,7 @@ namespace {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7u;
 constexpr size_t kPlaceableBytes = 22, kHeaderBytes = 18, kRecordHead = 6;
 constexpr uint16_t kEndRecord = 0x0000;
-// More records than any drawing needs; beyond it playing would take minutes.
-constexpr size_t kMaxRecords = 1u << 20;
+constexpr size_t kMaxRecords = kMaxMetafileRecords;
 
 // Records that carry a device-independent bitmap: where it starts, and the length of the
 // variant without one (0: libwmf knows none and reads a bitmap from any length, even past the
@@ -54,6 +53,48 @@ bool BitmapFits(const unsigned char* dib, size_t available) {
   return headerSize <= available && EmbeddedBitmapFits(dib, available, available - headerSize);
 }
 
+// What playing the records will cost, counted as they are walked: libwmf plays every record
+// it is handed, and the drawing is only counted again once it has become SVG, seconds later.
+// The same budgets as the converted drawing's (picture_io_internal.h), so that a metafile
+// refused here would have been refused there.
+constexpr uint16_t kSaveDc = 0x001E, kRestoreDc = 0x0127;
+constexpr uint16_t kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538;
+constexpr uint16_t kDrawingRecords[] = {
+    0x0213, 0x041B, 0x0418, kPolygon, kPolyline, kPolyPolygon, 0x0817, 0x081A, 0x0830,
+    0x061C, 0x041F, 0x0521, 0x0A32,   0x0922,    0x0B23,       0x0940, 0x0B41, 0x0F43,
+    0x0D33, 0x061D, 0x0419, 0x0548,   0x0228,    0x012B,       0x0629,
+};
+
+struct PlayCost {
+  int64_t depth = 0, shapes = 0, points = 0, textChars = 0;
+
+  // False, with what is over its budget, once a record makes the drawing too costly.
+  const char* Add(const unsigned char* record, uint64_t bytes) {
+    const uint16_t function = ReadU16(record + 4);
+    const unsigned char* params = record + kRecordHead;
+    const uint64_t paramBytes = bytes - kRecordHead;
+    if (function == kSaveDc && ++depth > kMaxMetafileNesting) return "nesting";
+    if (function == kRestoreDc && paramBytes >= 2) {
+      const int16_t which = ReadI16(params);
+      depth = which < 0 ? std::max<int64_t>(0, depth + which) : std::min<int64_t>(depth, which);
+    }
+    for (uint16_t drawing : kDrawingRecords)
+      if (function == drawing && ++shapes > kMaxMetafileShapes) return "shapes";
+    if ((function == kPolygon || function == kPolyline) && paramBytes >= 2)
+      points += ReadI16(params) > 0 ? ReadI16(params) : 0;
+    if (function == kPolyPolygon && paramBytes >= 2) {
+      const uint64_t polygons = ReadU16(params);
+      for (uint64_t i = 0; i < polygons && 2 + 2 * i + 2 <= paramBytes; ++i)
+        points += ReadU16(params + 2 + 2 * i);
+    }
+    if (points * 2 > kMaxMetafilePointNumbers) return "points";
+    if (function == 0x0521 && paramBytes >= 2) textChars += ReadU16(params);
+    if (function == 0x0A32 && paramBytes >= 6) textChars += ReadU16(params + 4);
+    if (textChars > kMaxMetafileTextChars) return "text";
+    return nullptr;
+  }
+};
+
 }  // namespace
 
 bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
@@ -79,6 +120,7 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
   size_t pos = header + kHeaderBytes, records = 0;
   int64_t bitmapPixels = 0;
   uint32_t largest = 3;
+  PlayCost cost;
   while (pos + kRecordHead <= size) {
     const uint64_t bytes = uint64_t{ReadU32(data + pos)} * 2;
     const uint16_t function = ReadU16(data + pos + 4);
@@ -91,6 +133,8 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
             bytes <= r.bitmapAt ||
             !BitmapFits(data + pos + r.bitmapAt, static_cast<size_t>(bytes) - r.bitmapAt);
     if (++records > kMaxRecords) return SetError(error, "the metafile has too many records");
+    if (const char* over = cost.Add(data + pos, bytes))
+      return SetError(error, std::string("the metafile is too costly to draw (") + over + ")");
     if (!unusableBitmap)
       for (const BitmapRecord& r : kBitmapRecords)
         if (function == r.function && bytes > r.bitmapAt &&
