@@ -42,6 +42,9 @@ TEST_PACKAGES=(
   # dependencies (dpkg-shlibdeps), reading its contents, Debian's package checker and the
   # manual page reader.
   desktop-file-utils appstream dpkg-dev file lintian man-db
+  # The screen-reader check reads the window through the accessibility bridge (AT-SPI) on a
+  # private session bus.
+  python3-pyatspi at-spi2-core dbus-daemon
   # The translation check reads the Linguist files with Python's XML reader.
   python3
   # The start-up measurement (time to the first paint against a bare Qt window).

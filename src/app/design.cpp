@@ -382,6 +382,7 @@ void PaintWindow::BuildDesign() {
   BuildMenus();
   // The buttons take their entries' states: Paste waits for the first Copy or Cut.
   DisableCommandsWithoutAction();
+  NameRegions();
 }
 
 }  // namespace pimbly

@@ -10,18 +10,6 @@ namespace pimbly {
 
 namespace {
 
-// A menu caption as it is read: without the "&" that marks its access key.
-std::string Plain(const std::string& caption) {
-  std::string out;
-  for (char c : caption)
-    if (c != '&') out += c;
-  return out;
-}
-
-}  // namespace
-
-namespace {
-
 // A style index arrives from menus, pop-ups and start-up; anything else is a caller's mistake,
 // refused before any setting changes so the styles never hold a code the canvas cannot draw.
 void CheckIndex(int32_t Index, size_t count) {
@@ -56,7 +44,8 @@ void PaintWindow::OnFillStyleChosen(int32_t Index) {
     for (auto& m : fillStyleEntries) m->Checked = false;
     style.SetFillStyle(static_cast<int16_t>(Index));
     fillStyleFrame.AccessibleName = fillStyleButton.AccessibleName =
-        Fill(Tr("Window", "Fill style: %1"), {Plain(Tr("Fill styles", kFillStyleCaptions[Index]))});
+        Fill(Tr("Window", "Fill style: %1"),
+             {PlainCaption(Tr("Fill styles", kFillStyleCaptions[Index]))});
     fillStyleEntries[Index]->Checked = true;
 
     fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;

@@ -58,6 +58,14 @@ constexpr LineStyleName kLineStyleNames[kLineStyleCount] = {
     {TR_NOOP("Line styles", "D&ashDot"), TR_NOOP("Line styles", "Dash-Dot")},
     {TR_NOOP("Line styles", "Da&shDotDot"), TR_NOOP("Line styles", "Dash-Dot-Dot")},
     {TR_NOOP("Line styles", "&Transparent"), TR_NOOP("Line styles", "None")}};
+// A menu caption as it is read: without the "&" that marks its access key.
+inline std::string PlainCaption(const std::string& caption) {
+  std::string out;
+  for (char c : caption)
+    if (c != '&') out += c;
+  return out;
+}
+
 constexpr const char* kFillStyleCaptions[kFillStyleCount] = {
     TR_NOOP("Fill styles", "&Solid"),
     TR_NOOP("Fill styles", "&Transparent"),

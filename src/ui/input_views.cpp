@@ -303,6 +303,8 @@ TextAreaView::TextAreaView(TextBox& box, ControlHost& host, ControlView* parent,
   setReadOnly(true);
   setFont(ToQFont(box.Font));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A page to read: Tab leaves it for the next part of the window.
+  setTabChangesFocus(true);
 }
 
 void TextAreaView::SyncKind() {
@@ -330,6 +332,7 @@ void ButtonView::SyncKind() {
 
 TimerView::TimerView(Timer& timer, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : QWidget(parentWidget), ControlView(timer, host, parent), timer_(timer) {
+  hide();  // it shows nothing, and a screen reader has nothing to read in it
   connect(&ticker_, &QTimer::timeout, this, [this] { host_.Raise(timer_, ControlEvent::Timer); });
 }
 

@@ -337,6 +337,13 @@ std::string QtPlatform::UserDataFolder() {
   return folder.toStdString();
 }
 
+std::string QtPlatform::CacheFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                         QStringLiteral("/pimbly-paint");
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return folder.toStdString();
+}
+
 bool QtPlatform::SetWallpaper(const std::string& path) {
   return SetDesktopWallpaper(QString::fromStdString(path));
 }
