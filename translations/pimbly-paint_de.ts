@@ -617,113 +617,6 @@ Du darfst an diesem Ort nicht speichern.</translation>
     </message>
 </context>
 <context>
-    <name>Screen reader</name>
-    <message>
-        <source>Drawing area</source>
-        <translation>Malfläche</translation>
-    </message>
-    <message>
-        <source>Scroll the picture sideways</source>
-        <translation>Bild seitwärts schieben</translation>
-    </message>
-    <message>
-        <source>Scroll the picture up and down</source>
-        <translation>Bild nach oben und unten schieben</translation>
-    </message>
-    <message>
-        <source>Picture width handle</source>
-        <translation>Griff für die Bildbreite</translation>
-    </message>
-    <message>
-        <source>Picture height handle</source>
-        <translation>Griff für die Bildhöhe</translation>
-    </message>
-    <message>
-        <source>Picture size handle</source>
-        <translation>Griff für die Bildgröße</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Knopfleiste</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Colours and styles</source>
-        <translation>Farben und Muster</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Farbkasten</translation>
-    </message>
-    <message>
-        <source>Scroll the colours and styles</source>
-        <translation>Farben und Muster schieben</translation>
-    </message>
-    <message>
-        <source>Line styles</source>
-        <translation>Linienarten</translation>
-    </message>
-    <message>
-        <source>Fill styles</source>
-        <translation>Füllmuster</translation>
-    </message>
-    <message>
-        <source>Brushes</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>Brush %1</source>
-        <translation>Pinsel %1</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Statusleiste</translation>
-    </message>
-    <message>
-        <source>Stickers</source>
-        <translation>Sticker</translation>
-    </message>
-    <message>
-        <source>Sticker list</source>
-        <translation>Sticker-Liste</translation>
-    </message>
-    <message>
-        <source>Scroll the stickers</source>
-        <translation>Sticker schieben</translation>
-    </message>
-    <message>
-        <source>Magnified picture</source>
-        <translation>Vergrößertes Bild</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Auswahl</translation>
-    </message>
-    <message>
-        <source>Text to print on the picture</source>
-        <translation>Text für das Bild</translation>
-    </message>
-    <message>
-        <source>Curve handle %1</source>
-        <translation>Kurvengriff %1</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Hilfetext</translation>
-    </message>
-    <message>
-        <source>Menus</source>
-        <translation>Menüs</translation>
-    </message>
-</context>
-<context>
     <name>Status</name>
     <message>
         <source>Click to set the foreground color; Right-click to set the background color</source>
@@ -1200,6 +1093,102 @@ Du darfst an diesem Ort nicht speichern.</translation>
     <message>
         <source>Untitled - %1</source>
         <translation>Unbenannt - %1</translation>
+    </message>
+    <message>
+        <source>Drawing area</source>
+        <translation>Malfläche</translation>
+    </message>
+    <message>
+        <source>Scroll the picture sideways</source>
+        <translation>Bild seitwärts schieben</translation>
+    </message>
+    <message>
+        <source>Scroll the picture up and down</source>
+        <translation>Bild nach oben und unten schieben</translation>
+    </message>
+    <message>
+        <source>Picture width handle</source>
+        <translation>Griff für die Bildbreite</translation>
+    </message>
+    <message>
+        <source>Picture height handle</source>
+        <translation>Griff für die Bildhöhe</translation>
+    </message>
+    <message>
+        <source>Picture size handle</source>
+        <translation>Griff für die Bildgröße</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Colours and styles</source>
+        <translation>Farben und Stile</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Farbkasten</translation>
+    </message>
+    <message>
+        <source>Scroll the colours and styles</source>
+        <translation>Farben und Stile schieben</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Linienarten</translation>
+    </message>
+    <message>
+        <source>Fill styles</source>
+        <translation>Füllarten</translation>
+    </message>
+    <message>
+        <source>Brush %1</source>
+        <translation>Pinsel %1</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Sticker list</source>
+        <translation>Stickerliste</translation>
+    </message>
+    <message>
+        <source>Scroll the stickers</source>
+        <translation>Sticker schieben</translation>
+    </message>
+    <message>
+        <source>Magnified picture</source>
+        <translation>Vergrößertes Bild</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Text to print on the picture</source>
+        <translation>Text für das Bild</translation>
+    </message>
+    <message>
+        <source>Curve handle %1</source>
+        <translation>Kurvengriff %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
     </message>
 </context>
 </TS>

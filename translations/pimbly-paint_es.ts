@@ -617,113 +617,6 @@ No tienes permiso para guardar en este lugar.</translation>
     </message>
 </context>
 <context>
-    <name>Screen reader</name>
-    <message>
-        <source>Drawing area</source>
-        <translation>Zona de dibujo</translation>
-    </message>
-    <message>
-        <source>Scroll the picture sideways</source>
-        <translation>Mover el dibujo a los lados</translation>
-    </message>
-    <message>
-        <source>Scroll the picture up and down</source>
-        <translation>Mover el dibujo arriba y abajo</translation>
-    </message>
-    <message>
-        <source>Picture width handle</source>
-        <translation>Asa del ancho del dibujo</translation>
-    </message>
-    <message>
-        <source>Picture height handle</source>
-        <translation>Asa del alto del dibujo</translation>
-    </message>
-    <message>
-        <source>Picture size handle</source>
-        <translation>Asa del tamaño del dibujo</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Barra de botones</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Colours and styles</source>
-        <translation>Colores y estilos</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Paleta</translation>
-    </message>
-    <message>
-        <source>Scroll the colours and styles</source>
-        <translation>Mover los colores y estilos</translation>
-    </message>
-    <message>
-        <source>Line styles</source>
-        <translation>Estilos de línea</translation>
-    </message>
-    <message>
-        <source>Fill styles</source>
-        <translation>Estilos de relleno</translation>
-    </message>
-    <message>
-        <source>Brushes</source>
-        <translation>Pinceles</translation>
-    </message>
-    <message>
-        <source>Brush %1</source>
-        <translation>Pincel %1</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Barra de estado</translation>
-    </message>
-    <message>
-        <source>Stickers</source>
-        <translation>Pegatinas</translation>
-    </message>
-    <message>
-        <source>Sticker list</source>
-        <translation>Lista de pegatinas</translation>
-    </message>
-    <message>
-        <source>Scroll the stickers</source>
-        <translation>Mover las pegatinas</translation>
-    </message>
-    <message>
-        <source>Magnified picture</source>
-        <translation>Dibujo ampliado</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selección</translation>
-    </message>
-    <message>
-        <source>Text to print on the picture</source>
-        <translation>Texto para el dibujo</translation>
-    </message>
-    <message>
-        <source>Curve handle %1</source>
-        <translation>Asa de curva %1</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Texto de ayuda</translation>
-    </message>
-    <message>
-        <source>Menus</source>
-        <translation>Menús</translation>
-    </message>
-</context>
-<context>
     <name>Status</name>
     <message>
         <source>Click to set the foreground color; Right-click to set the background color</source>
@@ -1200,6 +1093,102 @@ No tienes permiso para guardar en este lugar.</translation>
     <message>
         <source>Untitled - %1</source>
         <translation>Sin título - %1</translation>
+    </message>
+    <message>
+        <source>Drawing area</source>
+        <translation>Zona de dibujo</translation>
+    </message>
+    <message>
+        <source>Scroll the picture sideways</source>
+        <translation>Mover el dibujo a los lados</translation>
+    </message>
+    <message>
+        <source>Scroll the picture up and down</source>
+        <translation>Mover el dibujo arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Picture width handle</source>
+        <translation>Asa del ancho del dibujo</translation>
+    </message>
+    <message>
+        <source>Picture height handle</source>
+        <translation>Asa del alto del dibujo</translation>
+    </message>
+    <message>
+        <source>Picture size handle</source>
+        <translation>Asa del tamaño del dibujo</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Colours and styles</source>
+        <translation>Colores y estilos</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Scroll the colours and styles</source>
+        <translation>Mover los colores y estilos</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Estilos de línea</translation>
+    </message>
+    <message>
+        <source>Fill styles</source>
+        <translation>Estilos de relleno</translation>
+    </message>
+    <message>
+        <source>Brush %1</source>
+        <translation>Pincel %1</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Pegatinas</translation>
+    </message>
+    <message>
+        <source>Sticker list</source>
+        <translation>Lista de pegatinas</translation>
+    </message>
+    <message>
+        <source>Scroll the stickers</source>
+        <translation>Mover las pegatinas</translation>
+    </message>
+    <message>
+        <source>Magnified picture</source>
+        <translation>Dibujo ampliado</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Text to print on the picture</source>
+        <translation>Texto para escribir en el dibujo</translation>
+    </message>
+    <message>
+        <source>Curve handle %1</source>
+        <translation>Asa de la curva %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menús</translation>
     </message>
 </context>
 </TS>

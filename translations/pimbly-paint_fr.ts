@@ -617,113 +617,6 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     </message>
 </context>
 <context>
-    <name>Screen reader</name>
-    <message>
-        <source>Drawing area</source>
-        <translation>Zone de dessin</translation>
-    </message>
-    <message>
-        <source>Scroll the picture sideways</source>
-        <translation>Faire défiler l&apos;image de côté</translation>
-    </message>
-    <message>
-        <source>Scroll the picture up and down</source>
-        <translation>Faire défiler l&apos;image de haut en bas</translation>
-    </message>
-    <message>
-        <source>Picture width handle</source>
-        <translation>Poignée de largeur de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Picture height handle</source>
-        <translation>Poignée de hauteur de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Picture size handle</source>
-        <translation>Poignée de taille de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Barre de boutons</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Colours and styles</source>
-        <translation>Couleurs et styles</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
-    </message>
-    <message>
-        <source>Scroll the colours and styles</source>
-        <translation>Faire défiler les couleurs et les styles</translation>
-    </message>
-    <message>
-        <source>Line styles</source>
-        <translation>Styles de trait</translation>
-    </message>
-    <message>
-        <source>Fill styles</source>
-        <translation>Styles de remplissage</translation>
-    </message>
-    <message>
-        <source>Brushes</source>
-        <translation>Pinceaux</translation>
-    </message>
-    <message>
-        <source>Brush %1</source>
-        <translation>Pinceau %1</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Barre d&apos;état</translation>
-    </message>
-    <message>
-        <source>Stickers</source>
-        <translation>Autocollants</translation>
-    </message>
-    <message>
-        <source>Sticker list</source>
-        <translation>Liste des autocollants</translation>
-    </message>
-    <message>
-        <source>Scroll the stickers</source>
-        <translation>Faire défiler les autocollants</translation>
-    </message>
-    <message>
-        <source>Magnified picture</source>
-        <translation>Image agrandie</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Sélection</translation>
-    </message>
-    <message>
-        <source>Text to print on the picture</source>
-        <translation>Texte à écrire sur l&apos;image</translation>
-    </message>
-    <message>
-        <source>Curve handle %1</source>
-        <translation>Poignée de courbe %1</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Texte d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Menus</source>
-        <translation>Menus</translation>
-    </message>
-</context>
-<context>
     <name>Status</name>
     <message>
         <source>Click to set the foreground color; Right-click to set the background color</source>
@@ -1200,6 +1093,102 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     <message>
         <source>Untitled - %1</source>
         <translation>Sans titre - %1</translation>
+    </message>
+    <message>
+        <source>Drawing area</source>
+        <translation>Zone de dessin</translation>
+    </message>
+    <message>
+        <source>Scroll the picture sideways</source>
+        <translation>Faire défiler le dessin sur le côté</translation>
+    </message>
+    <message>
+        <source>Scroll the picture up and down</source>
+        <translation>Faire défiler le dessin en haut et en bas</translation>
+    </message>
+    <message>
+        <source>Picture width handle</source>
+        <translation>Poignée de la largeur du dessin</translation>
+    </message>
+    <message>
+        <source>Picture height handle</source>
+        <translation>Poignée de la hauteur du dessin</translation>
+    </message>
+    <message>
+        <source>Picture size handle</source>
+        <translation>Poignée de la taille du dessin</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Colours and styles</source>
+        <translation>Couleurs et styles</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Scroll the colours and styles</source>
+        <translation>Faire défiler les couleurs et les styles</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Styles de trait</translation>
+    </message>
+    <message>
+        <source>Fill styles</source>
+        <translation>Styles de remplissage</translation>
+    </message>
+    <message>
+        <source>Brush %1</source>
+        <translation>Pinceau %1</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Autocollants</translation>
+    </message>
+    <message>
+        <source>Sticker list</source>
+        <translation>Liste des autocollants</translation>
+    </message>
+    <message>
+        <source>Scroll the stickers</source>
+        <translation>Faire défiler les autocollants</translation>
+    </message>
+    <message>
+        <source>Magnified picture</source>
+        <translation>Dessin agrandi</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Text to print on the picture</source>
+        <translation>Texte à écrire sur le dessin</translation>
+    </message>
+    <message>
+        <source>Curve handle %1</source>
+        <translation>Poignée de courbe %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
     </message>
 </context>
 </TS>

@@ -9,43 +9,42 @@
 namespace pimbly {
 
 void PaintWindow::NameRegions() {
-  workArea.AccessibleName = Tr("Screen reader", "Drawing area");
-  canvasHScroll.AccessibleName = Tr("Screen reader", "Scroll the picture sideways");
-  canvasVScroll.AccessibleName = Tr("Screen reader", "Scroll the picture up and down");
-  constexpr const char* kHandleNames[] = {TR_NOOP("Screen reader", "Picture width handle"),
-                                          TR_NOOP("Screen reader", "Picture height handle"),
-                                          TR_NOOP("Screen reader", "Picture size handle")};
+  workArea.AccessibleName = Tr("Window", "Drawing area");
+  canvasHScroll.AccessibleName = Tr("Window", "Scroll the picture sideways");
+  canvasVScroll.AccessibleName = Tr("Window", "Scroll the picture up and down");
+  constexpr const char* kHandleNames[] = {TR_NOOP("Window", "Picture width handle"),
+                                          TR_NOOP("Window", "Picture height handle"),
+                                          TR_NOOP("Window", "Picture size handle")};
   for (size_t i = 0; i < resizeHandles.size(); ++i)
-    resizeHandles[i]->AccessibleName = Tr("Screen reader", kHandleNames[i]);
-  toolbarStrip.AccessibleName = Tr("Screen reader", "Toolbar");
-  toolbox.AccessibleName = Tr("Screen reader", "Tools");
-  colourPanel.AccessibleName = Tr("Screen reader", "Colours and styles");
-  palettePanel.AccessibleName = Tr("Screen reader", "Palette");
-  colourPanelScroll.AccessibleName = Tr("Screen reader", "Scroll the colours and styles");
-  lineStylePopup.AccessibleName = Tr("Screen reader", "Line styles");
+    resizeHandles[i]->AccessibleName = Tr("Window", kHandleNames[i]);
+  toolbarStrip.AccessibleName = Tr("Window", "Toolbar");
+  toolbox.AccessibleName = Tr("Window", "Tools");
+  colourPanel.AccessibleName = Tr("Window", "Colours and styles");
+  palettePanel.AccessibleName = Tr("Window", "Palette");
+  colourPanelScroll.AccessibleName = Tr("Window", "Scroll the colours and styles");
+  lineStylePopup.AccessibleName = Tr("Window", "Line styles");
   for (int i = 0; i < kLineStyleCount; ++i)
     lineStyleRows[i]->AccessibleName = Tr("Line styles", kLineStyleNames[i].tooltip);
-  fillStylePopup.AccessibleName = Tr("Screen reader", "Fill styles");
+  fillStylePopup.AccessibleName = Tr("Window", "Fill styles");
   for (int i = 0; i < kFillStyleCount; ++i)
     fillStyleCells[i]->AccessibleName = PlainCaption(Tr("Fill styles", kFillStyleCaptions[i]));
-  brushAlbum.AccessibleName = Tr("Screen reader", "Brushes");
+  brushAlbum.AccessibleName = Tr("Window", "Brushes");
   for (size_t i = 0; i < brushImages.size(); ++i)
-    brushImages[i]->AccessibleName = Fill(Tr("Screen reader", "Brush %1"), {std::to_string(i + 1)});
-  statusBar.AccessibleName = Tr("Screen reader", "Status bar");
-  stickerStrip.AccessibleName = Tr("Screen reader", "Stickers");
-  stickerWindow.AccessibleName = Tr("Screen reader", "Sticker list");
-  stickerScroll.AccessibleName = Tr("Screen reader", "Scroll the stickers");
-  zoomView.AccessibleName = Tr("Screen reader", "Magnified picture");
-  floatingSelection.AccessibleName = zoomSelection.AccessibleName =
-      Tr("Screen reader", "Selection");
+    brushImages[i]->AccessibleName = Fill(Tr("Window", "Brush %1"), {std::to_string(i + 1)});
+  statusBar.AccessibleName = Tr("Window", "Status bar");
+  stickerStrip.AccessibleName = Tr("Window", "Stickers");
+  stickerWindow.AccessibleName = Tr("Window", "Sticker list");
+  stickerScroll.AccessibleName = Tr("Window", "Scroll the stickers");
+  zoomView.AccessibleName = Tr("Window", "Magnified picture");
+  floatingSelection.AccessibleName = zoomSelection.AccessibleName = Tr("Window", "Selection");
   textBox.AccessibleName = zoomTextBox.AccessibleName =
-      Tr("Screen reader", "Text to print on the picture");
+      Tr("Window", "Text to print on the picture");
   for (size_t i = 0; i < curveHandles.size(); ++i)
     if (curveHandles[i])
       curveHandles[i]->AccessibleName =
-          Fill(Tr("Screen reader", "Curve handle %1"), {std::to_string(i + 1)});
-  helpPanel.AccessibleName = Tr("Screen reader", "Help");
-  helpText.AccessibleName = Tr("Screen reader", "Help text");
+          Fill(Tr("Window", "Curve handle %1"), {std::to_string(i + 1)});
+  helpPanel.AccessibleName = Tr("Window", "Help");
+  helpText.AccessibleName = Tr("Window", "Help text");
   helpCloseMark.AccessibleName = helpCloseBox.AccessibleName;
 }
 

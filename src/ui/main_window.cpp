@@ -25,6 +25,7 @@
 #include <unordered_set>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "surface/io/picture_io.h"
 #include "ui/accessibility.h"
 #include "ui/control_view.h"
@@ -69,7 +70,7 @@ MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(WindowRoutes(fo
   client_ = new FormSurface(this);
   client_->setAccessibleName(QStringLiteral("Pimbly Paint"));
   setCentralWidget(client_);
-  menuBar()->setAccessibleName(QCoreApplication::translate("Screen reader", "Menus"));
+  menuBar()->setAccessibleName(QString::fromStdString(Tr("Window", "Menus")));
   menus_ = new MenuBridge(*menuBar(), form.menuBar, *this);
   keys_ = std::make_unique<KeyboardNavigation>(form, *this, client_);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
