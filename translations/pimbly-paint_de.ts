@@ -559,6 +559,10 @@ Du darfst an diesem Ort nicht speichern.</translation>
         <source>No printer has been chosen.</source>
         <translation>Es wurde kein Drucker gewählt.</translation>
     </message>
+    <message>
+        <source>The undo steps could not be read back from the disk.</source>
+        <translation>Die Schritte zum Rückgängigmachen konnten nicht von der Festplatte gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -559,6 +559,10 @@ No tienes permiso para guardar en este lugar.</translation>
         <source>No printer has been chosen.</source>
         <translation>No se ha elegido ninguna impresora.</translation>
     </message>
+    <message>
+        <source>The undo steps could not be read back from the disk.</source>
+        <translation>No se pudieron volver a leer del disco los pasos para deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

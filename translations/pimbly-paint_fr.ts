@@ -559,6 +559,10 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
         <source>No printer has been chosen.</source>
         <translation>Aucune imprimante n&apos;a été choisie.</translation>
     </message>
+    <message>
+        <source>The undo steps could not be read back from the disk.</source>
+        <translation>Les étapes d&apos;annulation n&apos;ont pas pu être relues sur le disque.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

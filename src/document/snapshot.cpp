@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/translate.h"
+
 namespace pimbly {
 
 Tile::~Tile() {
@@ -14,7 +16,8 @@ const uint32_t* Tile::Pixels(std::vector<uint32_t>& scratch) const {
   if (!pixels_.empty()) return pixels_.data();
   scratch.resize(count_);
   if (!file_->Read(offset_, scratch.data(), count_ * sizeof(uint32_t)))
-    throw std::runtime_error("The undo steps could not be read back from the disk.");
+    throw std::runtime_error(
+        TR_NOOP("Messages", "The undo steps could not be read back from the disk."));
   return scratch.data();
 }
 
