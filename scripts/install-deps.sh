@@ -14,6 +14,10 @@ RUN_PACKAGES=(
   # The libraries themselves come with their -dev packages, under each release's names (Ubuntu
   # 24.04 renamed several for its 64-bit time_t).
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
+  # The translations: Qt's Linguist tools compile them at build time (qt6-tools-dev holds their
+  # CMake support, qt6-l10n-tools lrelease and lupdate); Qt's own catalogues translate its
+  # dialogs.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libwmf-dev libemf2svg-dev
   # PNG and GIF read (and PNG written) by their own libraries where Qt's readers go wrong.
   libpng-dev libgif-dev
@@ -40,6 +44,11 @@ TEST_PACKAGES=(
   # dependencies (dpkg-shlibdeps), reading its contents, Debian's package checker and the
   # manual page reader.
   desktop-file-utils appstream dpkg-dev file lintian man-db
+  # The screen-reader check reads the window through the accessibility bridge (AT-SPI) on a
+  # private session bus.
+  python3-pyatspi at-spi2-core dbus-daemon
+  # The translation check reads the Linguist files with Python's XML reader.
+  python3
   # The start-up measurement (time to the first paint against a bare Qt window).
   libx11-dev libxext-dev libxdamage-dev
 )

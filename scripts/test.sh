@@ -57,7 +57,8 @@ run_ctest() {  # build-folder log ctest-args...
 }
 
 status=0
-require_tests build -- surface_tests picture_io_tests core_tests view_tests 'e2e_test_.*' ||
+require_tests build -- surface_tests picture_io_tests core_tests view_tests 'e2e_test_.*' \
+  translations_complete ||
   status=1
 require_tests build-asan -E e2e -- surface_tests picture_io_tests core_tests view_tests ||
   status=1

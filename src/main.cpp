@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,15 +24,31 @@
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/recovery.h"
+#include "ui/translations.h"
 
 namespace {
 
+// Qt's own texts of --help that some of Qt's catalogues leave in English: found by the
+// translation tools here, and answered by the program's translation where Qt's has none.
+[[maybe_unused]] constexpr const char* kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
+// In the language chosen for this start once a translation is installed.
 void DescribeCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("A paint program for beginners and children."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine", "A paint program for beginners and children."));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A picture to open."),
-                               QStringLiteral("[file]"));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("lang"),
+      QCoreApplication::translate("CommandLine",
+                                  "Show the program in this language (de, en, es, fr) instead "
+                                  "of the desktop's."),
+      QCoreApplication::translate("CommandLine", "language")));
+  parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "file"),
+                               QCoreApplication::translate("CommandLine", "A picture to open."),
+                               QCoreApplication::translate("CommandLine", "[file]"));
 }
 
 // --help and --version answer on the terminal; no window, so no display is needed for them.
@@ -119,10 +137,12 @@ void SaveWindowPlace(const pimbly::PaintWindow& form) {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromLatin1(pimbly::kAppTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(PIMBLY_VERSION));
-  QCommandLineParser parser;
-  DescribeCommandLine(parser);
+  const std::vector<std::string> languages = pimbly::ui::LanguageWishes(argc, argv);
   if (AsksForTerminalAnswer(argc, argv)) {
     QCoreApplication terminal(argc, argv);
+    pimbly::ui::InstallTranslations(languages);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     parser.process(terminal);  // prints the answer and exits
     return 0;
   }
@@ -130,11 +150,21 @@ int main(int argc, char* argv[]) {
   // line and exit code with a display or without one.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!parser.parse(arguments) && !OnlyQtOptionsUnknown(parser)) {
-    const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
-    std::fprintf(stderr, "%s: %s\n%s\n", argv[0], qPrintable(parser.errorText()),
-                 qPrintable(usage));
-    return 1;
+  {
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    if (!parser.parse(arguments) && !OnlyQtOptionsUnknown(parser)) {
+      // Said again in the person's language, which needs an application to hold it.
+      QCoreApplication terminal(argc, argv);
+      pimbly::ui::InstallTranslations(languages);
+      QCommandLineParser translated;
+      DescribeCommandLine(translated);
+      translated.parse(arguments);
+      const QString usage = translated.helpText().section(QLatin1Char('\n'), 0, 0);
+      std::fprintf(stderr, "%s: %s\n%s\n", argv[0], qPrintable(translated.errorText()),
+                   qPrintable(usage));
+      return 1;
+    }
   }
 
   // Reading the font configuration (some fifty files of XML, about 9 ms here) is the costliest
@@ -144,6 +174,9 @@ int main(int argc, char* argv[]) {
   // an early exit (an unknown option) cannot find the thread inside Qt's globals.
   std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
+  pimbly::ui::InstallTranslations(languages);
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
   parser.process(app);  // with Qt's own options (-platform, -style, ...) taken out by now
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)

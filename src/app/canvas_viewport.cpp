@@ -5,6 +5,7 @@
 
 #include "app/paint_window.h"
 #include "app/window_routes.h"
+#include "platform/translate.h"
 #include "surface/io/picture_io.h"
 #include "surface/numbers.h"
 
@@ -68,8 +69,9 @@ void PaintWindow::OnCanvasResized() {
 
 // A screen reader names the picture by its size, which is all it can say of it.
 void PaintWindow::NameCanvas() {
-  canvas.AccessibleName = "Picture, " + std::to_string(canvas.Image.Width()) + " by " +
-                          std::to_string(canvas.Image.Height()) + " pixels";
+  canvas.AccessibleName =
+      Fill(Tr("Window", "Picture, %1 by %2 pixels"),
+           {std::to_string(canvas.Image.Width()), std::to_string(canvas.Image.Height())});
 }
 
 // Scroll values are 32-bit: a canvas up to the picture size limit scrolls to its end.

@@ -1,6 +1,7 @@
 // Custom colours through the colour dialog, and the pending polygon or curve that has to follow
 // every change of the canvas pen.
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -8,13 +9,14 @@ namespace pimbly {
 void PaintWindow::SetForegroundColour(Color colour) {
   style.foreground = colour;
   foregroundColourBox.BackColor = colour;
-  foregroundColourBox.AccessibleName = "Foreground colour: " + ColourName(colour);
+  foregroundColourBox.AccessibleName =
+      Fill(Tr("Window", "Foreground colour: %1"), {ColourName(colour)});
 }
 
 void PaintWindow::SetFillColour(Color colour) {
   style.fill = colour;
   fillColourBox.BackColor = colour;
-  fillColourBox.AccessibleName = "Fill colour: " + ColourName(colour);
+  fillColourBox.AccessibleName = Fill(Tr("Window", "Fill colour: %1"), {ColourName(colour)});
 }
 
 void PaintWindow::OnForegroundBoxDoubleClick() {

@@ -3,29 +3,31 @@
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "filters/filter_table.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
 void PaintWindow::BuildToolbar() {
   toolbarCommands = {{
-      {"new", "New", &newEntry},
-      {"open", "Open", &openEntry},
-      {"save", "Save", &saveEntry},
-      {"copy", "Copy", &copyEntry},
-      {"cut", "Cut", &cutEntry},
-      {"paste", "Paste", &pasteEntry},
-      {"undo", "Undo", &undoEntry},
-      {"redo", "Redo", &redoEntry},
-      {"print", "Print", &printEntry},
-      {"wallpaper", "Set Desktop", &setBackgroundButton},
-      {"clear", "Clear Screen", &clearEntry},
+      // The tooltips are translated where the buttons are made.
+      {"new", TR_NOOP("Toolbar", "New"), &newEntry},
+      {"open", TR_NOOP("Toolbar", "Open"), &openEntry},
+      {"save", TR_NOOP("Toolbar", "Save"), &saveEntry},
+      {"copy", TR_NOOP("Toolbar", "Copy"), &copyEntry},
+      {"cut", TR_NOOP("Toolbar", "Cut"), &cutEntry},
+      {"paste", TR_NOOP("Toolbar", "Paste"), &pasteEntry},
+      {"undo", TR_NOOP("Toolbar", "Undo"), &undoEntry},
+      {"redo", TR_NOOP("Toolbar", "Redo"), &redoEntry},
+      {"print", TR_NOOP("Toolbar", "Print"), &printEntry},
+      {"wallpaper", TR_NOOP("Toolbar", "Set Desktop"), &setBackgroundButton},
+      {"clear", TR_NOOP("Toolbar", "Clear Screen"), &clearEntry},
       {},  // 11 to 14: the filter buttons, from the filter table below
       {},
       {},
       {},
-      {"flip_horizontal", "Flip Horizontal", &flipHorizontalEntry},
-      {"flip_vertical", "Flip Vertical", &flipVerticalEntry},
-      {"help", "Help", &aboutEntry},
+      {"flip_horizontal", TR_NOOP("Toolbar", "Flip Horizontal"), &flipHorizontalEntry},
+      {"flip_vertical", TR_NOOP("Toolbar", "Flip Vertical"), &flipVerticalEntry},
+      {"help", TR_NOOP("Toolbar", "Help"), &aboutEntry},
   }};
   for (const FilterRow& row : FilterTable())
     if (row.toolbarButton >= 0)

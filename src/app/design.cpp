@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
@@ -136,12 +137,11 @@ void PaintWindow::BuildDesign() {
     auto& b = *toolbarButtons[i];
     SetupPicture(b, "toolbarButtons", &toolbarStrip, 120 + 840 * i, 120, 735, 735, i);
     b.PictureFile = std::string("icons/toolbar/") + toolbarCommands[i].picture + ".bmp";
-    b.ToolTipText = toolbarCommands[i].tooltip;
-    b.AccessibleName = toolbarCommands[i].tooltip;
+    b.ToolTipText = b.AccessibleName = Tr("Toolbar", toolbarCommands[i].tooltip);
     b.BackColor = kGreen;
   }
   Place(setBackgroundButton, "setBackgroundButton", nullptr, 0, 0, 1500, 375);
-  setBackgroundButton.Caption = "Set as Background";
+  setBackgroundButton.Caption = Tr("Window", "Set as Background");
   setBackgroundButton.Visible = false;
 
   // Toolbox.
@@ -155,8 +155,8 @@ void PaintWindow::BuildDesign() {
     SetupPicture(b, "toolButtons", &toolbox, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
     b.BackColor = kToolFace;
     const ToolRow& tool = ToolRowFor(i);
-    b.ToolTipText = tool.tooltip;
-    b.AccessibleName = tool.name;
+    b.ToolTipText = Tr("Tools", tool.tooltip);
+    b.AccessibleName = Tr("Tools", tool.name);
     if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
     b.Visible = tool.id != ToolId::Unused;
     toolFrames[i] = std::make_unique<Shape>();
@@ -180,7 +180,7 @@ void PaintWindow::BuildDesign() {
     char file[32];
     std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
     c.PictureFile = file;
-    c.AccessibleName = kPaletteColourNames[i];
+    c.AccessibleName = Tr("Colours", kPaletteColourNames[i]);
   }
   Setup(colourBoxesFrame, "colourBoxesFrame", &colourPanel, 120, 4260, 1950, 795);
   colourBoxesFrame.BorderColor = kWhite;
@@ -194,7 +194,8 @@ void PaintWindow::BuildDesign() {
   SetForegroundColour(style.foreground);  // their names too
   SetFillColour(style.fill);
 
-  Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption = "Draw Width";
+  Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption =
+      Tr("Window", "Draw Width");
   widthFrame.BackColor = kLightGreen;
   Setup(widthSlider, "widthSlider", &widthFrame, 120, 300, 1710, 375);
   widthSlider.Min = kMinDrawWidth;
@@ -207,15 +208,16 @@ void PaintWindow::BuildDesign() {
   widthSample.BorderWidth = 3;
 
   Setup(lineStyleFrame, "lineStyleFrame", &colourPanel, 120, 6270, 1950, 780).Caption =
-      "Line Style";
+      Tr("Window", "Line Style");
   lineStyleFrame.BackColor = kLightGreen;
   lineStyleFrame.AccessibleName = lineStyleButton.AccessibleName =
-      std::string("Line style: ") + kLineStyleNames[style.lineStyle].tooltip;
+      Fill(Tr("Window", "Line style: %1"),
+           {Tr("Line styles", kLineStyleNames[style.lineStyle].tooltip)});
   SetupPicture(lineStyleButton, "lineStyleButton", &lineStyleFrame, 0, 0, 1605, 330);
   Setup(lineStyleSample, "lineStyleSample", &lineStyleButton, 0, 0, 0, 0);
 
   Setup(fillStyleFrame, "fillStyleFrame", &colourPanel, 120, 7140, 1950, 1140).Caption =
-      "Fill Style";
+      Tr("Window", "Fill Style");
   fillStyleFrame.BackColor = kLightGreen;
   SetupPicture(fillStyleButton, "fillStyleButton", &fillStyleFrame, 127, 240, 1695, 855);
   Setup(fillStyleSample, "fillStyleSample", &fillStyleButton, 240, 120, 1215, 615);
@@ -245,7 +247,7 @@ void PaintWindow::BuildDesign() {
     l.LineStyle = i;
   }
   for (int i = 0; i < kLineStyleCount; ++i)
-    lineStyleRows[i]->ToolTipText = kLineStyleNames[i].tooltip;
+    lineStyleRows[i]->ToolTipText = Tr("Line styles", kLineStyleNames[i].tooltip);
   Setup(lineStyleMark, "lineStyleMark", &lineStylePopup, 0, 0, 0, 0);
   lineStyleMark.BorderColor = kBlue;
   lineStyleMark.BorderWidth = 2;
@@ -255,7 +257,7 @@ void PaintWindow::BuildDesign() {
   fillStylePopup.BackColor = kToolFace;
   fillStylePopup.Visible = false;
   Setup(fillStylePopupFrame, "fillStylePopupFrame", &fillStylePopup, 120, 60, 2070, 3195).Caption =
-      "Fill Style";
+      Tr("Window", "Fill Style");
   fillStylePopupFrame.BackColor = kToolFace;
   for (int i = 0; i < 8; ++i) {
     fillStyleCells[i] = std::make_unique<PictureBox>();
@@ -282,7 +284,8 @@ void PaintWindow::BuildDesign() {
   SetupPicture(brushAlbum, "brushAlbum", &colourPanel, 0, 0, 2190, 4200);
   brushAlbum.BackColor = kLightGreen;
   brushAlbum.Visible = false;
-  Setup(brushAlbumFrame, "brushAlbumFrame", &brushAlbum, 0, 0, 1950, 3840).Caption = "Brushes";
+  Setup(brushAlbumFrame, "brushAlbumFrame", &brushAlbum, 0, 0, 1950, 3840).Caption =
+      Tr("Window", "Brushes");
   brushAlbumFrame.BackColor = kLightGreen;
   for (int i = 0; i < 8; ++i) {
     brushCells[i] = std::make_unique<PictureBox>();
@@ -303,10 +306,10 @@ void PaintWindow::BuildDesign() {
   SetupPicture(libraryIndicator, "libraryIndicator", &stickerStrip, 0, 0, 135, 135);
   libraryIndicator.BackColor = kRed;
   Setup(stickerCategoryFrame, "stickerCategoryFrame", &stickerStrip, 0, 120, 1950, 840).Caption =
-      "Sprite";
+      Tr("Window", "Sprite");
   stickerCategoryFrame.BackColor = kLightGreen;
   Setup(stickerCategories, "stickerCategories", &stickerCategoryFrame, 120, 300, 1710, 315);
-  stickerCategories.AccessibleName = "Sticker category";
+  stickerCategories.AccessibleName = Tr("Window", "Sticker category");
   Setup(stickerListFrame, "stickerListFrame", &stickerStrip, 0, 0, 1950, 7000);
   stickerListFrame.BackColor = kLightGreen;
   SetupPicture(stickerWindow, "stickerWindow", &stickerListFrame, 0, 0, 1335, 6640);
@@ -325,7 +328,7 @@ void PaintWindow::BuildDesign() {
   Setup(helpFrame, "helpFrame", &helpPanel, 0, 0, 0, 0);
   SetupPicture(helpTitleBar, "helpTitleBar", &helpPanel, 0, 0, 7200, 500);
   helpTitleBar.BackColor = kBlue;
-  Setup(helpTitle, "helpTitle", &helpTitleBar, 0, 0, 900, 285).Caption = "Help";
+  Setup(helpTitle, "helpTitle", &helpTitleBar, 0, 0, 900, 285).Caption = Tr("Window", "Help");
   helpTitle.BackColor = kBlue;
   helpTitle.ForeColor = kWhite;
   SetupPicture(helpCloseBox, "helpCloseBox", &helpTitleBar, 0, 0, 375, 375);
@@ -334,8 +337,8 @@ void PaintWindow::BuildDesign() {
   helpCloseMark.BackColor = kRed;
   helpCloseMark.ForeColor = kWhite;
   Setup(helpTopics, "helpTopics", &helpPanel, 120, 620, 2400, 4600);
-  helpTopics.AccessibleName = "Help topics";
-  helpCloseBox.AccessibleName = "Close the help";
+  helpTopics.AccessibleName = Tr("Window", "Help topics");
+  helpCloseBox.AccessibleName = Tr("Window", "Close the help");
   SetupPicture(helpTextFrame, "helpTextFrame", &helpPanel, 2640, 620, 4440, 4660);
   helpTextFrame.BackColor = kSystemFace;
   Setup(helpTopicTitle, "helpTopicTitle", &helpTextFrame, 120, 60, 4200, 300);
@@ -379,6 +382,7 @@ void PaintWindow::BuildDesign() {
   BuildMenus();
   // The buttons take their entries' states: Paste waits for the first Copy or Cut.
   DisableCommandsWithoutAction();
+  NameRegions();
 }
 
 }  // namespace pimbly

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "surface/io/picture_io.h"
 
 namespace pimbly {
@@ -24,15 +25,17 @@ void PaintWindow::OnSetBackground() {
   // the log.
   std::string message;
   try {
-    message =
-        "The picture could not be saved for the desktop background; check that the disk "
-        "is not full and that you may write to your home folder.";
+    message = Tr("Messages",
+                 "The picture could not be saved for the desktop background; check that the "
+                 "disk is not full and that you may write to your home folder.");
     const std::string path = WallpaperPath();
     std::string why;
     if (!SavePicture(PictureAsShown(), path, &why))
       throw std::runtime_error("The wallpaper file cannot be written: " + why);
-    message = "No desktop service answered, so choose " + path +
-              " as the background in your desktop's settings.";
+    message = Fill(Tr("Messages",
+                      "No desktop service answered, so choose %1 as the background "
+                      "in your desktop's settings."),
+                   {path});
     if (!platform_.SetWallpaper(path))
       throw std::runtime_error("No desktop service took the wallpaper " + path + ".");
   } catch (const std::exception& e) {

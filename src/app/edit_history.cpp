@@ -10,8 +10,16 @@ void PaintWindow::ShowCurrentStep() {
   canvas.Height = size.height;
 }
 
+// Older steps of a large picture go to the disk past a budget that follows the picture's size.
+void PaintWindow::BudgetHistory() {
+  const size_t pixels = static_cast<size_t>(canvas.Image.Width()) * canvas.Image.Height();
+  document.history.SpillPast(History::BudgetFor(pixels),
+                             [this] { return platform_.CacheFolder(); });
+}
+
 void PaintWindow::RecordUndoStep() {
   Guarded([&] {
+    BudgetHistory();
     document.history.Record(canvas.Image, {canvas.Width, canvas.Height});
     document.modified = true;
     SetUndoEnabled(true);
@@ -21,6 +29,7 @@ void PaintWindow::RecordUndoStep() {
 
 void PaintWindow::ResetHistory() {
   Guarded([&] {
+    BudgetHistory();
     document.history.Reset(canvas.Image, {canvas.Width, canvas.Height});
     SetUndoEnabled(false);
     SetRedoEnabled(false);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "surface/io/masked_picture.h"
 #include "surface/io/picture_io.h"
 #include "surface/io/picture_reader.h"
@@ -11,17 +12,20 @@ namespace pimbly {
 
 namespace {
 
+// Translated whole: a translator keeps the patterns after each "|" as they are.
 const char* const kOpenFilter =
-    "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.wmf;*.emf;*.ico;*.cur;*.png"
-    "|Bitmaps (*.bmp;*.dib)|*.bmp;*.dib"
-    "|GIF Images (*.gif)|*.gif"
-    "|JPEG Images (*.jpg)|*.jpg;*.jpeg;*.jpe"
-    "|MetaFiles (*.wmf;*.emf)|*.wmf;*.emf"
-    "|Icons (*.ico;*.cur)|*.ico;*.cur"
-    "|PNG Images (*.png)|*.png"
-    "|All Files (*.*)|*.*";
+    TR_NOOP("Files",
+            "All Picture Files|*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.wmf;*.emf;*.ico;*.cur;*.png"
+            "|Bitmaps (*.bmp;*.dib)|*.bmp;*.dib"
+            "|GIF Images (*.gif)|*.gif"
+            "|JPEG Images (*.jpg)|*.jpg;*.jpeg;*.jpe"
+            "|MetaFiles (*.wmf;*.emf)|*.wmf;*.emf"
+            "|Icons (*.ico;*.cur)|*.ico;*.cur"
+            "|PNG Images (*.png)|*.png"
+            "|All Files (*.*)|*.*");
 // Save As writes either kind; the name's extension says which.
-const char* const kSaveFilter = "Bitmap Files (*.bmp)|*.bmp|PNG Images (*.png)|*.png";
+const char* const kSaveFilter =
+    TR_NOOP("Files", "Bitmap Files (*.bmp)|*.bmp|PNG Images (*.png)|*.png");
 constexpr int32_t kBitmapFilter = 1, kPngFilter = 2;
 
 // The same folder and name as a PNG: "photo.jpg" gives "photo.png".
@@ -39,8 +43,8 @@ std::string AsPngName(const std::string& path) {
 // which would otherwise throw the child's picture away.
 static bool SavePrompt(PaintWindow& f) {
   if (!f.document.modified) return true;
-  switch (f.platform().MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
-                                  kAppTitle)) {
+  switch (f.platform().MessageBox(Tr("Messages", "Do you want to save the changes?"),
+                                  MsgStyle::YesNoCancelWarning, kAppTitle)) {
     case MsgAnswer::Yes: f.OnSave(); return !f.document.modified;
     case MsgAnswer::No: return true;
     default: return false;
@@ -97,7 +101,7 @@ void PaintWindow::OnOpen() {
   Guarded(
       [this] {
         if (SavePrompt(*this)) {
-          openDialog.Filter = kOpenFilter;
+          openDialog.Filter = Tr("Files", kOpenFilter);
           openDialog.FilterIndex = 1;
           if (platform_.ShowOpen(openDialog) && !openDialog.FileName.empty())
             LoadIntoCanvas(openDialog.FileName);
@@ -145,8 +149,8 @@ void PaintWindow::OnSave() {
 void PaintWindow::OnSaveAs() {
   Guarded(
       [this] {
-        saveDialog.DialogTitle = "Save As";
-        saveDialog.Filter = kSaveFilter;
+        saveDialog.DialogTitle = Tr("Files", "Save As");
+        saveDialog.Filter = Tr("Files", kSaveFilter);
         // The type shown first is the offered name's; a bare name gets the chosen type's
         // extension.
         const std::optional<SaveFormat> offered = SaveFormatOf(saveDialog.FileName);

@@ -1,11 +1,25 @@
 // The help panel: the topic list read at start-up, the chosen topic's text read afresh.
+#include <filesystem>
+
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "help/help_file.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
-std::string PaintWindow::HelpFilePath() { return platform_.ProgramFolder() + "/Help.txt"; }
+// Help.txt is the English help; a language's own, same format, sits beside it ("Help.de.txt")
+// and is read when it is there.
+std::string PaintWindow::HelpFilePath() {
+  const std::string folder = platform_.ProgramFolder();
+  const std::string& language = UiLanguage();
+  if (language != "en") {
+    const std::string own = folder + "/Help." + language + ".txt";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+  }
+  return folder + "/Help.txt";
+}
 
 // A help file that cannot be read leaves the list empty and says so in the panel, where the
 // child looks for help; the reason goes to the log. Nothing stops the window for it.
@@ -17,7 +31,7 @@ void PaintWindow::OpenHelp() {
   } catch (const std::exception& e) {
     LogFailure(e.what());
     helpTopicTitle.Caption.clear();
-    helpText.Text = "Sorry, the help pages cannot be read just now.";
+    helpText.Text = Tr("Messages", "Sorry, the help pages cannot be read just now.");
     return;
   }
   help::SortTopicNames(names);
@@ -35,7 +49,7 @@ void PaintWindow::OnHelpTopicChosen() {
   } catch (const std::exception& e) {
     // The list is already there; the child is told plainly, the reason goes to the log.
     LogFailure(e.what());
-    helpText.Text = "Sorry, this help page cannot be read just now.";
+    helpText.Text = Tr("Messages", "Sorry, this help page cannot be read just now.");
   }
 }
 

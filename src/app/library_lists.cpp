@@ -4,6 +4,7 @@
 
 #include "app/paint_window.h"
 #include "library/library_folders.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
@@ -41,16 +42,16 @@ void PaintWindow::LoadingBackgroundAndStamp() {
     ListControl& address;
   };
   const Kind kinds[] = {
-      {"Zorvane/Source/Backgrounds/", "-Background", sceneNames, sceneFolders},
-      {"Zorvane/Source/Stickers/", "-Sticker", stickerNames, stickerFolders},
-      {"Zorvane/Source/Stamps/", "-Stamp", stickerNames, stickerFolders},
+      {"Zorvane/Source/Backgrounds/", TR_NOOP("Stickers", "-Background"), sceneNames, sceneFolders},
+      {"Zorvane/Source/Stickers/", TR_NOOP("Stickers", "-Sticker"), stickerNames, stickerFolders},
+      {"Zorvane/Source/Stamps/", TR_NOOP("Stickers", "-Stamp"), stickerNames, stickerFolders},
   };
   for (const Kind& kind : kinds) {
     const std::string parent = base + kind.parent;
     if (!FolderExists(parent)) continue;
     for (const std::string& name : Subfolders(parent)) {
       if (ListedFiles(parent + name).empty()) continue;
-      kind.display.AddItem(name + kind.suffix);
+      kind.display.AddItem(name + Tr("Stickers", kind.suffix));
       kind.address.AddItem(parent);
     }
   }

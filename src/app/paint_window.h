@@ -17,6 +17,7 @@
 #include "filters/filter_table.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/translate.h"
 #include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
 #include "tools/gesture.h"
@@ -37,6 +38,14 @@ struct PointF {
 // What the status bar's hint panel says: the tool's hint (with the pointer position or the
 // dragged size beside it), a colour control's hint, or the progress of a long filter.
 enum class StatusHint : int32_t { Tool, Swatch, ForegroundBox, FillBox, Filtering, ReadingColours };
+
+// Controls the Tab key visits as one stop; the arrow keys move among its members. Tab enters
+// a group at its chosen member (the tool in use, the foreground colour's swatch) when it has
+// one, else where the focus last left it.
+struct FocusStop {
+  std::vector<Control*> members;
+  Control* chosen = nullptr;
+};
 
 class PaintWindow {
   // First, so that the pointer engine below can hold it.
@@ -98,7 +107,7 @@ class PaintWindow {
     } catch (const std::exception& e) {
       ReportFailure(errorCode, e.what());
     } catch (...) {
-      ReportFailure(errorCode, "The command could not be completed.");
+      ReportFailure(errorCode, TR_NOOP("Messages", "The command could not be completed."));
     }
   }
   // Logs the reason and shows the message of `errorCode` (code 0 shows the reason itself).
@@ -159,6 +168,7 @@ class PaintWindow {
   int32_t drawingAreaWidth = 0, drawingAreaHeight = 0;
   void RecordUndoStep();
   void ResetHistory();
+  void BudgetHistory();
   void OnUndo();
   void OnRedo();
   void ShowCurrentStep();  // the canvas takes the picture and size of the history's current step
@@ -487,6 +497,7 @@ class PaintWindow {
   PictureBox zoomStampShadow;  // the stamp's shadow in the magnified view
   void OnStickerChosen(int32_t Index);
   void ChooseStripCell(int32_t Index);  // the choice without moving the keyboard focus
+  void ShowStripCell(int32_t Index);
   void OnStickerScroll();
   void OnStickerStripClick();
   void OnStickerStripHover();
@@ -522,11 +533,15 @@ class PaintWindow {
   // among the controls of one container from the bottom of the stack to the top. The design
   // records them; a control created at run time is appended, and taken out when it goes.
   std::vector<Control*> controls;
+  // What Tab and Shift+Tab visit, in order, as things are now (app/keyboard_focus.cpp); the
+  // view skips hidden and disabled members.
+  std::vector<FocusStop> FocusStops();
   void AddControl(Control& c) { controls.push_back(&c); }
   void RemoveControl(const Control& c) { std::erase(controls, &c); }
 
  private:
   void BuildDesign();  // design-time properties of every control (app/design.cpp)
+  void NameRegions();  // for screen readers (app/screen_reader_names.cpp)
   void BuildMenus();   // the menu bar (app/menus.cpp)
   Platform& platform_;
 };

@@ -5,6 +5,7 @@
 
 #include "app/paint_window.h"
 #include "app/window_tool_context.h"
+#include "platform/translate.h"
 #include "surface/numbers.h"
 
 namespace pimbly {
@@ -120,8 +121,8 @@ void PaintWindow::OnResize() {
 void PaintWindow::OnClose(bool& Cancel) {
   Guarded([&] {
     if (!document.modified) return;
-    switch (platform_.MessageBox("Do you want to save the changes?", MsgStyle::YesNoCancelWarning,
-                                 kAppTitle)) {
+    switch (platform_.MessageBox(Tr("Messages", "Do you want to save the changes?"),
+                                 MsgStyle::YesNoCancelWarning, kAppTitle)) {
       case MsgAnswer::No: document.modified = false; break;
       case MsgAnswer::Yes:
         OnSave();

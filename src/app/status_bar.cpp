@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "tools/tool.h"
 
 namespace pimbly {
@@ -24,7 +25,7 @@ const char* PaintWindow::ToolHint() {
   return row.steps().Hint(Tools(), row);
 }
 
-void PaintWindow::ShowToolHint() { statusBar.Panels[0].Text = ToolHint(); }
+void PaintWindow::ShowToolHint() { statusBar.Panels[0].Text = Tr("Tools", ToolHint()); }
 
 void PaintWindow::ClearStatusBar() {
   for (auto& panel : statusBar.Panels) panel.Text.clear();
@@ -34,21 +35,23 @@ void PaintWindow::UpdateStatusBar(StatusHint hint, float X, float Y, int16_t per
   Guarded([&] {
     auto& p = statusBar.Panels;
     switch (hint) {
-      case StatusHint::Tool: p[0].Text = ToolHint(); break;
+      case StatusHint::Tool: p[0].Text = Tr("Tools", ToolHint()); break;
       case StatusHint::Swatch:
-        p[0].Text = "Click to set the foreground color; Right-click to set the background color";
+        p[0].Text = Tr(
+            "Status", "Click to set the foreground color; Right-click to set the background color");
         break;
       case StatusHint::ForegroundBox:
-        p[0].Text = "Double-click to set the foreground color with custom color";
+        p[0].Text = Tr("Status", "Double-click to set the foreground color with custom color");
         break;
       case StatusHint::FillBox:
-        p[0].Text = "Double-click to set the background color with custom color";
+        p[0].Text = Tr("Status", "Double-click to set the background color with custom color");
         break;
       case StatusHint::Filtering:
-        p[0].Text = "Filtering... (" + std::to_string(percent) + "% complete)";
+        p[0].Text = Fill(Tr("Status", "Filtering... (%1% complete)"), {std::to_string(percent)});
         break;
       case StatusHint::ReadingColours:
-        p[0].Text = "Retrieving color information... (" + std::to_string(percent) + "% complete)";
+        p[0].Text = Fill(Tr("Status", "Retrieving color information... (%1% complete)"),
+                         {std::to_string(percent)});
         break;
       default: p[0].Text.clear(); break;
     }

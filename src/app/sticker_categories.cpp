@@ -8,6 +8,7 @@
 
 #include "app/paint_window.h"
 #include "library/library_folders.h"
+#include "platform/translate.h"
 #include "surface/io/masked_picture.h"
 #include "surface/io/picture_reader.h"
 #include "surface/numbers.h"
@@ -18,20 +19,20 @@ namespace {
 
 struct Category {
   const char* key;     // upper case, as the box's text is compared
-  const char* name;    // as the box shows it
+  const char* name;    // as the box shows it, translated
   const char* folder;  // under the program folder
 };
 
 // The seven sticker categories in the box's order, then the one of scenes.
 constexpr Category kCategories[] = {
-    {"ANIMALS", "Animals", "stickers/Animals"},
-    {"BIRDS", "Birds", "stickers/Birds"},
-    {"FLOWERS", "Flowers", "stickers/Flowers"},
-    {"PLANTS", "Plants", "stickers/Plants"},
-    {"PUPILS", "Pupils", "stickers/Pupils"},
-    {"OTHERS", "Others", "stickers/Others"},
-    {"SMALLSPRITE", "SmallSprite", "stickers/SmallSprite"},
-    {"SCENERY", "Scenery", "scenery"},
+    {"ANIMALS", TR_NOOP("Stickers", "Animals"), "stickers/Animals"},
+    {"BIRDS", TR_NOOP("Stickers", "Birds"), "stickers/Birds"},
+    {"FLOWERS", TR_NOOP("Stickers", "Flowers"), "stickers/Flowers"},
+    {"PLANTS", TR_NOOP("Stickers", "Plants"), "stickers/Plants"},
+    {"PUPILS", TR_NOOP("Stickers", "Pupils"), "stickers/Pupils"},
+    {"OTHERS", TR_NOOP("Stickers", "Others"), "stickers/Others"},
+    {"SMALLSPRITE", TR_NOOP("Stickers", "SmallSprite"), "stickers/SmallSprite"},
+    {"SCENERY", TR_NOOP("Stickers", "Scenery"), "scenery"},
 };
 constexpr int kStickerCategories = 7;
 
@@ -47,12 +48,13 @@ std::string Upper(std::string s) {
 
 void PaintWindow::LoadingStickerNames() {
   stickerCategories.Clear();
-  for (int i = 0; i < kStickerCategories; ++i) stickerCategories.AddItem(kCategories[i].name);
+  for (int i = 0; i < kStickerCategories; ++i)
+    stickerCategories.AddItem(Tr("Stickers", kCategories[i].name));
 }
 
 void PaintWindow::LoadingBackgroundNames() {
   stickerCategories.Clear();
-  stickerCategories.AddItem(kCategories[kStickerCategories].name);
+  stickerCategories.AddItem(Tr("Stickers", kCategories[kStickerCategories].name));
 }
 
 void PaintWindow::OnCategoryChosen() { categoryTimer.Enabled = true; }
@@ -66,8 +68,9 @@ void PaintWindow::OnCategoryTimer() {
 void PaintWindow::LoadingClipart(const std::string& TempSt) {
   std::string folder;
   const std::string key = Upper(TempSt);
-  const auto builtIn = std::find_if(std::begin(kCategories), std::end(kCategories),
-                                    [&](const Category& c) { return key == c.key; });
+  const auto builtIn = std::find_if(
+      std::begin(kCategories), std::end(kCategories),
+      [&](const Category& c) { return key == c.key || key == Upper(Tr("Stickers", c.name)); });
   if (builtIn != std::end(kCategories)) {
     folder = platform_.ProgramFolder() + "/" + builtIn->folder;
   } else {
@@ -123,7 +126,7 @@ void PaintWindow::ClearStripCell(size_t i) {
   image.HasPicture = false;
   image.Tag.clear();
   image.PictureSource = nullptr;
-  stickerCells[i]->AccessibleName = image.AccessibleName = "Empty";
+  stickerCells[i]->AccessibleName = image.AccessibleName = Tr("Window", "Empty");
 }
 
 void PaintWindow::AddStripThumbnail(const std::string& path, MaskedPicture& thumbnail) {

@@ -63,6 +63,24 @@ void PaintWindow::OnStickerScroll() {
   stickerContents.Top = static_cast<int32_t>(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
 }
 
+// A cell the keyboard moves to is scrolled into the strip's window, as the scroll bar would.
+void PaintWindow::ShowStripCell(int32_t Index) {
+  if (Index < 0 || Index >= static_cast<int32_t>(stickerCells.size())) return;
+  constexpr int64_t kTwipsPerStep = 50;
+  const PictureBox& cell = *stickerCells[Index];
+  const int64_t shownTop = -int64_t{stickerContents.Top};
+  int64_t value = stickerScroll.Value;
+  if (cell.Top < shownTop)
+    value = cell.Top / kTwipsPerStep;
+  else if (int64_t{cell.Top} + cell.Height > shownTop + stickerWindow.Height)
+    value = (int64_t{cell.Top} + cell.Height - stickerWindow.Height + kTwipsPerStep - 1) /
+            kTwipsPerStep;
+  value = std::clamp<int64_t>(value, stickerScroll.Min, stickerScroll.Max);
+  if (value == stickerScroll.Value) return;
+  stickerScroll.Value = static_cast<int32_t>(value);
+  OnStickerScroll();
+}
+
 void PaintWindow::OnStickerStripClick() { platform_.SetFocus(canvas); }
 
 void PaintWindow::OnStickerStripHover() {
@@ -82,6 +100,7 @@ void RouteStickerStrip(PaintWindow& f, EventRoutes& r) {
   r.On(f.stickerStrip, E::MouseMove, Plain([&f] { f.OnStickerStripHover(); }));
   // The strip's cells come and go with the category, so they are routed by name.
   r.OnEach("stickerImages", E::Click, [&f](int32_t i, const EventArgs&) { f.OnStickerChosen(i); });
+  r.OnEach("stickerImages", E::GotFocus, [&f](int32_t i, const EventArgs&) { f.ShowStripCell(i); });
   r.OnEach("stickerImages", E::MouseMove,
            [&f](int32_t, const EventArgs&) { f.OnStickerStripHover(); });
   r.OnEach("stickerCells", E::MouseMove,

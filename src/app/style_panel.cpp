@@ -4,20 +4,9 @@
 
 #include "app/paint_window.h"
 #include "app/window_routes.h"
+#include "platform/translate.h"
 
 namespace pimbly {
-
-namespace {
-
-// A menu caption as it is read: without the "&" that marks its access key.
-std::string Plain(const char* caption) {
-  std::string out;
-  for (const char* c = caption; *c; ++c)
-    if (*c != '&') out += *c;
-  return out;
-}
-
-}  // namespace
 
 namespace {
 
@@ -25,7 +14,7 @@ namespace {
 // refused before any setting changes so the styles never hold a code the canvas cannot draw.
 void CheckIndex(int32_t Index, size_t count) {
   if (Index < 0 || static_cast<size_t>(Index) >= count)
-    throw std::out_of_range("Subscript out of range");
+    throw std::out_of_range(TR_NOOP("Messages", "Subscript out of range"));
 }
 
 }  // namespace
@@ -36,7 +25,7 @@ void PaintWindow::OnLineStyleChosen(int32_t Index) {
     for (auto& m : lineStyleEntries) m->Checked = false;
     style.SetLineStyle(static_cast<int16_t>(Index));
     lineStyleFrame.AccessibleName = lineStyleButton.AccessibleName =
-        std::string("Line style: ") + kLineStyleNames[Index].tooltip;
+        Fill(Tr("Window", "Line style: %1"), {Tr("Line styles", kLineStyleNames[Index].tooltip)});
     lineStyleEntries[Index]->Checked = true;
 
     const PictureBox& row = *lineStyleRows[Index];
@@ -55,7 +44,8 @@ void PaintWindow::OnFillStyleChosen(int32_t Index) {
     for (auto& m : fillStyleEntries) m->Checked = false;
     style.SetFillStyle(static_cast<int16_t>(Index));
     fillStyleFrame.AccessibleName = fillStyleButton.AccessibleName =
-        "Fill style: " + Plain(kFillStyleCaptions[Index]);
+        Fill(Tr("Window", "Fill style: %1"),
+             {PlainCaption(Tr("Fill styles", kFillStyleCaptions[Index]))});
     fillStyleEntries[Index]->Checked = true;
 
     fillStyleSample.FillStyle = fillStyleCellSamples[Index]->FillStyle;
@@ -82,7 +72,7 @@ void PaintWindow::OnWidthChanged() {
 
 // The caption names the width the tools draw with, from the first paint on.
 void PaintWindow::ShowDrawWidth() {
-  widthFrame.Caption = "Draw Width (" + std::to_string(style.width) + ")";
+  widthFrame.Caption = Fill(Tr("Window", "Draw Width (%1)"), {std::to_string(style.width)});
   widthFrame.AccessibleName = widthSlider.AccessibleName = widthFrame.Caption;
 }
 

@@ -4,6 +4,7 @@
 #include "app/paint_window.h"
 #include "app/window_routes.h"
 #include "platform/own_pictures.h"
+#include "platform/translate.h"
 #include "tools/cursors.h"
 #include "tools/polygon_curve.h"
 
@@ -19,13 +20,15 @@ void PaintWindow::OnToolChosen(int32_t Index) {
 
   brushAlbum.Visible = Index == ToolIndex(ToolId::Brush);
 
-  // The sticker strip's category list is rebuilt only when its caption changes, so choosing
-  // the stamp twice keeps the chosen category and the strip.
+  // The sticker strip's category list is rebuilt only when its kind changes, so choosing the
+  // stamp twice keeps the chosen category and the strip. The kind is kept in English: two
+  // captions may read the same in another language.
   const bool stamp = Index == ToolIndex(ToolId::Stamp);
   if (stamp || Index == ToolIndex(ToolId::Background)) {
-    const char* caption = stamp ? "Sprites" : "Scenery";
-    if (stickerCategoryFrame.Caption != caption) {
-      stickerCategoryFrame.Caption = caption;
+    const char* kind = stamp ? TR_NOOP("Window", "Sprites") : TR_NOOP("Window", "Scenery");
+    if (stickerCategoryFrame.Tag != kind) {
+      stickerCategoryFrame.Tag = kind;
+      stickerCategoryFrame.Caption = Tr("Window", kind);
       if (stamp) {
         LoadingStickerNames();
       } else {

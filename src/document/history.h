@@ -3,6 +3,9 @@
 // completed change records one; the oldest is dropped when the ring is full.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "document/snapshot.h"
@@ -36,8 +39,17 @@ class History {
   // `picture` must be the surface the history records.
   OuterSize RestoreCurrent(Surface& picture);
 
-  // Pixels the history really holds, each shared tile once.
+  // Past `budgetBytes` in memory, the tiles of the steps furthest from the current one go to a
+  // file in the folder `folder` names (asked for at the first such step); the current step
+  // always stays in memory, so the next change and the next undo compare against it there.
+  void SpillPast(size_t budgetBytes, std::function<std::string()> folder);
+  // The budget for a picture of `pixels`: a fixed floor, or the current step with room for a
+  // few strokes of the steps before it.
+  static size_t BudgetFor(size_t pixels);
+
+  // Pixels the history really holds, each shared tile once; and those of them in memory.
   size_t PixelCount() const;
+  size_t PixelsInMemory() const;
   // Where the ring stands: the slots in use, the current step, the oldest and the newest.
   size_t SlotCount() const { return slots_.size(); }
   int32_t Current() const { return current_; }
@@ -50,6 +62,7 @@ class History {
     OuterSize size;
   };
   void Store(int32_t slot, const Surface& picture, OuterSize size, const Snapshot* previous);
+  void KeepWithinBudget();
 
   std::vector<Slot> slots_;  // grows to kSlots, one slot at a time
   int32_t current_ = 0, first_ = 0, last_ = 0;
@@ -57,6 +70,9 @@ class History {
   // is still the one noted: a step back or forth then copies only the tiles that differ.
   int32_t shown_ = -1;
   uint64_t shownChanges_ = 0;
+  size_t budgetBytes_ = 0;  // 0: everything stays in memory
+  std::function<std::string()> spillFolder_;
+  std::shared_ptr<SpillFile> spill_;
 };
 
 }  // namespace pimbly

@@ -2,8 +2,30 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace pimbly {
+
+Tile::~Tile() {
+  if (file_) file_->Release(offset_, count_ * sizeof(uint32_t));
+}
+
+const uint32_t* Tile::Pixels(std::vector<uint32_t>& scratch) const {
+  if (!pixels_.empty()) return pixels_.data();
+  scratch.resize(count_);
+  if (!file_->Read(offset_, scratch.data(), count_ * sizeof(uint32_t)))
+    throw std::runtime_error("The undo steps could not be read back from the disk.");
+  return scratch.data();
+}
+
+void Tile::Spill(const std::shared_ptr<SpillFile>& file) const {
+  if (pixels_.empty() || !file) return;
+  const int64_t at = file->Write(pixels_.data(), count_ * sizeof(uint32_t));
+  if (at < 0) return;
+  file_ = file;
+  offset_ = at;
+  std::vector<uint32_t>().swap(pixels_);
+}
 
 Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   Snapshot s;
@@ -22,6 +44,7 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
   // Tiles of one flat colour share one copy for each size the edges leave (full, cut short at
   // the right, at the bottom, or both).
   std::shared_ptr<const Tile> flatTiles[2][2];
+  std::vector<uint32_t> scratch;
   for (int32_t ty = 0; ty < rows; ++ty) {
     const int32_t y0 = ty * kTile, th = std::min(kTile, s.height_ - y0);
     for (int32_t tx = 0; tx < cols; ++tx) {
@@ -29,9 +52,10 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
       const size_t rowBytes = sizeof(uint32_t) * tw;
       if (comparable && !blank) {
         const auto& old = previous->tiles_[s.tiles_.size()];
+        const uint32_t* oldPixels = old->Pixels(scratch);
         bool same = true;
         for (int32_t y = 0; y < th && same; ++y)
-          same = std::memcmp(old->data() + static_cast<size_t>(y) * tw,
+          same = std::memcmp(oldPixels + static_cast<size_t>(y) * tw,
                              bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes) == 0;
         if (same) {
           s.tiles_.push_back(old);
@@ -53,7 +77,7 @@ Snapshot Snapshot::Capture(const Surface& picture, const Snapshot* previous) {
       auto tile = std::make_shared<Tile>(static_cast<size_t>(tw) * th, first);
       if (!flat)
         for (int32_t y = 0; y < th; ++y)
-          std::memcpy(tile->data() + static_cast<size_t>(y) * tw,
+          std::memcpy(tile->Writable() + static_cast<size_t>(y) * tw,
                       bits + static_cast<size_t>(y0 + y) * s.width_ + x0, rowBytes);
       if (flat) shared = tile;
       s.tiles_.push_back(std::move(tile));
@@ -73,14 +97,16 @@ void Snapshot::RestoreTo(Surface& target, const Snapshot* shown) const {
   const int32_t cols = (width_ + kTile - 1) / kTile;
   uint32_t* bits = target.Bits();
   RectL changed;
+  std::vector<uint32_t> scratch;
   for (size_t i = 0; i < tiles_.size(); ++i) {
     if (incremental && shown->tiles_[i] == tiles_[i]) continue;
     const int32_t x0 = static_cast<int32_t>(i % cols) * kTile;
     const int32_t y0 = static_cast<int32_t>(i / cols) * kTile;
     const int32_t tw = std::min(kTile, width_ - x0), th = std::min(kTile, height_ - y0);
+    const uint32_t* pixels = tiles_[i]->Pixels(scratch);
     for (int32_t y = 0; y < th; ++y)
       std::memcpy(bits + static_cast<size_t>(y0 + y) * width_ + x0,
-                  tiles_[i]->data() + static_cast<size_t>(y) * tw, sizeof(uint32_t) * tw);
+                  pixels + static_cast<size_t>(y) * tw, sizeof(uint32_t) * tw);
     changed.Unite({x0, y0, x0 + tw, y0 + th});
   }
   if (incremental) {

@@ -19,6 +19,29 @@ std::string Folded(std::string_view s) {
   return out;
 }
 
+// A name as it sorts: letter case ignored, and the accented letters of the Latin languages
+// (two bytes in UTF-8, "\xC3" and one of 0x80 to 0xBF) as their plain letter, so that the
+// French "Édition" sorts among the E's, not after every plain name.
+std::string SortKey(std::string_view s) {
+  // Latin-1's letters 0xC0 to 0xFF by their plain letter; '~' for the signs among them.
+  static constexpr char kPlain[] =
+      "aaaaaaaceeeeiiiidnooooo~ouuuuyts"
+      "aaaaaaaceeeeiiiidnooooo~ouuuuyty";
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    if (c == 0xC3 && next >= 0x80 && next <= 0xBF) {
+      out += kPlain[next - 0x80];
+      ++i;
+    } else {
+      out += Lower(s[i]);
+    }
+  }
+  return out;
+}
+
 std::string_view Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -58,9 +81,11 @@ std::vector<std::string> TopicNames(std::string_view s) {
 
 void SortTopicNames(std::vector<std::string>& names) {
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
-    });
+    const std::string ka = SortKey(a), kb = SortKey(b);
+    return std::lexicographical_compare(
+        ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
+          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
   });
 }
 

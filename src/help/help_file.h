@@ -22,7 +22,7 @@ std::string ReadHelpFile(const std::string& path);
 // inside a name starts a name of its own.
 std::vector<std::string> TopicNames(std::string_view s);
 
-// Sorted as a list box sorts: letter case ignored, equal names kept in file order.
+// Sorted as a list box sorts: letter case and accents ignored, equal names kept in file order.
 void SortTopicNames(std::vector<std::string>& names);
 
 // The text of the topic listed as `name`: from the second character after its first marker

@@ -2,11 +2,12 @@
 #include <stdexcept>
 
 #include "output/output.h"
+#include "platform/translate.h"
 
 namespace pimbly {
 
 void Platform::PrintPage(const PrintJob&) {
-  throw std::runtime_error("There is no printer to print on.");
+  throw std::runtime_error(TR_NOOP("Messages", "There is no printer to print on."));
 }
 
 namespace output {

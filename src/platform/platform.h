@@ -101,6 +101,9 @@ class Platform {
   virtual void PrintPage(const PrintJob&);
   // The folder for files the program writes for its user, created if need be; "" if none.
   virtual std::string UserDataFolder() { return {}; }
+  // The folder for files the program can always make again (the older undo steps of a large
+  // picture), created if need be; "" if none.
+  virtual std::string CacheFolder() { return {}; }
   // Makes the picture file the current user's desktop wallpaper, keeping its placement;
   // false when no desktop service took it.
   virtual bool SetWallpaper(const std::string&) { return false; }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/translate.h"
 #include "surface/numbers.h"
 #include "tools/pointer_engine.h"
 #include "tools/tool.h"
@@ -69,7 +70,7 @@ class SelectTool : public ToolSteps {
 
   const char* Hint(ToolContext& context, const ToolRow& row) const override {
     if (context.SelectionInPlace())
-      return "Press and hold down CTRL before moving the selection to copy it";
+      return TR_NOOP("Tools", "Press and hold down CTRL before moving the selection to copy it");
     return ToolSteps::Hint(context, row);
   }
 };

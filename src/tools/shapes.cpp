@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/translate.h"
 #include "surface/numbers.h"
 #include "surface/xor_preview.h"
 #include "tools/pointer_engine.h"
@@ -38,7 +39,7 @@ void DrawEllipse(ToolContext& context, int32_t x2, int32_t y2) {
 // Barb ends are 16-bit numbers; a point beyond them is a failure, not a wrapped coordinate.
 int16_t ToBarbCoordinate(double v) {
   const int64_t r = RoundEven(v);
-  if (r < INT16_MIN || r > INT16_MAX) throw std::overflow_error("Overflow");
+  if (r < INT16_MIN || r > INT16_MAX) throw std::overflow_error(TR_NOOP("Messages", "Overflow"));
   return static_cast<int16_t>(r);
 }
 

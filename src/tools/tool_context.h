@@ -12,6 +12,7 @@
 
 #include "controls/controls.h"
 #include "platform/random.h"
+#include "platform/translate.h"
 #include "styles/drawing_style.h"
 #include "surface/surface.h"
 #include "tools/gesture.h"
@@ -72,7 +73,7 @@ class ToolContext {
     } catch (const std::exception& e) {
       ReportFailure(e.what());
     } catch (...) {
-      ReportFailure("The command could not be completed.");
+      ReportFailure(TR_NOOP("Messages", "The command could not be completed."));
     }
   }
   virtual void ReportFailure(const std::string& reason) = 0;

@@ -69,18 +69,45 @@ void ControlView::Sync() {
     toolTip_ = c_.ToolTipText;
     w->setToolTip(QString::fromStdString(toolTip_));
   }
-  // Qt tells the accessibility bridge of each change, so a screen reader hears a new colour or
-  // a new picture size as it happens.
+  // The bridge is told of each change, so a screen reader hears a new colour or a new picture
+  // size as it happens (this Qt does not tell it by itself).
   if (!synced_ || c_.AccessibleName != accessibleName_) {
     accessibleName_ = c_.AccessibleName;
     w->setAccessibleName(QString::fromStdString(accessibleName_));
+    if (synced_ && QAccessible::isActive()) {
+      QAccessibleEvent changed(w, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
   }
   SyncKind();
-  if (c_.Visible != visible_) {
+  if (c_.Visible != visible_ && kind_ != ControlKind::Timer) {
     visible_ = c_.Visible;
     w->setVisible(c_.Visible);
   }
   synced_ = true;
+}
+
+std::string AccessibleNameOf(const Control& control) {
+  if (!control.AccessibleName.empty()) return control.AccessibleName;
+  if (control.Kind == ControlKind::Label || control.Kind == ControlKind::Frame)
+    return control.Caption;
+  return {};
+}
+
+QAccessible::Role DrawnView::AccessibleRole() const {
+  if (ScalesInPixels()) return QAccessible::Canvas;  // the picture and the magnified view
+  // A region holding named controls (the toolbar, the palette) is a group, though a click on
+  // its ground does something too.
+  for (const QObject* child : children()) {
+    const auto* view = dynamic_cast<const ControlView*>(child);
+    if (child->isWidgetType() && (!view || !AccessibleNameOf(view->control()).empty()))
+      return QAccessible::Grouping;
+  }
+  if (c_.Kind == ControlKind::StatusBar) return QAccessible::StatusBar;
+  for (ControlEvent e : {ControlEvent::Click, ControlEvent::MouseDown, ControlEvent::DblClick})
+    if (host_.Handles(c_, e)) return QAccessible::Button;
+  if (c_.Kind == ControlKind::Label) return QAccessible::StaticText;
+  return c_.Kind == ControlKind::Frame ? QAccessible::Grouping : QAccessible::Graphic;
 }
 
 DrawnView::DrawnView(Control& control, ControlHost& host, ControlView* parent,
@@ -139,6 +166,24 @@ void DrawnView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   TakeWindowBufferPages(painter);
   Paint(painter, event->rect());
+  if (hasFocus() && host_.FocusMarksShown()) PaintFocusMark(painter);
+}
+
+// A frame a child can see on any colour and apart from the chosen tool's dark frame: a thick
+// yellow band edged in black.
+void DrawnView::PaintFocusMark(QPainter& painter) {
+  const QRect r = rect();
+  painter.setClipping(false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::NoBrush);
+  auto band = [&painter](const QRect& box, int width, const QColor& colour) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
+  };
+  band(r, 4, Qt::black);
+  band(r.adjusted(1, 1, -1, -1), 2, QColor(255, 215, 0));
 }
 
 void DrawnView::RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event) {
@@ -149,6 +194,7 @@ void DrawnView::RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* ev
 }
 
 void DrawnView::mousePressEvent(QMouseEvent* event) {
+  host_.MouseUsed();
   if (passes_) return event->ignore();  // the container takes it
   const int32_t b = ButtonCode(event->button());
   if (!b) return;
@@ -194,6 +240,7 @@ void DrawnView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DrawnView::keyPressEvent(QKeyEvent* event) {
+  if (host_.NavigationKey(c_, this, event, true)) return;
   const int32_t shift = ShiftCode(event->modifiers());
   host_.Raise(c_, ControlEvent::KeyDown, {0, shift, 0, 0, VirtualKey(event->key())});
   const QString text = event->text();
@@ -202,6 +249,7 @@ void DrawnView::keyPressEvent(QKeyEvent* event) {
 }
 
 void DrawnView::keyReleaseEvent(QKeyEvent* event) {
+  if (host_.NavigationKey(c_, this, event, false)) return;
   if (event->isAutoRepeat()) return;  // a held key is released once
   host_.Raise(c_, ControlEvent::KeyUp,
               {0, ShiftCode(event->modifiers()), 0, 0, VirtualKey(event->key())});

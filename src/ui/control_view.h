@@ -3,6 +3,7 @@
 // Sync, applies only what the model changed since: geometry, visibility, enabling, tooltip,
 // then whatever the control's kind shows. DrawnView is the base of the kinds we paint
 // ourselves; it turns Qt's mouse, key and focus events into the control's events.
+#include <QAccessible>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -59,11 +60,16 @@ class ControlView {
   bool showing_ = false;  // it and every container it sits in are visible
 };
 
+// What a screen reader calls a control: its accessible name, else the caption of a label or
+// frame; empty for decoration.
+std::string AccessibleNameOf(const Control& control);
+
 class DrawnView : public QWidget, public ControlView {
   Q_OBJECT
  public:
   DrawnView(Control& control, ControlHost& host, ControlView* parent, QWidget* parentWidget);
   QWidget* widget() override { return this; }
+  QAccessible::Role AccessibleRole() const;
 
  protected:
   virtual void Paint(QPainter& painter, const QRect& exposed) = 0;
@@ -80,6 +86,7 @@ class DrawnView : public QWidget, public ControlView {
   void SyncPointer() override;
 
  private:
+  void PaintFocusMark(QPainter& painter);
   void RaiseMouse(ControlEvent e, int32_t button, const QMouseEvent* event);
   bool passes_ = false;       // the pointer goes through to the container
   bool clickArmed_ = false;   // the left button went down here

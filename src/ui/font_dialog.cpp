@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -20,34 +21,35 @@
 namespace pimbly::ui {
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Font"));
+  setWindowTitle(QCoreApplication::translate("FontDialog", "Font"));
   family_ = new QFontComboBox(this);
   family_->setEditable(false);  // only fonts that are installed can be chosen
   size_ = new QComboBox(this);
   size_->setEditable(true);
   for (int s : QFontDatabase::standardSizes()) size_->addItem(QString::number(s));
-  bold_ = new QCheckBox(QStringLiteral("&Bold"), this);
-  italic_ = new QCheckBox(QStringLiteral("&Italic"), this);
-  underline_ = new QCheckBox(QStringLiteral("&Underline"), this);
-  strikeout_ = new QCheckBox(QStringLiteral("Stri&keout"), this);
+  bold_ = new QCheckBox(QCoreApplication::translate("FontDialog", "&Bold"), this);
+  italic_ = new QCheckBox(QCoreApplication::translate("FontDialog", "&Italic"), this);
+  underline_ = new QCheckBox(QCoreApplication::translate("FontDialog", "&Underline"), this);
+  strikeout_ = new QCheckBox(QCoreApplication::translate("FontDialog", "Stri&keout"), this);
   colourButton_ = new QPushButton(this);
-  colourButton_->setText(QStringLiteral("&Color..."));
+  colourButton_->setText(QCoreApplication::translate("FontDialog", "&Color..."));
   sample_ = new QLabel(QStringLiteral("AaBbYyZz"), this);
   sample_->setAlignment(Qt::AlignCenter);
   sample_->setMinimumSize(240, 70);
   sample_->setAutoFillBackground(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Font:"), family_);
-  form->addRow(QStringLiteral("&Size:"), size_);
-  auto* effects = new QGroupBox(QStringLiteral("Style and effects"), this);
+  form->addRow(QCoreApplication::translate("FontDialog", "&Font:"), family_);
+  form->addRow(QCoreApplication::translate("FontDialog", "&Size:"), size_);
+  auto* effects =
+      new QGroupBox(QCoreApplication::translate("FontDialog", "Style and effects"), this);
   auto* effectRows = new QHBoxLayout(effects);
   for (QCheckBox* box : {bold_, italic_, underline_, strikeout_}) effectRows->addWidget(box);
   auto* colourRow = new QHBoxLayout;
-  colourRow->addWidget(new QLabel(QStringLiteral("Color:"), this));
+  colourRow->addWidget(new QLabel(QCoreApplication::translate("FontDialog", "Color:"), this));
   colourRow->addWidget(colourButton_);
   colourRow->addStretch();
-  auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+  auto* sampleBox = new QGroupBox(QCoreApplication::translate("FontDialog", "Sample"), this);
   (new QVBoxLayout(sampleBox))->addWidget(sample_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
@@ -61,7 +63,8 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(colourButton_, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(colour_, this, QStringLiteral("Color"));
+    const QColor c =
+        QColorDialog::getColor(colour_, this, QCoreApplication::translate("FontDialog", "Color"));
     if (!c.isValid()) return;
     colour_ = c;
     ShowColour();

@@ -153,10 +153,14 @@ ListBoxView::ListBoxView(ListControl& list, ControlHost& host, ControlView* pare
                          QWidget* parentWidget)
     : QListWidget(parentWidget), ControlView(list, host, parent), list_(list) {
   setFont(ToQFont(list.Font));
-  // One line an entry, so the list reads as a list; a name too long for it ends in "..." and
-  // shows whole in its tooltip (and, once chosen, in the topic's title).
-  setWordWrap(false);
+  // A name too long for one line goes on to the next at a space: a translated topic often
+  // begins with a long menu name ("Bearbeiten - Rückgängig"), and cut after it every entry of
+  // that menu would read the same. A single word too long still ends in "..." and shows whole
+  // in its tooltip (and, once chosen, in the topic's title).
+  setWordWrap(true);
   setTextElideMode(Qt::ElideRight);
+  // Entries of two lines: every other one shaded, so each reads as one.
+  setAlternatingRowColors(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setResizeMode(QListView::Adjust);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -299,6 +303,8 @@ TextAreaView::TextAreaView(TextBox& box, ControlHost& host, ControlView* parent,
   setReadOnly(true);
   setFont(ToQFont(box.Font));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A page to read: Tab leaves it for the next part of the window.
+  setTabChangesFocus(true);
 }
 
 void TextAreaView::SyncKind() {
@@ -326,6 +332,7 @@ void ButtonView::SyncKind() {
 
 TimerView::TimerView(Timer& timer, ControlHost& host, ControlView* parent, QWidget* parentWidget)
     : QWidget(parentWidget), ControlView(timer, host, parent), timer_(timer) {
+  hide();  // it shows nothing, and a screen reader has nothing to read in it
   connect(&ticker_, &QTimer::timeout, this, [this] { host_.Raise(timer_, ControlEvent::Timer); });
 }
 

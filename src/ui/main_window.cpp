@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -23,8 +25,11 @@
 #include <unordered_set>
 
 #include "app/paint_window.h"
+#include "platform/translate.h"
 #include "surface/io/picture_io.h"
+#include "ui/accessibility.h"
 #include "ui/control_view.h"
+#include "ui/keyboard_navigation.h"
 #include "ui/menu_bridge.h"
 #include "ui/units.h"
 #include "ui/view_factory.h"
@@ -59,18 +64,25 @@ void Run(PaintWindow& form, F&& body) {
 }  // namespace
 
 MainWindow::MainWindow(PaintWindow& form) : form_(form), routes_(WindowRoutes(form)) {
+  InstallAccessibility();
   setAcceptDrops(true);
   dumpPath_ = qEnvironmentVariable("PIMBLY_DUMP_STATE").toStdString();
   client_ = new FormSurface(this);
+  client_->setAccessibleName(QStringLiteral("Pimbly Paint"));
   setCentralWidget(client_);
+  menuBar()->setAccessibleName(QString::fromStdString(Tr("Window", "Menus")));
   menus_ = new MenuBridge(*menuBar(), form.menuBar, *this);
+  keys_ = std::make_unique<KeyboardNavigation>(form, *this, client_);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget* old, QWidget* now) { keys_->FocusChanged(old, now); });
   // The window exists (unmapped) from here on, so the frame around it is known as early as
   // the window system can tell.
   winId();
   Sync();
 }
 
-MainWindow::~MainWindow() = default;
+// The widgets going with the window move the focus once more, after keys_ has gone.
+MainWindow::~MainWindow() { disconnect(focusWatch_); }
 
 // ---- Events into the model ----
 
@@ -83,6 +95,20 @@ void MainWindow::Raise(Control& control, ControlEvent event, const EventArgs& ar
   if (!handler) return;
   Run(form_, [&] { handler(args); });
   Sync();
+}
+
+bool MainWindow::NavigationKey(Control& control, QWidget* widget, const QKeyEvent* event,
+                               bool pressed) {
+  return pressed ? keys_->KeyPressed(control, widget, event)
+                 : keys_->KeyReleased(control, widget, event);
+}
+
+bool MainWindow::FocusMarksShown() const { return keys_->MarksShown(); }
+
+void MainWindow::MouseUsed() { keys_->MouseUsed(); }
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  return keys_->NextStop(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -213,8 +239,10 @@ void MainWindow::Start() {
   ApplyModelGeometry();
   windowHandle()->installEventFilter(this);
   show();
-  // Keys go to the new window at once, also where no window manager hands out the focus.
+  // Keys go to the new window at once, also where no window manager hands out the focus, and
+  // to the picture, where the arrow keys draw, rather than to the first control that takes keys.
   activateWindow();
+  if (QWidget* picture = WidgetFor(form_.canvas)) picture->setFocus(Qt::OtherFocusReason);
   live_ = true;
   // The size clamp runs once the window is up, as for every later size change.
   ReportGeometry();
@@ -376,6 +404,10 @@ void MainWindow::RefreshControl(const Control& control) {
   QCoreApplication::sendEvent(this, &paintNow);
 }
 
+void MainWindow::FocusMoved() {
+  if (!dumpPath_.empty() && painted_) ScheduleStateDump();
+}
+
 // ---- Look-ups ----
 
 ControlView* MainWindow::ViewFor(const Control& control) const {
@@ -472,6 +504,23 @@ void MainWindow::WriteStateDump() {
   text += "category=" + form_.stickerCategories.Text + "\n";
   text += "stamp=" + std::to_string(form_.stampShadow.Width) + "x" +
           std::to_string(form_.stampShadow.Height) + "\n";
+  // The control with the keyboard focus, as "name" or "name index" for a member of an array.
+  if (const QWidget* focused = QApplication::focusWidget()) {
+    for (ControlView* v : views_)
+      if (v->widget() == focused) {
+        const Control& c = v->control();
+        text += "focus=" + c.Name + (c.Index >= 0 ? " " + std::to_string(c.Index) : "") + "\n";
+        break;
+      }
+  }
+  // The menu bar's titles and the entries of the menu open now, as the widgets show them.
+  QStringList titles, entries;
+  for (const QAction* a : menuBar()->actions()) titles << a->text();
+  if (const auto* open = qobject_cast<const QMenu*>(QApplication::activePopupWidget()))
+    for (const QAction* a : open->actions())
+      if (!a->isSeparator()) entries << a->text();
+  text += "menus=" + titles.join(QLatin1Char('|')).toStdString() + "\n";
+  text += "menu=" + entries.join(QLatin1Char('|')).toStdString() + "\n";
   if (text == dumped_) return;
   dumped_ = text;
   const std::string temp = dumpPath_ + ".tmp";

@@ -25,6 +25,7 @@ class PaintWindow;
 namespace pimbly::ui {
 
 class ControlView;
+class KeyboardNavigation;
 class MenuBridge;
 
 class MainWindow : public QMainWindow, public ControlHost {
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow, public ControlHost {
   void Sync();
   // Shows `control` as it is now, at most about sixty times a second.
   void RefreshControl(const Control& control);
+  // The keyboard focus moved: the state written for the real-window checks says where.
+  void FocusMoved();
 
   ControlView* ViewFor(const Control& control) const;
   QWidget* WidgetFor(const Control& control) const;
@@ -59,8 +62,14 @@ class MainWindow : public QMainWindow, public ControlHost {
   void Raise(Control& control, ControlEvent event, const EventArgs& args = {}) override;
   bool Handles(const Control& control, ControlEvent event) const override;
   QPixmap Picture(const std::string& file, QSize size) override;
+  bool NavigationKey(Control& control, QWidget* widget, const QKeyEvent* event,
+                     bool pressed) override;
+  bool FocusMarksShown() const override;
+  void MouseUsed() override;
 
  protected:
+  // Tab and Shift+Tab follow the window's own order of stops, not the order widgets were made.
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +94,8 @@ class MainWindow : public QMainWindow, public ControlHost {
   EventRoutes routes_;
   QWidget* client_;
   MenuBridge* menus_ = nullptr;
+  std::unique_ptr<KeyboardNavigation> keys_;
+  QMetaObject::Connection focusWatch_;  // ends before keys_ does
   std::vector<Control*> controls_;
   std::vector<ControlView*> views_;
   std::unordered_map<const Control*, ControlView*> byControl_;

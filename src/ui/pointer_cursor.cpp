@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QtGlobal>
+#include <algorithm>
 
 #include "tools/cursors.h"
 
@@ -30,19 +32,36 @@ Qt::CursorShape SystemShape(int32_t code) {
 
 }  // namespace
 
-QCursor CursorFromImage(const CursorImage& image) {
+int PointerScaleFor(int desktopSize) {
+  constexpr int kUsualSize = 24;
+  if (desktopSize <= 0) return 1;
+  return std::clamp((desktopSize + kUsualSize / 2) / kUsualSize, 1, 8);
+}
+
+int DesktopPointerScale() {
+  static const int scale = PointerScaleFor(qEnvironmentVariableIntValue("XCURSOR_SIZE"));
+  return scale;
+}
+
+// Scaled by whole pixels, so the picture's hard edges stay hard.
+QCursor CursorFromImage(const CursorImage& image, int scale) {
   if (image.width <= 0 || image.height <= 0 ||
       image.argb.size() < static_cast<size_t>(image.width) * image.height)
     return QCursor(Qt::ArrowCursor);
   QImage img(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
              image.width * 4, QImage::Format_ARGB32);
-  return QCursor(QPixmap::fromImage(img.copy()), image.hotX, image.hotY);
+  if (scale <= 1) return QCursor(QPixmap::fromImage(img.copy()), image.hotX, image.hotY);
+  const QImage large = img.scaled(image.width * scale, image.height * scale, Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation);
+  return QCursor(QPixmap::fromImage(large), image.hotX * scale + scale / 2,
+                 image.hotY * scale + scale / 2);
 }
 
 std::optional<QCursor> PointerFor(const PictureBox& box) {
   if (box.MousePointer == kPointerDefault) return std::nullopt;
   if (box.MousePointer != kPointerCustom) return QCursor(SystemShape(box.MousePointer));
-  return box.MouseIcon ? CursorFromImage(box.MouseIcon->image) : QCursor(Qt::ArrowCursor);
+  return box.MouseIcon ? CursorFromImage(box.MouseIcon->image, DesktopPointerScale())
+                       : QCursor(Qt::ArrowCursor);
 }
 
 }  // namespace pimbly::ui

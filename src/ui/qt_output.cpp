@@ -28,7 +28,8 @@ void PaintPage(QPrinter& printer, const PrintJob& job) {
   printer.setCopyCount(job.copies > 0 ? job.copies : 1);
   printer.setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter painter;
-  if (!painter.begin(&printer)) throw std::runtime_error("The printer cannot start a page.");
+  if (!painter.begin(&printer))
+    throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "The printer cannot start a page."));
   if (job.picture && job.picture->Width() > 0 && job.picture->Height() > 0) {
     const Surface& s = *job.picture;
     // The surface's fourth byte is not alpha: the copy is made opaque for the printer.
@@ -40,7 +41,8 @@ void PaintPage(QPrinter& printer, const PrintJob& job) {
     painter.drawImage(QRectF(job.left * dpi, job.top * dpi, job.width * dpi, job.height * dpi),
                       image);
   }
-  if (!painter.end()) throw std::runtime_error("The printer did not take the page.");
+  if (!painter.end())
+    throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "The printer did not take the page."));
 }
 
 double PageBottom(const QPrinter& printer) {

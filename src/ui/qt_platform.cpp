@@ -170,18 +170,19 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
     return icon(info.isDir() ? Folder : File);
   }
   QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.isRoot()) return QCoreApplication::translate("Files", "Drive");
+    if (info.isDir()) return QCoreApplication::translate("Files", "Folder");
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QStringLiteral("File")
-                            : QStringLiteral("%1 File").arg(suffix.toUpper());
+    return suffix.isEmpty() ? QCoreApplication::translate("Files", "File")
+                            : QCoreApplication::translate("Files", "%1 File").arg(suffix.toUpper());
   }
 };
 
 // Both file dialogs start in the folder of the last name, with the filters of the dialog
 // control and its chosen filter selected; the user's choice of filter is kept for next time.
 std::optional<QString> RunFileDialog(QWidget* parent, CommonDialog& dlg, bool save) {
-  const QString fallback = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+  const QString fallback = save ? QCoreApplication::translate("Files", "Save As")
+                                : QCoreApplication::translate("Files", "Open");
   QFileDialog dialog(parent,
                      dlg.DialogTitle.empty() ? fallback : QString::fromStdString(dlg.DialogTitle),
                      DialogFolder(dlg));
@@ -239,8 +240,9 @@ SaveChoice QtPlatform::ShowSave(CommonDialog& dlg) {
   const bool writable =
       info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
   if (!writable) {
-    QMessageBox::warning(Parent(window_), QStringLiteral("Save As"),
-                         QStringLiteral("%1\nYou do not have permission to save in this place.")
+    QMessageBox::warning(Parent(window_), QCoreApplication::translate("Files", "Save As"),
+                         QCoreApplication::translate(
+                             "Files", "%1\nYou do not have permission to save in this place.")
                              .arg(info.fileName()));
     return SaveChoice::Denied;
   }
@@ -346,13 +348,21 @@ bool QtPlatform::ShowPrinter(CommonDialog& dlg, double& pageBottom) {
 }
 
 void QtPlatform::PrintPage(const PrintJob& job) {
-  if (!printer_) throw std::runtime_error("No printer has been chosen.");
+  if (!printer_)
+    throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "No printer has been chosen."));
   PaintPage(*printer_, job);
 }
 
 std::string QtPlatform::UserDataFolder() {
   // The same folder name as the settings and the recovery copies, not the display name.
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/pimbly-paint");
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return folder.toStdString();
+}
+
+std::string QtPlatform::CacheFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                          QStringLiteral("/pimbly-paint");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
   return folder.toStdString();

@@ -48,6 +48,7 @@ class QtPlatform : public Platform {
   bool ShowPrinter(CommonDialog& dlg, double& pageBottom) override;
   void PrintPage(const PrintJob& job) override;
   std::string UserDataFolder() override;
+  std::string CacheFolder() override;
   bool SetWallpaper(const std::string& path) override;
 
  private:

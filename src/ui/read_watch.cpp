@@ -121,15 +121,15 @@ ReadOutcome WaitForReader(PictureReader& reader, QWidget* window) {
       indicator->setWindowTitle(QApplication::applicationName());
       indicator->setRange(0, 0);
       indicator->setMinimumDuration(0);
-      indicator->setCancelButtonText(QStringLiteral("Cancel"));
+      indicator->setCancelButtonText(QCoreApplication::translate("Reading", "Cancel"));
       QObject::connect(indicator, &QProgressDialog::canceled, &loop, cancel);
       hold.Keep(indicator);
       indicator->show();
       // The busy pointer is for the window; over the indicator the button must look usable.
       indicator->setCursor(Qt::ArrowCursor);
     }
-    indicator->setLabelText(
-        QStringLiteral("Opening the picture... %1 s").arg(static_cast<int>(ms / 1000)));
+    indicator->setLabelText(QCoreApplication::translate("Reading", "Opening the picture... %1 s")
+                                .arg(static_cast<int>(ms / 1000)));
   });
   tick.start();
   loop.exec();

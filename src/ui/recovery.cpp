@@ -25,9 +25,11 @@ namespace pimbly::ui {
 
 namespace {
 
-const char* const kOfferText =
-    "Pimbly Paint was closed before your picture was saved. Do you want to get it back?";
-const char* const kDamagedText = "Sorry, that picture cannot be got back: its copy is damaged.";
+const char* const kOfferText = QT_TRANSLATE_NOOP(
+    "Recovery",
+    "Pimbly Paint was closed before your picture was saved. Do you want to get it back?");
+const char* const kDamagedText =
+    QT_TRANSLATE_NOOP("Recovery", "Sorry, that picture cannot be got back: its copy is damaged.");
 // The copy's name file holds one path.
 constexpr int64_t kMaxNameBytes = 4096;
 
@@ -66,7 +68,8 @@ RecoveryKeeper::RecoveryKeeper(PaintWindow& form, MainWindow* window, QString fo
     ask_ = [this](const QString& text) {
       QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text,
                       QMessageBox::Yes | QMessageBox::No, window_);
-      QPushButton* away = box.addButton(QStringLiteral("Throw it away"), QMessageBox::RejectRole);
+      QPushButton* away = box.addButton(QCoreApplication::translate("Recovery", "Throw it away"),
+                                        QMessageBox::RejectRole);
       box.setDefaultButton(QMessageBox::Yes);
       box.exec();
       if (box.clickedButton() == away) return CopyAnswer::ThrowAway;
@@ -129,7 +132,9 @@ bool RecoveryKeeper::Collect() {
 void RecoveryKeeper::NoteFailure() {
   if (noted_) return;
   noted_ = true;
-  form_.statusBar.Panels[0].Text = "Your picture cannot be kept safe until it is saved.";
+  form_.statusBar.Panels[0].Text =
+      QCoreApplication::translate("Recovery", "Your picture cannot be kept safe until it is saved.")
+          .toStdString();
   if (window_) window_->Sync();
 }
 
@@ -184,7 +189,7 @@ bool RecoveryKeeper::OfferLeftCopies() {
     if (base == base_) continue;
     auto lock = Lock(base);
     if (!lock) continue;
-    switch (ask_(QString::fromLatin1(kOfferText))) {
+    switch (ask_(QCoreApplication::translate("Recovery", kOfferText))) {
       case CopyAnswer::Keep: continue;
       case CopyAnswer::ThrowAway: RemoveFiles(base); continue;
       case CopyAnswer::Restore: break;
@@ -197,7 +202,9 @@ bool RecoveryKeeper::OfferLeftCopies() {
         const QString aside = folder_ + QStringLiteral("/damaged-") + QFileInfo(base).fileName();
         QFile::rename(base + QStringLiteral(".bmp"), aside + QStringLiteral(".bmp"));
         QFile::rename(base + QStringLiteral(".name"), aside + QStringLiteral(".name"));
-        form_.platform().MessageBox(kDamagedText, MsgStyle::OkPlain, kAppTitle);
+        form_.platform().MessageBox(
+            QCoreApplication::translate("Recovery", kDamagedText).toStdString(), MsgStyle::OkPlain,
+            kAppTitle);
         continue;
       }
     }

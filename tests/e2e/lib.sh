@@ -12,7 +12,9 @@
 #                                 "x,y,width,height" in screen pixels (the canvas's picture
 #                                 pixel 0,0 is at its x,y); eraser as "left,top,side" in
 #                                 picture pixels, empty while hidden; zoom as canvas, while
-#                                 the magnified view is shown; zoomlevel 0 to 5
+#                                 the magnified view is shown; zoomlevel 0 to 5; menus, the
+#                                 menu bar's titles, and menu, the entries of the menu open
+#                                 now, each list joined by "|" as the widgets show them
 #   e2e_wait_state KEY VALUE [SECS]
 #   e2e_shot NAME                 screenshot of the whole screen; prints the file
 #   e2e_pixel FILE X Y            "R,G,B" of one pixel
@@ -22,6 +24,9 @@
 #   e2e_keep FILE [NAME]          copy a file to tests/e2e/out for people to look at
 #   e2e_fail MESSAGE / e2e_failed (0 when no check failed)
 
+# The checks read the program's English texts, so a desktop in another language changes none
+# of them; a check of another language sets LANGUAGE itself after sourcing this file.
+export LANGUAGE=en
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_OUT=${E2E_OUT:-$E2E_DIR/out}
 E2E_SCREEN=${E2E_SCREEN:-1280x800x24}

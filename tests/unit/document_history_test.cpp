@@ -2,8 +2,11 @@
 // sizes kept with each, the tiles the steps share, and the caption the document gives.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -227,6 +230,64 @@ TEST(DocumentHistory, ResetLeavesOnePictureAndNothingToUndoOrRedo) {
   EXPECT_EQ(Pixels(s.picture), reset);
   EXPECT_EQ(size.width, 450);
   EXPECT_EQ(size.height, 300);
+}
+
+// A folder of its own for the history's spill file, gone with the test.
+struct SpillFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("pimbly-spill-" + std::to_string(::getpid()));
+  SpillFolder() { std::filesystem::create_directories(path); }
+  ~SpillFolder() { std::filesystem::remove_all(path); }
+  bool Empty() const { return std::filesystem::is_empty(path); }
+};
+
+// Past its budget the history writes the steps furthest from the current one to the disk:
+// what stays in memory is the current step and the budget, whatever the changes; every step
+// still comes back exactly, undone and redone. Without a folder to write in, or with one that
+// cannot take the file, every step stays in memory, as exact.
+TEST(DocumentHistory, PastItsBudgetOlderStepsGoToTheDiskAndComeBackExactly) {
+  SpillFolder folder;
+  struct Case {
+    const char* name;
+    std::string where;
+    bool spills;
+  } cases[] = {{"a folder", folder.path.string(), true},
+               {"no folder", "", false},
+               {"a folder that is not there", (folder.path / "gone").string(), false}};
+  for (const Case& c : cases) {
+    Surface picture(256, 256);
+    History history;
+    const size_t picturePixels = 256 * 256;
+    // Room for the current step and one tile more.
+    history.SpillPast((picturePixels + kTilePixels) * sizeof(uint32_t), [&] { return c.where; });
+    history.Reset(picture, {1, 1});  // blank: its sixteen tiles share one
+    std::vector<std::vector<uint32_t>> states{Pixels(picture)};
+    Noise(picture);
+    const std::vector<uint32_t> noise = Pixels(picture);
+    for (int n = 1; n <= 10; ++n) {  // every pixel changes at every step
+      for (int32_t i = 0; i < 256 * 256; ++i)
+        picture.SetPixel(i % 256, i / 256,
+                         static_cast<Color>((noise[i] ^ (0x010101u * n)) & 0xFFFFFF));
+      history.Record(picture, {n, n});
+      states.push_back(Pixels(picture));
+    }
+    EXPECT_EQ(history.PixelCount(), 10 * picturePixels + kTilePixels) << c.name;
+    if (c.spills)
+      EXPECT_LE(history.PixelsInMemory(), picturePixels + kTilePixels) << c.name;
+    else
+      EXPECT_EQ(history.PixelsInMemory(), history.PixelCount()) << c.name;
+    for (int n = 9; n >= 0; --n) {
+      ASSERT_TRUE(history.StepBack());
+      history.RestoreCurrent(picture);
+      ASSERT_EQ(Pixels(picture), states[n]) << c.name << ": undo to step " << n;
+    }
+    for (int n = 1; n <= 10; ++n) {
+      ASSERT_TRUE(history.StepForward());
+      history.RestoreCurrent(picture);
+      ASSERT_EQ(Pixels(picture), states[n]) << c.name << ": redo to step " << n;
+    }
+  }
+  EXPECT_TRUE(folder.Empty()) << "the spill file is never left in the folder";
 }
 
 TEST(DocumentHistory, TheCaptionNamesTheFileOrSaysUntitled) {

@@ -45,6 +45,14 @@ TEST(HelpFile, TopicNames) {
       {"<a<b>\nx", {"a<b", "b"}},           // a "<" inside a name starts one too
       {"<>\nempty name", {""}},
       {"< spaced >\nx", {" spaced "}},  // blanks inside the brackets stay
+      // Accented letters sort with their plain letter, not after "z".
+      {"<Tampon>\nt<\xC3\x89"
+       "dition - Couper>\ne<Effets>\nf<Aide>\na",
+       {"Aide",
+        "\xC3\x89"
+        "dition - Couper",
+        "Effets", "Tampon"}},
+      {"<\xC3\xBC>\nu<u>\nu<v>\nv", {"\xC3\xBC", "u", "v"}},  // "ü" and "u" equal: file order
   };
   for (const Case& c : cases) EXPECT_EQ(Sorted(c.file), c.names) << c.file;
 }
@@ -239,12 +247,14 @@ TEST(HelpFile, TheShippedHelpCoversEveryToolCommandAndButton) {
   EXPECT_EQ(topics.size(), names.size()) << "every topic once";
   for (const std::string& name : names) EXPECT_GT(help::TopicText(s, name).size(), 20u) << name;
 
-  // The welcome is what the panel opens on: its name sorts before every other.
+  // The welcome is what the panel opens on: its name sorts before every other; how to do
+  // everything with the keyboard comes next.
   Names sorted = names;
   help::SortTopicNames(sorted);
   EXPECT_EQ(sorted.front(), "1. Getting started");
+  EXPECT_EQ(sorted.at(1), "2. Using the keyboard");
 
-  std::vector<std::string> wanted = {"1. Getting started"};
+  std::vector<std::string> wanted = {"1. Getting started", "2. Using the keyboard"};
   for (const char* tool : {"Select", "Colour picker", "Pencil", "Airbrush", "Line", "Rectangle",
                            "Ellipse", "Text", "Brush", "Magnifier", "Fill", "Eraser", "Stamp",
                            "Arrow", "Rounded rectangle", "Polygon", "Curve", "Background"})
