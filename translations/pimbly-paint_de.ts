@@ -563,6 +563,10 @@ Du darfst an diesem Ort nicht speichern.</translation>
         <source>The undo steps could not be read back from the disk.</source>
         <translation>Die Schritte zum Rückgängigmachen konnten nicht von der Festplatte gelesen werden.</translation>
     </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Die Hilfeseiten können gerade leider nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -583,7 +587,7 @@ Du darfst an diesem Ort nicht speichern.</translation>
     </message>
     <message>
         <source>Opening the picture... %1 s</source>
-        <translation>Das Bild wird geöffnet ... %1 s</translation>
+        <translation>Das Bild wird geöffnet … %1 s</translation>
     </message>
 </context>
 <context>
@@ -598,7 +602,7 @@ Du darfst an diesem Ort nicht speichern.</translation>
     </message>
     <message>
         <source>Sorry, that picture cannot be got back: its copy is damaged.</source>
-        <translation>Schade, dieses Bild kann nicht zurückgeholt werden: Seine Kopie ist kaputt.</translation>
+        <translation>Dieses Bild kann leider nicht zurückgeholt werden: Seine Kopie ist beschädigt.</translation>
     </message>
     <message>
         <source>Throw it away</source>
@@ -1208,10 +1212,6 @@ Du darfst an diesem Ort nicht speichern.</translation>
     <message>
         <source>Menus</source>
         <translation>Menüs</translation>
-    </message>
-    <message>
-        <source>Sorry, the help pages cannot be read just now.</source>
-        <translation>Schade, die Hilfeseiten können gerade nicht gelesen werden.</translation>
     </message>
 </context>
 </TS>

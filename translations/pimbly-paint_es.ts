@@ -563,6 +563,10 @@ No tienes permiso para guardar en este lugar.</translation>
         <source>The undo steps could not be read back from the disk.</source>
         <translation>No se pudieron volver a leer del disco los pasos para deshacer.</translation>
     </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Lo siento, ahora no se pueden leer las páginas de ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -583,7 +587,7 @@ No tienes permiso para guardar en este lugar.</translation>
     </message>
     <message>
         <source>Opening the picture... %1 s</source>
-        <translation>Abriendo el dibujo... %1 s</translation>
+        <translation>Abriendo el dibujo… %1 s</translation>
     </message>
 </context>
 <context>
@@ -602,7 +606,7 @@ No tienes permiso para guardar en este lugar.</translation>
     </message>
     <message>
         <source>Throw it away</source>
-        <translation>Tirarlo</translation>
+        <translation>Tirarla</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1212,6 @@ No tienes permiso para guardar en este lugar.</translation>
     <message>
         <source>Menus</source>
         <translation>Menús</translation>
-    </message>
-    <message>
-        <source>Sorry, the help pages cannot be read just now.</source>
-        <translation>Lo siento, ahora no se pueden leer las páginas de ayuda.</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,10 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
         <source>The undo steps could not be read back from the disk.</source>
         <translation>Les étapes d&apos;annulation n&apos;ont pas pu être relues sur le disque.</translation>
     </message>
+    <message>
+        <source>Sorry, the help pages cannot be read just now.</source>
+        <translation>Désolé, les pages d&apos;aide ne peuvent pas être lues pour l&apos;instant.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -583,7 +587,7 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     </message>
     <message>
         <source>Opening the picture... %1 s</source>
-        <translation>Ouverture du dessin... %1 s</translation>
+        <translation>Ouverture de l&apos;image… %1 s</translation>
     </message>
 </context>
 <context>
@@ -598,11 +602,11 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     </message>
     <message>
         <source>Sorry, that picture cannot be got back: its copy is damaged.</source>
-        <translation>Désolé, ce dessin ne peut pas être récupéré : sa copie est abîmée.</translation>
+        <translation>Désolé, cette image ne peut pas être récupérée : sa copie est abîmée.</translation>
     </message>
     <message>
         <source>Throw it away</source>
-        <translation>Le jeter</translation>
+        <translation>La jeter</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1212,6 @@ Tu n&apos;as pas le droit d&apos;enregistrer à cet endroit.</translation>
     <message>
         <source>Menus</source>
         <translation>Menus</translation>
-    </message>
-    <message>
-        <source>Sorry, the help pages cannot be read just now.</source>
-        <translation>Désolé, les pages d&apos;aide ne peuvent pas être lues pour le moment.</translation>
     </message>
 </context>
 </TS>

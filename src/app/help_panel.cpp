@@ -31,7 +31,7 @@ void PaintWindow::OpenHelp() {
   } catch (const std::exception& e) {
     LogFailure(e.what());
     helpTopicTitle.Caption.clear();
-    helpText.Text = Tr("Window", "Sorry, the help pages cannot be read just now.");
+    helpText.Text = Tr("Messages", "Sorry, the help pages cannot be read just now.");
     return;
   }
   help::SortTopicNames(names);
