@@ -12,7 +12,7 @@ namespace pimbly::ui::testing {
 namespace {
 
 class KeyboardView : public ViewTest {
- protected:
+ public:
   void SetUp() override {
     ViewTest::SetUp();
     window->activateWindow();
@@ -158,6 +158,76 @@ TEST_F(KeyboardView, KeysSelectAPieceAndDragItAway) {
   const Surface& picture = form->canvas.Image;
   EXPECT_EQ(picture.GetPixel(a.x() + 7, a.y() + 7), kWhite) << "the piece left its place";
   EXPECT_EQ(picture.GetPixel(a.x() + 47, a.y() + 7), kBlack) << "and lies forty pixels on";
+}
+
+// The keyboard's pointer sends what a mouse would, so every tool works with it: a table of
+// tools, the keys pressed on the picture, and what the tool left.
+TEST_F(KeyboardView, EveryKindOfToolWorksWithTheKeyboardsPointer) {
+  constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000;
+  struct Case {
+    ToolId tool;
+    std::function<void(KeyboardView&)> keys;
+    std::function<bool(KeyboardView&, QPoint start)> left;
+    const char* what;
+  };
+  auto click = [](KeyboardView& t) {
+    t.Key(Qt::Key_Space);
+    t.Key(Qt::Key_Space);
+  };
+  const std::vector<Case> cases = {
+      {ToolId::Pencil,
+       [](KeyboardView& t) {
+         t.Key(Qt::Key_Space);
+         t.Repeat(Qt::Key_Right, 2, Qt::ShiftModifier);
+         t.Key(Qt::Key_Space);
+       },
+       [](KeyboardView& t, QPoint a) {
+         return t.form->canvas.Image.GetPixel(a.x() + 10, a.y()) == kRed;
+       },
+       "a stroke twenty pixels long"},
+      {ToolId::Fill, click,
+       [](KeyboardView& t, QPoint) { return t.form->canvas.Image.GetPixel(1, 1) == kRed; },
+       "the white picture filled"},
+      {ToolId::ColorPicker, click,
+       [](KeyboardView& t, QPoint) { return t.form->style.foreground == kBlue; },
+       "the picked colour in the foreground"},
+      {ToolId::Polygon,
+       [click](KeyboardView& t) {
+         click(t);
+         t.Repeat(Qt::Key_Right, 3, Qt::ShiftModifier);
+         click(t);
+         t.Repeat(Qt::Key_Down, 3, Qt::ShiftModifier);
+         click(t);
+         t.Key(Qt::Key_Return);
+       },
+       [](KeyboardView& t, QPoint a) {
+         return t.form->canvas.Image.GetPixel(a.x() + 15, a.y()) == kRed &&
+                t.form->canvas.Image.GetPixel(a.x() + 30, a.y() + 15) == kRed;
+       },
+       "two sides of a triangle"},
+      {ToolId::Text, click, [](KeyboardView& t, QPoint) { return t.form->textBox.Visible; },
+       "the text box open where the pointer is"},
+      {ToolId::Magnifier, click,
+       [](KeyboardView& t, QPoint) { return t.form->zoomLevel == 1 && t.form->zoomView.Visible; },
+       "the picture magnified"},
+  };
+  for (const Case& c : cases) {
+    // A fresh window for each tool; the old one goes before the model it shows.
+    window.reset();
+    form.reset();
+    SetUp();
+    form->SelectTool(ToolIndex(c.tool));
+    form->SetForegroundColour(kRed);
+    window->Sync();
+    const QPoint a = StartPoint();
+    if (c.tool == ToolId::ColorPicker) {
+      form->canvas.Image.FilledBox(a.x() - 5, a.y() - 5, a.x() + 5, a.y() + 5, kBlue);
+      form->platform().Refresh(form->canvas);
+    }
+    Focus(form->canvas);
+    c.keys(*this);
+    EXPECT_TRUE(c.left(*this, a)) << ToolRowFor(ToolIndex(c.tool)).name << ": " << c.what;
+  }
 }
 
 TEST_F(KeyboardView, TheFocusMarkShowsOnceTheKeyboardMovedItAndGoesWithTheMouse) {
