@@ -25,13 +25,7 @@
 #include "surface/io/plain_file.h"
 #include "surface/io/reader_sandbox.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PIMBLY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIMBLY_SANITIZED 1
-#endif
-#endif
+#include "surface/sanitized_build.h"
 
 namespace {
 

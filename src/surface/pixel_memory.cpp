@@ -9,6 +9,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "surface/sanitized_build.h"
+
 namespace pimbly {
 namespace {
 
@@ -22,17 +24,6 @@ constexpr std::size_t kMappedFrom = std::size_t{8} << 20;
 constexpr std::size_t kPopulatedFrom = std::size_t{256} << 10;
 
 std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
-
-// The sanitizer builds' allocator never gives pages back, so there a buffer that a failed
-// decoder only began to fill would stay resident whole; fuzzing holds the readers to a memory
-// budget, so those builds fault pages in as they are touched.
-#if defined(__SANITIZE_ADDRESS__)
-#define PIMBLY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIMBLY_SANITIZED 1
-#endif
-#endif
 
 // Shared buffers: the mapping's length and its memory file (-1 once the file is closed).
 struct SharedBlock {
@@ -135,6 +126,9 @@ void ReleaseOfferedPixelMemory(void* p, std::size_t bytes) {
 // are filled as soon as they are made, so this takes no memory that would not be taken.
 // Older kernels refuse the request, and the pages then come as they are touched.
 void PopulateForWriting(void* p, std::size_t bytes) {
+// The sanitizer builds' allocator never gives pages back, so there a buffer that a failed
+// decoder only began to fill would stay resident whole; fuzzing holds the readers to a memory
+// budget, so those builds fault pages in as they are touched.
 #if defined(MADV_POPULATE_WRITE) && !defined(PIMBLY_SANITIZED)
   constexpr std::uintptr_t kPage = 4096;
   const auto from = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);

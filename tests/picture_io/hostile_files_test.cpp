@@ -26,13 +26,7 @@
 #include "surface/io/picture_io_internal.h"
 #include "surface/io/picture_reader.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PIMBLY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIMBLY_SANITIZED 1
-#endif
-#endif
+#include "surface/sanitized_build.h"
 
 namespace pimbly::test {
 namespace {
