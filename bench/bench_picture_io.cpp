@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "surface/io/masked_picture.h"
 #include "surface/io/picture_io.h"
 
 namespace {
@@ -79,6 +80,27 @@ const std::string& PhotoBitmap() {
   return path;
 }
 
+// A sticker far larger than any cell: 16384 x 4096 with soft edges of transparency.
+const std::string& HugeSticker() {
+  static const std::string path = [] {
+    const std::string p = kFolder + "/sticker-16384x4096.png";
+    if (!std::filesystem::exists(p)) {
+      std::filesystem::create_directories(kFolder);
+      QImage image(16384, 4096, QImage::Format_ARGB32);
+      for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+          row[x] = qRgba(x / 64 & 0xFF, y / 16 & 0xFF, 128, (x + y) / 32 & 0xFF);
+      }
+      QImageWriter writer(QString::fromStdString(p), "png");
+      writer.setQuality(50);
+      writer.write(image);
+    }
+    return p;
+  }();
+  return path;
+}
+
 std::string Convert() {
   return std::filesystem::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
 }
@@ -105,6 +127,18 @@ void OpenPhoto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPhotoWidth * kPhotoHeight);
 }
 BENCHMARK(OpenPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The strip's thumbnail of a huge sticker, at the cell's size.
+void HugeStickerThumbnail(benchmark::State& state) {
+  for (auto _ : state) {
+    pimbly::MaskedPicture thumbnail;
+    std::string error;
+    if (!pimbly::LoadMaskedPicture(HugeSticker(), thumbnail, 89, 66, &error))
+      state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(thumbnail.Image.Bits());
+  }
+}
+BENCHMARK(HugeStickerThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SavePhotoSizedBitmap(benchmark::State& state) {
   const Surface picture = PatternSurface(kPhotoWidth, kPhotoHeight);

@@ -34,8 +34,6 @@ ChannelTable WidenTable(int bits) {
   return table;
 }
 
-inline uint32_t OverWhite(uint32_t c, uint32_t a) { return (c * a + 255 * (255 - a) + 127) / 255; }
-
 // One pixel of a 32-bit image (Qt's 0xAARRGGBB words, or bytes R, G, B, A) as 0x00BBGGRR.
 inline uint32_t Converted(uint32_t p, bool words, bool alpha, bool widen,
                           const std::array<ChannelTable, 4>& tables) {

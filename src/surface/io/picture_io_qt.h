@@ -10,6 +10,9 @@ namespace pimbly::picture_io {
 // limit in 64-bit pixels, as 16-bit PNGs decode. The pixel limit itself is checked before.
 constexpr int kImageAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
 
+// A channel of a pixel at alpha `a`, composed over white, rounded.
+inline uint32_t OverWhite(uint32_t c, uint32_t a) { return (c * a + 255 * (255 - a) + 127) / 255; }
+
 // Copies `image` into `out` as 0x00BBGGRR, composited over white where it is transparent.
 // `channelBits` (red, green, blue, alpha; may be null) names channels Qt widened from fewer
 // than 8 bits by shifting; they are widened again by repeating their bits, so that full
@@ -33,6 +36,20 @@ void* TakePictureMemory(QImage& image, size_t& bytes);
 // or do not decode is refused.
 bool DecodeGif(const unsigned char* data, size_t size, QImage& out, std::string* error);
 bool DecodePng(const unsigned char* data, size_t size, QImage& out, std::string* error);
+
+// Takes a PNG's rows as they are decoded, as bytes R, G, B, A (A 255 where the picture has no
+// alpha), so a reduced copy can be made without the whole picture in memory.
+class PngRowSink {
+ public:
+  virtual ~PngRowSink() = default;
+  // Before the first row; false declines the picture. `alpha`: the file has transparency.
+  virtual bool Begin(uint32_t width, uint32_t height, bool alpha) = 0;
+  // Must not throw: it runs inside libpng's error handling.
+  virtual void Row(uint32_t y, const unsigned char* rgba) = 0;
+};
+enum class PngRows { Read, Declined, Failed };
+// Declined also for interlaced pictures, whose rows are whole only after the last pass.
+PngRows DecodePngRows(const unsigned char* data, size_t size, PngRowSink& sink, std::string* error);
 // GIF and PNG (`kind`) as above, after the checks of picture_integrity.cpp.
 bool DecodeOwnLibrary(const unsigned char* data, size_t size, PictureKind kind, QImage& out,
                       std::string* error);

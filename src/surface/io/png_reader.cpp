@@ -10,6 +10,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <vector>
 
 #include "surface/io/picture_io_qt.h"
 
@@ -87,6 +88,18 @@ bool ReadRows(Decoder& d, const Header& header, unsigned char* bits, size_t stri
   return true;
 }
 
+// The same, one row at a time into `row`, each handed to the sink before the next is decoded.
+// The sink only computes (it allocates nothing): libpng may longjmp out of this loop.
+bool ReadRowsInto(Decoder& d, const Header& header, unsigned char* row, PngRowSink& sink) {
+  if (setjmp(png_jmpbuf(d.png))) return false;
+  for (png_uint_32 y = 0; y < header.height; ++y) {
+    png_read_row(d.png, row, nullptr);
+    sink.Row(y, row);
+  }
+  png_read_end(d.png, nullptr);
+  return true;
+}
+
 uint32_t ReadU32Big(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
          static_cast<uint32_t>(p[2]) << 8 | p[3];
@@ -120,6 +133,45 @@ bool DecodePng(const unsigned char* data, size_t size, QImage& out, std::string*
     return SetError(error, "the PNG file is damaged (" + d.why + ")");
   out = std::move(picture);
   return true;
+}
+
+PngRows DecodePngRows(const unsigned char* data, size_t size, PngRowSink& sink,
+                      std::string* error) {
+  if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) {
+    SetError(error, "the PNG file is damaged (no header)");
+    return PngRows::Failed;
+  }
+  const uint32_t claimedWidth = ReadU32Big(data + 16), claimedHeight = ReadU32Big(data + 20);
+  if (!FitsPictureLimits(claimedWidth, claimedHeight)) {
+    SetError(error, TooLargeMessage(claimedWidth, claimedHeight));
+    return PngRows::Failed;
+  }
+  Decoder d(Source{data, size, 0});
+  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, OnError, OnWarning);
+  if (d.png) d.info = png_create_info_struct(d.png);
+  if (!d.png || !d.info) {
+    SetError(error, "not enough memory for the picture");
+    return PngRows::Failed;
+  }
+  Header header;
+  if (!ReadHeader(d, header)) {
+    SetError(error, "the PNG file is damaged (" + d.why + ")");
+    return PngRows::Failed;
+  }
+  if (header.width == 0 || header.height == 0 || header.width != claimedWidth ||
+      header.height != claimedHeight) {
+    SetError(error, "the PNG file is damaged (its size)");
+    return PngRows::Failed;
+  }
+  // An interlaced picture's rows are only whole after the last pass.
+  if (header.passes != 1 || !sink.Begin(header.width, header.height, header.alpha))
+    return PngRows::Declined;
+  std::vector<unsigned char> row(size_t{header.width} * 4);
+  if (!ReadRowsInto(d, header, row.data(), sink)) {
+    SetError(error, "the PNG file is damaged (" + d.why + ")");
+    return PngRows::Failed;
+  }
+  return PngRows::Read;
 }
 
 }  // namespace pimbly::picture_io
