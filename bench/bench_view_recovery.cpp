@@ -1,7 +1,7 @@
 // A pencil stroke on a 1920 x 1080 picture through the Qt view while recovery copies are being
 // written: the longest pointer-move handler (the copy is written on a worker thread, so it must
-// stay as short as without copies), the longest poll (the one pixel copy on the UI thread,
-// between events) and how many copies were written.
+// stay as short as without copies), the longest poll (finding and copying what changed, on the
+// UI thread, between events) and how many copies were written.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

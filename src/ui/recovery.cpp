@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,10 +122,21 @@ void RecoveryKeeper::Wait() {
 bool RecoveryKeeper::Collect() {
   if (!writing_.valid()) return true;
   if (writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  if (writing_.get())
-    haveCopy_ = true;
-  else
-    NoteFailure();
+  switch (writing_.get()) {
+    case WriteResult::Written:
+      haveCopy_ = true;
+      writtenTiles_ = std::move(tilesBeingWritten_);
+      break;
+    case WriteResult::Failed:
+      NoteFailure();
+      writtenTiles_ = {};
+      break;
+    case WriteResult::Stale:
+      writtenTiles_ = {};
+      copiedChanges_ = 0;  // looked at again at the next poll
+      break;
+  }
+  tilesBeingWritten_ = {};
   return true;
 }
 
@@ -146,7 +158,7 @@ void RecoveryKeeper::Poll() {
   }
   const uint64_t changes = form_.canvas.Image.ChangeCount();
   if (haveCopy_ && changes == copiedChanges_ && form_.document.fileName == copiedName_) return;
-  if (lastWriteMs_ >= 0 && NowMs() - lastWriteMs_ < kMinGapMs) return;
+  if (lastWriteMs_ >= 0 && NowMs() - lastWriteMs_ < minGapMs_) return;
   if (!lock_) {
     if (!QDir().mkpath(folder_) || !(lock_ = Lock(base_))) {
       NoteFailure();
@@ -154,16 +166,67 @@ void RecoveryKeeper::Poll() {
       return;
     }
   }
-  // The copy of the pixels is the only work on this thread; encoding and writing are not.
-  auto picture = std::make_shared<Surface>(form_.PictureAsShown());
+  // Finding what changed and copying those pixels is the only work on this thread; encoding
+  // and writing are not. A copy on disk is brought up to date by the tiles that changed since
+  // it was written; the first copy, a new size, or a change of most of the picture is written
+  // whole, atomically.
+  std::optional<Surface> composed;
+  if (form_.floatingSelection.Visible) composed.emplace(form_.PictureAsShown());
+  const Surface& shown = composed ? *composed : form_.canvas.Image;
+  TileDigests tiles = TileDigests::Of(shown);
+  std::vector<RectL> areas;
+  bool whole = !haveCopy_ || writtenTiles_.Empty();
+  if (!whole) {
+    areas = writtenTiles_.ChangedAreas(tiles);
+    int64_t changed = 0;
+    for (const RectL& a : areas) changed += int64_t{a.right - a.left} * (a.bottom - a.top);
+    whole = changed * 2 > int64_t{shown.Width()} * shown.Height();
+  }
+  auto picture = std::make_shared<Surface>();
+  auto patches = std::make_shared<std::vector<std::pair<RectL, std::vector<uint32_t>>>>();
+  if (whole) {
+    if (composed)
+      *picture = std::move(*composed);
+    else
+      picture->SetPicture(shown);
+  } else {
+    const uint32_t* bits = shown.Bits();
+    for (const RectL& a : areas) {
+      std::vector<uint32_t> pixels;
+      pixels.reserve(static_cast<size_t>(a.right - a.left) * (a.bottom - a.top));
+      for (int32_t y = a.top; y < a.bottom; ++y) {
+        const uint32_t* row = bits + static_cast<size_t>(y) * shown.Width();
+        pixels.insert(pixels.end(), row + a.left, row + a.right);
+      }
+      patches->emplace_back(a, std::move(pixels));
+    }
+  }
+  const int32_t width = shown.Width(), height = shown.Height();
+  const bool renamed = !haveCopy_ || form_.document.fileName != copiedName_;
+  tilesBeingWritten_ = std::move(tiles);
   copiedChanges_ = changes;
   copiedName_ = form_.document.fileName;
   lastWriteMs_ = NowMs();
   const QString base = base_;
   const std::string name = copiedName_;
-  writing_ = std::async(std::launch::async, [picture, base, name] {
-    return WriteName(base + QStringLiteral(".name"), name) &&
-           SavePicture(*picture, (base + QStringLiteral(".bmp")).toStdString());
+  writing_ = std::async(std::launch::async, [=] {
+    if ((renamed || whole) && !WriteName(base + QStringLiteral(".name"), name))
+      return WriteResult::Failed;
+    const std::string path = (base + QStringLiteral(".bmp")).toStdString();
+    if (whole) return SavePicture(*picture, path) ? WriteResult::Written : WriteResult::Failed;
+    BitmapPatch copy;
+    std::string why;
+    if (!copy.Open(path, width, height, &why)) {
+      PaintWindow::LogFailure("recovery copy: " + why);
+      return WriteResult::Stale;
+    }
+    for (const auto& [area, pixels] : *patches) {
+      const int32_t w = area.right - area.left;
+      for (int32_t y = area.top; y < area.bottom; ++y)
+        if (!copy.Write(area.left, y, pixels.data() + static_cast<size_t>(y - area.top) * w, w))
+          return WriteResult::Failed;
+    }
+    return copy.Finish() ? WriteResult::Written : WriteResult::Failed;
   });
 }
 
@@ -171,6 +234,7 @@ void RecoveryKeeper::RemoveOwnCopy() {
   Wait();
   RemoveFiles(base_);
   haveCopy_ = false;
+  writtenTiles_ = {};
   copiedName_.clear();
 }
 

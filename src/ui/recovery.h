@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a child's unsaved picture safe from a crash, a power cut or a killed program: while the
 // picture has unsaved changes, a copy is written to the user's state folder a few seconds after
-// each change (on a worker thread, atomically), and removed once the picture is saved or
+// each change (on a worker thread; whole and atomically at first, then only where the picture
+// changed, tile by tile), and removed once the picture is saved or
 // discarded or the program closes normally. At the next start a copy left behind is offered
 // back. Each running program keeps its own copy, marked by a lock file it holds.
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <future>
 #include <memory>
 #include <string>
+
+#include "document/tile_digests.h"
 
 class QLockFile;
 
@@ -49,10 +52,16 @@ class RecoveryKeeper : public QObject {
   // The program closes normally: the copy goes.
   void Discard();
 
+  // The shortest time between two writes (kMinGapMs unless a test asks otherwise).
+  void SetMinimumGap(int ms) { minGapMs_ = ms; }
+
   QString CopyPath() const { return base_ + QStringLiteral(".bmp"); }
   bool WriteFailed() const { return noted_; }
 
  private:
+  // How a write ended: a copy that changed beneath it (gone, or of another size) is written
+  // whole at the next poll rather than reported.
+  enum class WriteResult { Written, Failed, Stale };
   bool Collect();  // takes the result of a finished write; false while one is running
   void RemoveOwnCopy();
   void NoteFailure();
@@ -66,11 +75,14 @@ class RecoveryKeeper : public QObject {
   std::function<CopyAnswer(const QString&)> ask_;
   std::unique_ptr<QLockFile> lock_;
   QTimer timer_;
-  std::future<bool> writing_;
+  std::future<WriteResult> writing_;
+  // What the copy on disk holds, tile by tile, and what the write under way will make it.
+  TileDigests writtenTiles_, tilesBeingWritten_;
   bool haveCopy_ = false, noted_ = false;
   uint64_t copiedChanges_ = 0;
   std::string copiedName_;
   qint64 lastWriteMs_ = -1;
+  int minGapMs_ = kMinGapMs;
 };
 
 }  // namespace pimbly::ui

@@ -315,5 +315,53 @@ TEST_F(SaveFolder, ImpossibleTargetsAreRefusedWithAReason) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"folder.bmp", "plain"}));
 }
 
+// A recovery copy is patched in place where its picture changed: the spans written read back
+// exactly, every row padding kept; anything but the bitmap of a picture of that size is left
+// alone.
+TEST_F(SaveFolder, APatchChangesOnlyItsSpans) {
+  for (int width : {1, 2, 3, 4, 5, 70}) {
+    Surface picture = Pattern(width, 9);
+    const std::string path = Path("copy.bmp");
+    ASSERT_TRUE(SavePicture(picture, path));
+    BitmapPatch patch;
+    std::string error;
+    ASSERT_TRUE(patch.Open(path, width, 9, &error)) << error;
+    const int32_t x = width / 2, count = width - x;
+    for (int y : {0, 4, 8}) {
+      for (int i = x; i < width; ++i) picture.SetPixel(i, y, 0x00FF00 + i + y);
+      ASSERT_TRUE(patch.Write(x, y, picture.Bits() + static_cast<size_t>(y) * width + x, count));
+    }
+    EXPECT_FALSE(patch.Write(x, 9, picture.Bits(), 1)) << "a row past the picture";
+    EXPECT_FALSE(patch.Write(width - 1, 0, picture.Bits(), 2)) << "a span past the edge";
+    ASSERT_TRUE(patch.Finish(&error)) << error;
+    Surface back;
+    ASSERT_TRUE(LoadPicture(path, back));
+    ASSERT_EQ(back.Width(), width);
+    ASSERT_EQ(back.Height(), 9);
+    for (int y = 0; y < 9; ++y)
+      for (int i = 0; i < width; ++i)
+        ASSERT_EQ(back.Point(i, y), picture.Point(i, y)) << i << "," << y;
+  }
+}
+
+TEST_F(SaveFolder, APatchOpensOnlyTheBitmapOfItsPicture) {
+  const std::string bitmap = Path("copy.bmp");
+  ASSERT_TRUE(SavePicture(Pattern(20, 10), bitmap));
+  ASSERT_TRUE(SavePicture(Pattern(20, 10), Path("copy.png"), nullptr, SaveFormat::kPng));
+  fs::create_symlink(bitmap, Path("link.bmp"));
+  struct Case {
+    const char* what;
+    std::string path;
+    int32_t width, height;
+  };
+  for (const Case& c :
+       {Case{"another width", bitmap, 21, 10}, Case{"another height", bitmap, 20, 9},
+        Case{"a PNG", Path("copy.png"), 20, 10}, Case{"a link", Path("link.bmp"), 20, 10},
+        Case{"nothing", Path("gone.bmp"), 20, 10}}) {
+    BitmapPatch patch;
+    EXPECT_FALSE(patch.Open(c.path, c.width, c.height)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace pimbly::test

@@ -89,6 +89,50 @@ TEST_F(RecoveryView, ACopyFollowsTheUnsavedPictureAndGoesWhenItIsSaved) {
   EXPECT_TRUE(Files().isEmpty());
 }
 
+// A copy on disk is brought up to date where the picture changed, in place; a change of most
+// of the picture, or a copy gone from beneath, is written whole again.
+TEST_F(RecoveryView, ACopyIsUpdatedByTheTilesThatChanged) {
+  form->canvas.AssignPicture(Surface(640, 480));
+  form->OnCanvasResized();
+  form->ResetHistory();
+  auto keeper = Keeper();
+  keeper->SetMinimumGap(0);
+  const std::string path = keeper->CopyPath().toStdString();
+  const auto copyFile = [&] {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+  };
+  const auto expectCopyShowsThePicture = [&](const char* when) {
+    keeper->Poll();
+    keeper->Wait();
+    Surface copy;
+    ASSERT_TRUE(LoadPicture(path, copy)) << when;
+    EXPECT_TRUE(Same(copy, form->canvas.Image)) << when;
+  };
+
+  Draw(0x0000FF);
+  expectCopyShowsThePicture("first copy");
+  const ino_t first = copyFile();
+  ASSERT_NE(first, ino_t{0});
+
+  // Two places far apart, one of them across the edge of two tiles, and the last partial tile.
+  for (const auto& [x, y] : {std::pair{63, 100}, {64, 100}, {639, 479}})
+    form->canvas.Image.SetPixel(x, y, 0xFF0000);
+  form->RecordUndoStep();
+  expectCopyShowsThePicture("after a few dots");
+  EXPECT_EQ(copyFile(), first) << "a few dots rewrote the whole copy";
+
+  form->OnInvertColours();
+  expectCopyShowsThePicture("after Invert");
+  EXPECT_NE(copyFile(), first) << "a change of every pixel is written whole, atomically";
+
+  ASSERT_TRUE(QFile::remove(keeper->CopyPath()));
+  Draw(0x00FF00);
+  keeper->Poll();  // finds no copy to bring up to date
+  keeper->Wait();
+  expectCopyShowsThePicture("after the copy was removed");
+}
+
 TEST_F(RecoveryView, ANormalCloseLeavesNoCopy) {
   auto keeper = Keeper();
   Draw(0x00FF00);

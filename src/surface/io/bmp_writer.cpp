@@ -84,13 +84,21 @@ void Put32(unsigned char*& p, uint32_t v) {
   Put16(p, v >> 16);
 }
 
-bool WriteBitmap(int fd, const Surface& picture) {
-  const uint32_t width = static_cast<uint32_t>(picture.Width()),
-                 height = static_cast<uint32_t>(picture.Height());
-  const uint32_t stride = (width * 3 + 3) & ~3u;
+// Rows of a 24-bit bitmap are padded to whole 32-bit words.
+uint64_t BitmapStride(uint64_t width) { return (width * 3 + 3) & ~uint64_t{3}; }
+
+void PutPixels(const uint32_t* src, uint32_t count, unsigned char* out) {
+  for (uint32_t x = 0; x < count; ++x) {
+    const uint32_t c = src[x];  // 0x00BBGGRR; a bitmap stores blue, green, red
+    out[3 * x] = static_cast<unsigned char>(c >> 16);
+    out[3 * x + 1] = static_cast<unsigned char>(c >> 8);
+    out[3 * x + 2] = static_cast<unsigned char>(c);
+  }
+}
+
+void PutHeader(unsigned char* p, uint32_t width, uint32_t height) {
+  const auto stride = static_cast<uint32_t>(BitmapStride(width));
   const uint32_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
-  unsigned char header[kFileHeaderBytes + kInfoHeaderBytes];
-  unsigned char* p = header;
   *p++ = 'B';
   *p++ = 'M';
   Put32(p, pixelsAt + stride * height);
@@ -107,18 +115,20 @@ bool WriteBitmap(int fd, const Surface& picture) {
   Put32(p, kPixelsPerMetre);
   Put32(p, 0);  // colours used
   Put32(p, 0);  // colours important
+}
 
+bool WriteBitmap(int fd, const Surface& picture) {
+  const uint32_t width = static_cast<uint32_t>(picture.Width()),
+                 height = static_cast<uint32_t>(picture.Height());
+  const auto stride = static_cast<uint32_t>(BitmapStride(width));
+  unsigned char header[kFileHeaderBytes + kInfoHeaderBytes];
+  PutHeader(header, width, height);
   FileWriter out(fd);
   if (!out.Put(header, sizeof header)) return false;
   std::vector<unsigned char> row(stride, 0);
   for (uint32_t y = height; y-- > 0;) {
     const uint32_t* src = picture.Bits() + static_cast<size_t>(y) * width;
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint32_t c = src[x];  // 0x00BBGGRR; a bitmap stores blue, green, red
-      row[3 * x] = static_cast<unsigned char>(c >> 16);
-      row[3 * x + 1] = static_cast<unsigned char>(c >> 8);
-      row[3 * x + 2] = static_cast<unsigned char>(c);
-    }
+    PutPixels(src, width, row.data());
     if (!out.Put(row.data(), row.size())) return false;
   }
   return out.Flush();
@@ -190,7 +200,7 @@ std::optional<SaveFormat> SaveFormatOf(const std::string& path) {
 bool SavePicture(const Surface& picture, const std::string& path, std::string* error,
                  SaveFormat format) {
   if (picture.IsEmpty()) return SetError(error, "the picture is empty");
-  const uint64_t stride = (uint64_t(picture.Width()) * 3 + 3) & ~uint64_t{3};
+  const uint64_t stride = BitmapStride(uint64_t(picture.Width()));
   if (format == SaveFormat::kBitmap &&
       kFileHeaderBytes + kInfoHeaderBytes + stride * uint64_t(picture.Height()) > UINT32_MAX)
     return SetError(error, "the picture is too large for a bitmap file");
@@ -258,6 +268,58 @@ bool SavePicture(const Surface& picture, const std::string& path, std::string* e
     ::close(folderFd);
   }
   return true;
+}
+
+BitmapPatch::~BitmapPatch() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool BitmapPatch::Open(const std::string& path, int32_t width, int32_t height, std::string* error) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) return SetError(error, Reason("cannot open " + path));
+  struct stat info {};
+  const uint64_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
+  unsigned char expected[kFileHeaderBytes + kInfoHeaderBytes], found[sizeof expected];
+  if (width <= 0 || height <= 0) return SetError(error, "the picture is empty");
+  PutHeader(expected, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<uint64_t>(info.st_size) != pixelsAt + BitmapStride(width) * height ||
+      ::pread(fd_, found, sizeof found, 0) != static_cast<ssize_t>(sizeof found) ||
+      std::memcmp(found, expected, sizeof found) != 0)
+    return SetError(error, path + " is not the bitmap of this picture");
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+bool BitmapPatch::Write(int32_t x, int32_t y, const uint32_t* pixels, int32_t count,
+                        std::string* error) {
+  if (fd_ < 0 || x < 0 || y < 0 || y >= height_ || count < 0 || count > width_ - x)
+    return SetError(error, "outside the bitmap");
+  row_.resize(static_cast<size_t>(count) * 3);
+  PutPixels(pixels, static_cast<uint32_t>(count), row_.data());
+  // Rows run bottom to top.
+  off_t at = static_cast<off_t>(kFileHeaderBytes + kInfoHeaderBytes +
+                                BitmapStride(width_) * static_cast<uint64_t>(height_ - 1 - y) +
+                                3 * static_cast<uint64_t>(x));
+  for (size_t done = 0; done < row_.size();) {
+    const ssize_t n = ::pwrite(fd_, row_.data() + done, row_.size() - done, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return SetError(error, Reason("cannot write the bitmap"));
+    done += static_cast<size_t>(n);
+    at += n;
+  }
+  return true;
+}
+
+bool BitmapPatch::Finish(std::string* error) {
+  if (fd_ < 0) return SetError(error, "no bitmap open");
+  const bool synced = ::fdatasync(fd_) == 0;
+  if (!synced) SetError(error, Reason("cannot write the bitmap"));
+  ::close(fd_);
+  fd_ = -1;
+  return synced;
 }
 
 }  // namespace pimbly

@@ -3,6 +3,7 @@
 // absurdly large file is refused (false), never a crash, a hang or a huge allocation.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "surface/surface.h"
 
@@ -47,5 +48,29 @@ std::optional<SaveFormat> SaveFormatOf(const std::string& path);
 // a link another user made is not followed.
 bool SavePicture(const Surface& picture, const std::string& path, std::string* error = nullptr,
                  SaveFormat format = SaveFormat::kBitmap);
+
+// Changes pixels in place in a bitmap SavePicture wrote, for a copy kept up to date by what
+// changed rather than written whole each time. Unlike a save it is not atomic: a crash during
+// the writes leaves a bitmap whose changed places are part old, part new.
+class BitmapPatch {
+ public:
+  BitmapPatch() = default;
+  ~BitmapPatch();
+  BitmapPatch(const BitmapPatch&) = delete;
+  BitmapPatch& operator=(const BitmapPatch&) = delete;
+  // False unless `path` is a plain file (not reached through a link) holding exactly the
+  // bitmap SavePicture writes of a width x height picture.
+  bool Open(const std::string& path, int32_t width, int32_t height, std::string* error = nullptr);
+  // Pixels (0x00BBGGRR) of row `y`, from column `x` on.
+  bool Write(int32_t x, int32_t y, const uint32_t* pixels, int32_t count,
+             std::string* error = nullptr);
+  // Once every write is on the disk.
+  bool Finish(std::string* error = nullptr);
+
+ private:
+  int fd_ = -1;
+  int32_t width_ = 0, height_ = 0;
+  std::vector<unsigned char> row_;
+};
 
 }  // namespace pimbly
