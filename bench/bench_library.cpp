@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A library in a temporary folder: 100 copies of one 4000 x 3000 photo and a 300 x 300
-// sticker, made once for the whole run.
+constexpr int kManyStickers = 20000;
+
+// A library in a temporary folder: 100 copies of one 4000 x 3000 photo, a 300 x 300 sticker and
+// 20,000 small ones, made once for the whole run.
 class BenchLibrary : public QuietPlatform {
  public:
   static BenchLibrary& Get() {
@@ -61,6 +64,22 @@ class BenchLibrary : public QuietPlatform {
     s.drawEllipse(10, 10, 280, 280);
     s.end();
     sticker.save(QString::fromStdString((stickers / "ball.png").string()), "PNG");
+    // A category of 20,000 small stickers, all copies of one.
+    const fs::path many = root_ / "Zorvane/Source/Stickers/Many";
+    fs::create_directories(many);
+    QImage small(64, 64, QImage::Format_ARGB32);
+    small.fill(Qt::transparent);
+    QPainter m(&small);
+    m.setBrush(Qt::blue);
+    m.drawEllipse(4, 4, 56, 56);
+    m.end();
+    const std::string one = (many / "s00000.png").string();
+    small.save(QString::fromStdString(one), "PNG");
+    for (int i = 1; i < kManyStickers; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "s%05d.png", i);
+      fs::copy_file(one, many / name, fs::copy_options::overwrite_existing);
+    }
   }
   fs::path root_;
   std::string base_;
@@ -95,8 +114,8 @@ void BM_FillStripBuiltIn(benchmark::State& state) {
     w.f().LoadingClipart("nothing");  // keeps the cells: each round refills them
     state.ResumeTiming();
   }
-  state.SetLabel(w.f().stickerCategories.Text + ", " + std::to_string(w.f().stickerCells.size()) +
-                 " cells");
+  state.SetLabel(w.f().stickerCategories.Text + ", " + std::to_string(w.f().stickerShelf.Count()) +
+                 " stickers");
 }
 BENCHMARK(BM_FillStripBuiltIn)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
@@ -106,9 +125,29 @@ void BM_FillStripWith100Photos(benchmark::State& state) {
   const int64_t before = ResidentKiB();
   for (auto _ : state) w.f().OnCategoryTimer();
   state.counters["extra_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
-  state.SetLabel(std::to_string(w.f().stickerCells.size()) + " cells of 4000x3000 JPEG");
+  state.SetLabel(std::to_string(w.f().stickerShelf.Count()) + " scenes of 4000x3000 JPEG");
 }
 BENCHMARK(BM_FillStripWith100Photos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The strip's memory must not grow with the category: 20,000 stickers, then scrolled through.
+void BM_FillStripWith20000Stickers(benchmark::State& state) {
+  Window w;
+  w.Choose(ToolId::Stamp, 8);  // after the seven built-in categories and "Big"
+  const int64_t before = ResidentKiB();
+  for (auto _ : state) w.f().OnCategoryTimer();
+  const int64_t filled = ResidentKiB();
+  ScrollBar& scroll = w.f().stickerScroll;
+  for (int32_t v = 0; v <= scroll.Max; v += std::max(1, scroll.Max / 200)) {
+    scroll.Value = v;
+    w.f().OnStickerScroll();
+  }
+  state.counters["extra_MiB"] = static_cast<double>(filled - before) / 1024.0;
+  state.counters["after_scrolling_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
+  state.counters["cells"] = static_cast<double>(w.f().stickerCells.size());
+  state.SetLabel(w.f().stickerCategories.Text + ", " + std::to_string(w.f().stickerShelf.Count()) +
+                 " stickers");
+}
+BENCHMARK(BM_FillStripWith20000Stickers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 Window& StampWindow() {
   static Window w;

@@ -93,10 +93,12 @@ void PaintWindow::ApplyLayout() {
   Move(stickerScroll, stickerWindow.Left + stickerWindow.Width + 120, stickerWindow.Top,
        stickerScroll.Width, stickerWindow.Height);
   for (size_t i = 1; i < stickerCells.size(); ++i)
-    Move(*stickerCells[i], stickerCells[0]->Left,
-         stickerCells[i - 1]->Top + stickerCells[i - 1]->Height + 60);
+    Move(*stickerCells[i], stickerCells[0]->Left, stickerCells[i]->Top, stickerCells[0]->Width,
+         stickerCells[0]->Height);
   for (size_t i = 0; i < stickerImages.size() && i < stickerCells.size(); ++i)
     Move(*stickerImages[i], 0, 0, stickerCells[i]->Width, stickerCells[i]->Height);
+  // The cells' height sets the strip's length and how many cells fill its window.
+  RecomputeStripLength();
 }
 
 // The panel keeps its designed width where its contents fit the height the window leaves it;

@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "effects/transform.h"
 #include "filters/filter_table.h"
+#include "library/sticker_shelf.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/translate.h"
@@ -460,8 +461,11 @@ class PaintWindow {
   ListControl stickerCategories{ControlKind::ComboBox};  // categories
   Control stickerListFrame{ControlKind::Frame};
   PictureBox stickerWindow, stickerContents;  // the strip's window and its sliding contents
+  // The cells show the places of the shelf in view: as many as fill the window, moved along
+  // the sliding contents and given other places as it scrolls.
   std::vector<std::unique_ptr<PictureBox>> stickerCells;   // sticker cells
   std::vector<std::unique_ptr<PictureBox>> stickerImages;  // sticker images
+  StickerShelf stickerShelf;  // the stickers or scenes of the category shown
   ScrollBar stickerScroll{ControlKind::VScrollBar};
   PictureBox lastScene;        // the last chosen scene
   PictureBox catalogueHolder;  // hidden container of the catalogue and library lists
@@ -484,19 +488,27 @@ class PaintWindow {
   void OnCategoryChosen();
   void OnCategoryTimer();
   void LoadingClipart(const std::string& TempSt);
-  // A thumbnail read for the strip: it takes the next cell.
+  // A thumbnail read for the strip: it takes the next place.
   void AddStripThumbnail(const std::string& path, MaskedPicture& thumbnail);
   void ClearStripCell(size_t i);
-  size_t stripFilled_ = 0;        // cells of the strip that hold a thumbnail
   uint64_t stripGeneration_ = 0;  // counts the strip's loads: a late thumbnail of an earlier
                                   // category is not added
-  void ResizeStrip(int32_t n);    // stickerCells and stickerImages grow or shrink to n cells
+  // The places the strip's length is for: while a category loads, those of the one before
+  // if it had more, so the strip keeps its place until every file was tried.
+  size_t stripPlaces_ = 1;
+  std::vector<size_t> cellPlaces_;  // the place each cell shows
+  void ResizeStrip(int32_t n);      // stickerCells and stickerImages grow or shrink to n cells
   void RecomputeStripLength();
+  int32_t StripPitch() const;  // twips from one cell's top to the next
+  // The cells take the places in view (and thumbnails of places near are read again).
+  void ShowStripPlaces();
+  void ShowStripPlace(size_t cell, size_t place);
 
   // ---- Sticker strip (app/sticker_strip.cpp) ----
   PictureBox zoomStampShadow;  // the stamp's shadow in the magnified view
   void OnStickerChosen(int32_t Index);
   void ChooseStripCell(int32_t Index);  // the choice without moving the keyboard focus
+  void ChooseStripPlace(size_t place);  // a sticker of the category, shown or not
   void ShowStripCell(int32_t Index);
   void OnStickerScroll();
   void OnStickerStripClick();

@@ -1,6 +1,8 @@
 // The clip-art catalogue: the category box, the deferred load and the strip's cells.
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +38,7 @@ constexpr Category kCategories[] = {
 };
 constexpr int kStickerCategories = 7;
 
+constexpr int32_t kCellTop = 100;      // twips above the first cell
 constexpr int32_t kCellGap = 100;      // twips between cells, and below the last
 constexpr int32_t kTwipsPerUnit = 50;  // one unit of the strip's scroll bar
 
@@ -102,11 +105,11 @@ void PaintWindow::LoadingClipart(const std::string& TempSt) {
     requests.push_back(std::move(request));
   }
 
-  // The cells stay while the new thumbnails come (the strip keeps its place); those left
-  // over go once every file was tried.
-  stripFilled_ = 0;
-  for (size_t i = 0; i < stickerImages.size(); ++i) ClearStripCell(i);
+  // The strip keeps its place while the new thumbnails come; the places left over go once
+  // every file was tried.
+  stickerShelf.Clear();
   const uint64_t generation = ++stripGeneration_;
+  ShowStripPlaces();
   platform_.ReadThumbnails(
       std::move(requests),
       [this, generation, paths](size_t index, MaskedPicture& thumbnail) {
@@ -115,7 +118,7 @@ void PaintWindow::LoadingClipart(const std::string& TempSt) {
       },
       [this, generation] {
         if (generation != stripGeneration_) return;
-        ResizeStrip(static_cast<int32_t>(std::max<size_t>(1, stripFilled_)));
+        stripPlaces_ = std::max<size_t>(1, stickerShelf.Count());
         RecomputeStripLength();
       });
 }
@@ -126,27 +129,89 @@ void PaintWindow::ClearStripCell(size_t i) {
   image.HasPicture = false;
   image.Tag.clear();
   image.PictureSource = nullptr;
+  stickerCells[i]->BorderStyle = 0;
   stickerCells[i]->AccessibleName = image.AccessibleName = Tr("Window", "Empty");
 }
 
 void PaintWindow::AddStripThumbnail(const std::string& path, MaskedPicture& thumbnail) {
-  const size_t i = stripFilled_++;
-  if (i >= stickerImages.size()) {
-    ResizeStrip(static_cast<int32_t>(i + 1));
-    RecomputeStripLength();
+  const size_t place = stickerShelf.Add(path, std::move(thumbnail));
+  if (place >= stripPlaces_) {
+    stripPlaces_ = place + 1;
+    RecomputeStripLength();  // shows the places in view, this one among them
+  } else if (place >= stickerShelf.FirstShown() &&
+             place - stickerShelf.FirstShown() < stickerCells.size()) {
+    ShowStripPlace(place % stickerCells.size(), place);
   }
-  PictureBox& image = *stickerImages[i];
-  image.Image.TakePicture(std::move(thumbnail.Image));
-  image.HasPicture = true;
-  image.Tag = path;
-  image.PictureSource = nullptr;
-  // Named by its file ("cat.png" is "cat"), as a screen reader reads the strip.
-  const size_t slash = path.find_last_of('/') + 1, dot = path.find_last_of('.');
-  stickerCells[i]->AccessibleName = image.AccessibleName =
-      path.substr(slash, dot > slash && dot != std::string::npos ? dot - slash : path.npos);
   // A stamp with nothing chosen would do nothing at the next press: a new category hands it
   // its first sticker. A scene is never chosen for the child, since it replaces the picture.
-  if (i == 0 && CurrentTool() == ToolId::Stamp) ChooseStripCell(0);
+  if (place == 0 && CurrentTool() == ToolId::Stamp) ChooseStripPlace(0);
+}
+
+int32_t PaintWindow::StripPitch() const { return stickerCells[0]->Height + kCellGap; }
+
+void PaintWindow::ShowStripPlaces() {
+  const int32_t pitch = std::max(1, StripPitch());
+  const size_t places = std::max<size_t>(1, stripPlaces_);
+  // As many cells as can show at once in the window, one more for a cell cut at each edge.
+  const auto fits = static_cast<size_t>(stickerWindow.Height / pitch + 2);
+  ResizeStrip(static_cast<int32_t>(std::min(places, fits)));
+  const int64_t scrolled = std::max<int64_t>(0, -int64_t{stickerContents.Top} - kCellTop);
+  const size_t first =
+      std::min(static_cast<size_t>(scrolled / pitch), places - stickerCells.size());
+  const std::vector<size_t> missing = stickerShelf.Show(first, stickerCells.size());
+  // Each place keeps its cell while it is in view (place p in cell p mod n), so a cell the
+  // keys are on shows the same sticker however the strip scrolls.
+  cellPlaces_.resize(stickerCells.size());
+  for (size_t place = first; place < first + stickerCells.size(); ++place)
+    ShowStripPlace(place % stickerCells.size(), place);
+  if (missing.empty()) return;
+
+  // Thumbnails let go of while their places were far from view are read again.
+  const int32_t cellW = CLng(stickerCells[0]->Width / static_cast<double>(kTwipsPerPixel));
+  const int32_t cellH = CLng(stickerCells[0]->Height / static_cast<double>(kTwipsPerPixel));
+  std::vector<PictureRequest> requests;
+  for (const size_t place : missing) {
+    PictureRequest request;
+    request.path = stickerShelf.Path(place);
+    request.masked = true;
+    request.width = cellW;
+    request.height = cellH;
+    requests.push_back(std::move(request));
+  }
+  const uint64_t generation = stripGeneration_;
+  platform_.ReadThumbnails(
+      std::move(requests),
+      [this, generation, missing](size_t index, MaskedPicture& thumbnail) {
+        if (generation != stripGeneration_ || index >= missing.size()) return;
+        const size_t place = missing[index];
+        stickerShelf.Refill(place, std::move(thumbnail));
+        for (size_t cell = 0; cell < cellPlaces_.size(); ++cell)
+          if (cellPlaces_[cell] == place) ShowStripPlace(cell, place);
+      },
+      {}, Platform::ThumbnailLane::Refill);
+}
+
+void PaintWindow::ShowStripPlace(size_t cell, size_t place) {
+  cellPlaces_.at(cell) = place;
+  // The longest strips reach past what 32 bits of twips hold only beyond a million stickers.
+  stickerCells[cell]->Top = static_cast<int32_t>(
+      std::min<int64_t>(INT32_MAX, kCellTop + static_cast<int64_t>(place) * StripPitch()));
+  if (place >= stickerShelf.Count()) {
+    ClearStripCell(cell);
+    return;
+  }
+  PictureBox& image = *stickerImages[cell];
+  if (const MaskedPicture* thumbnail = stickerShelf.Thumbnail(place)) {
+    image.Image.SetPicture(thumbnail->Image);
+    image.HasPicture = true;
+  } else {
+    image.Image.Resize(0, 0);
+    image.HasPicture = false;
+  }
+  image.Tag = stickerShelf.Path(place);
+  image.PictureSource = nullptr;
+  stickerCells[cell]->BorderStyle = stickerShelf.Chosen() == place ? 1 : 0;
+  stickerCells[cell]->AccessibleName = image.AccessibleName = stickerShelf.Name(place);
 }
 
 void PaintWindow::ResizeStrip(int32_t n) {
@@ -182,8 +247,8 @@ void PaintWindow::ResizeStrip(int32_t n) {
 }
 
 void PaintWindow::RecomputeStripLength() {
-  const PictureBox& last = *stickerCells.back();
-  stickerContents.Height = last.Top + last.Height + kCellGap;
+  const int64_t length = kCellTop + static_cast<int64_t>(stripPlaces_) * StripPitch();
+  stickerContents.Height = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, length));
   const int32_t max =
       CLng((stickerContents.Height - stickerWindow.Height) / static_cast<double>(kTwipsPerUnit));
   // A strip that fits its window has nothing to scroll.

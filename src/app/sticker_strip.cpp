@@ -18,12 +18,24 @@ void PaintWindow::OnStickerChosen(int32_t Index) {
 }
 
 void PaintWindow::ChooseStripCell(int32_t Index) {
+  const size_t place = cellPlaces_.at(Index);
+  if (place < stickerShelf.Count()) {
+    ChooseStripPlace(place);
+    return;
+  }
+  // An empty cell chooses nothing, but the frame shows where the child clicked.
   for (auto& cell : stickerCells) cell->BorderStyle = 0;
   stickerCells[Index]->BorderStyle = 1;
+}
 
-  // The strip holds thumbnails; the picture itself is read now, at its own size. An empty
-  // cell, or a file gone since the strip was filled, chooses nothing.
-  const std::string& path = stickerImages[Index]->Tag;
+void PaintWindow::ChooseStripPlace(size_t place) {
+  stickerShelf.Choose(place);
+  for (size_t cell = 0; cell < stickerCells.size(); ++cell)
+    stickerCells[cell]->BorderStyle = cellPlaces_[cell] == place ? 1 : 0;
+
+  // The strip holds thumbnails; the picture itself is read now, at its own size. A file gone
+  // since the strip was filled chooses nothing.
+  const std::string& path = stickerShelf.Path(place);
   const ToolId tool = CurrentTool();
   if (!path.empty() && (tool == ToolId::Stamp || tool == ToolId::Background)) {
     MaskedPicture picture;
@@ -61,9 +73,11 @@ void PaintWindow::OnStickerScroll() {
   // The longest strip needs more than 32767 twips: the product is formed wide.
   const int64_t top = -int64_t{50} * stickerScroll.Value;
   stickerContents.Top = static_cast<int32_t>(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
+  ShowStripPlaces();
 }
 
 // A cell the keyboard moves to is scrolled into the strip's window, as the scroll bar would.
+// It keeps its place as the strip scrolls, so the keys stay on the sticker they reached.
 void PaintWindow::ShowStripCell(int32_t Index) {
   if (Index < 0 || Index >= static_cast<int32_t>(stickerCells.size())) return;
   constexpr int64_t kTwipsPerStep = 50;

@@ -41,7 +41,7 @@ ReadOutcome Platform::ReadPicture(const PictureRequest& request, MaskedPicture& 
 }
 
 void Platform::ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
-                              std::function<void()> onDone) {
+                              std::function<void()> onDone, ThumbnailLane) {
   for (size_t i = 0; i < requests.size(); ++i) {
     const PictureRequest& request = requests[i];
     std::vector<unsigned char> bytes;
@@ -51,7 +51,7 @@ void Platform::ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTak
         LoadMaskedPictureFromMemory(bytes, thumbnail, request.width, request.height))
       onEach(i, thumbnail);
   }
-  onDone();
+  if (onDone) onDone();
 }
 
 bool LoadOwnPicture(Platform& platform, const std::string& name, Surface& out) {

@@ -85,9 +85,13 @@ class Platform {
   // drops what is left of an earlier one, whose callbacks are then not called again. The real
   // program reads them in the background, in one reader process, a few at a time as the window
   // takes them; here they are all read before it returns.
+  // Two lanes run side by side, each dropping only its own earlier requests: the catalogue's
+  // reading of a whole category, and thumbnails read again for places scrolled back into view.
   using ThumbnailTaker = std::function<void(size_t index, MaskedPicture& thumbnail)>;
+  enum class ThumbnailLane { Catalogue, Refill };
   virtual void ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
-                              std::function<void()> onDone);
+                              std::function<void()> onDone,
+                              ThumbnailLane lane = ThumbnailLane::Catalogue);
 
   // ---- Output: printing and the desktop background ----
   // The printer dialog: Copies and Orientation in and out; false when the user cancels. On

@@ -500,7 +500,7 @@ void MainWindow::WriteStateDump() {
     place("combo", combo->widget(), QPoint());
   if (ControlView* cell = ViewFor(*form_.stickerImages[0]); cell && form_.stickerStrip.Visible)
     place("cell0", cell->widget(), QPoint());
-  text += "cells=" + std::to_string(form_.stickerCells.size()) + "\n";
+  text += "cells=" + std::to_string(std::max<size_t>(1, form_.stickerShelf.Count())) + "\n";
   text += "category=" + form_.stickerCategories.Text + "\n";
   text += "stamp=" + std::to_string(form_.stampShadow.Width) + "x" +
           std::to_string(form_.stampShadow.Height) + "\n";

@@ -310,12 +310,13 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
-                                std::function<void()> onDone) {
-  if (!thumbnails_)
-    thumbnails_ = std::make_unique<ThumbnailQueue>([this] {
+                                std::function<void()> onDone, ThumbnailLane lane) {
+  std::unique_ptr<ThumbnailQueue>& queue = thumbnails_[lane == ThumbnailLane::Refill ? 1 : 0];
+  if (!queue)
+    queue = std::make_unique<ThumbnailQueue>([this] {
       if (window_) window_->Sync();
     });
-  thumbnails_->Read(std::move(requests), std::move(onEach), std::move(onDone));
+  queue->Read(std::move(requests), std::move(onEach), std::move(onDone));
 }
 
 // A reader process decodes the picture; this thread waits for it with the window alive.

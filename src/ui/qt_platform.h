@@ -39,7 +39,7 @@ class QtPlatform : public Platform {
   ReadOutcome ReadPicture(const PictureRequest& request, MaskedPicture& out,
                           std::string& why) override;
   void ReadThumbnails(std::vector<PictureRequest> requests, ThumbnailTaker onEach,
-                      std::function<void()> onDone) override;
+                      std::function<void()> onDone, ThumbnailLane lane) override;
   uint32_t ClockSeed() override;
   std::vector<std::string> LibraryBases() override;
   bool OwnPicture(const std::string& name, std::vector<unsigned char>& bytes) override;
@@ -53,8 +53,8 @@ class QtPlatform : public Platform {
 
  private:
   MainWindow* window_ = nullptr;
-  std::shared_ptr<QPrinter> printer_;           // the printer chosen in the last print dialog
-  std::unique_ptr<ThumbnailQueue> thumbnails_;  // made on first use
+  std::shared_ptr<QPrinter> printer_;              // the printer chosen in the last print dialog
+  std::unique_ptr<ThumbnailQueue> thumbnails_[2];  // one for each lane, made on first use
 };
 
 // "label|*.a;*.b|label|*.c" as Qt's name filters: "label (*.a *.A *.b *.B)". Patterns match

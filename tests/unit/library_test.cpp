@@ -2,6 +2,7 @@
 // built-in categories, the category box, and the strip's cells and scroll range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -158,10 +159,11 @@ TEST(Catalogue, EachBuiltInCategoryFillsTheStripWithItsPictures) {
   for (const Case& c : cases) {
     f.OnToolChosen(ToolIndex(c.tool));
     s.Choose(c.name);
-    ASSERT_EQ(f.stickerCells.size(), c.count) << c.name;
-    ASSERT_EQ(f.stickerImages.size(), c.count) << c.name;
-    for (size_t i = 0; i < c.count; ++i) {
+    ASSERT_EQ(f.stickerShelf.Count(), c.count) << c.name;
+    ASSERT_EQ(f.stickerImages.size(), f.stickerCells.size()) << c.name;
+    for (size_t i = 0; i < f.stickerImages.size(); ++i) {
       EXPECT_TRUE(f.stickerImages[i]->HasPicture) << c.name << " " << i;
+      EXPECT_EQ(f.stickerImages[i]->Tag, f.stickerShelf.Path(i)) << c.name << " " << i;
       // Thumbnails at the cell's size, not the pictures themselves.
       EXPECT_EQ(f.stickerImages[i]->Image.Width() * kTwipsPerPixel, f.stickerCells[0]->Width)
           << c.name;
@@ -169,42 +171,109 @@ TEST(Catalogue, EachBuiltInCategoryFillsTheStripWithItsPictures) {
   }
 }
 
-TEST(Catalogue, CellsGrowAndShrinkWithTheCategoryAndTheScrollRangeFollows) {
+// The cells show the places in view, one below the other; scrolling moves them along the strip
+// and gives them the places that come into view.
+void ExpectCellsShowThePlacesInView(const PaintWindow& f, const char* when) {
+  SCOPED_TRACE(when);
+  std::vector<size_t> order(f.stickerCells.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&f](size_t a, size_t b) { return f.stickerCells[a]->Top < f.stickerCells[b]->Top; });
+  const int32_t top = -f.stickerContents.Top;
+  const PictureBox& first = *f.stickerCells[order.front()];
+  ASSERT_LE(first.Top, std::max(100, top)) << "a gap above the first cell";
+  const PictureBox& last = *f.stickerCells[order.back()];
+  const int32_t pitch = first.Height + 100;
+  if (static_cast<size_t>((last.Top - 100) / pitch) + 1 < f.stickerShelf.Count()) {
+    EXPECT_GE(last.Top + last.Height, top + f.stickerWindow.Height) << "a gap below the last";
+  }
+  for (size_t k = 0; k < order.size(); ++k) {
+    const size_t i = order[k];
+    const PictureBox& cell = *f.stickerCells[i];
+    if (k > 0) {
+      const PictureBox& above = *f.stickerCells[order[k - 1]];
+      EXPECT_EQ(cell.Top, above.Top + above.Height + 100) << i;
+    }
+    EXPECT_EQ(cell.Left, first.Left);
+    EXPECT_EQ(cell.Height, first.Height);
+    EXPECT_EQ(f.stickerImages[i]->Container, &cell);
+    const auto place = static_cast<size_t>((cell.Top - 100) / pitch);
+    ASSERT_LT(place, f.stickerShelf.Count()) << i;
+    EXPECT_EQ(f.stickerImages[i]->Tag, f.stickerShelf.Path(place)) << i;
+    EXPECT_TRUE(f.stickerImages[i]->HasPicture) << i;
+  }
+}
+
+TEST(Catalogue, TheStripFollowsTheCategoryAndTheScrollRangeFollows) {
   Started s;
   PaintWindow& f = s.f();
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   s.Choose("Plants");
-  ASSERT_EQ(f.stickerCells.size(), 34u);
-  for (size_t i = 1; i < f.stickerCells.size(); ++i) {
-    const PictureBox& above = *f.stickerCells[i - 1];
-    EXPECT_EQ(f.stickerCells[i]->Top, above.Top + above.Height + 100) << i;
-    EXPECT_EQ(f.stickerCells[i]->Left, f.stickerCells[0]->Left);
-    EXPECT_EQ(f.stickerCells[i]->Height, f.stickerCells[0]->Height);
-    EXPECT_EQ(f.stickerImages[i]->Container, f.stickerCells[i].get());
-  }
-  const PictureBox& last = *f.stickerCells.back();
-  EXPECT_EQ(f.stickerContents.Height, last.Top + last.Height + 100);
+  ASSERT_EQ(f.stickerShelf.Count(), 34u);
+  ASSERT_LT(f.stickerCells.size(), 34u) << "a cell for every sticker";
+  ExpectCellsShowThePlacesInView(f, "at the top");
+  const int32_t pitch = f.stickerCells[0]->Height + 100;
+  EXPECT_EQ(f.stickerContents.Height, 100 + 34 * pitch);
   const int32_t plantsMax = CLng((f.stickerContents.Height - f.stickerWindow.Height) / 50.0);
   EXPECT_EQ(f.stickerScroll.Max, plantsMax);
   EXPECT_TRUE(f.stickerScroll.Enabled);
-  // The longest strip scrolled to its end shows its last cell.
+  f.stickerScroll.Value = plantsMax / 2;
+  f.OnStickerScroll();
+  ExpectCellsShowThePlacesInView(f, "half way");
+  // The longest strip scrolled to its end shows its last sticker.
   f.stickerScroll.Value = f.stickerScroll.Max;
   f.OnStickerScroll();
   EXPECT_EQ(f.stickerContents.Top, -50 * plantsMax);
+  ExpectCellsShowThePlacesInView(f, "at the end");
+  const size_t lastCell = 33 % f.stickerCells.size();
+  const PictureBox& last = *f.stickerCells[lastCell];
+  EXPECT_EQ(f.stickerImages[lastCell]->Tag, f.stickerShelf.Path(33));
   EXPECT_LE(f.stickerContents.Top + last.Top + last.Height, f.stickerWindow.Height + 50);
 
   s.Choose("SmallSprite");
-  EXPECT_EQ(f.stickerCells.size(), 19u);
+  EXPECT_EQ(f.stickerShelf.Count(), 19u);
   // A position beyond the new maximum drops to it.
   EXPECT_EQ(f.stickerScroll.Value, f.stickerScroll.Max);
   EXPECT_EQ(f.stickerContents.Top, -50 * f.stickerScroll.Max);
+  ExpectCellsShowThePlacesInView(f, "a shorter category");
   s.Choose("Flowers");
-  EXPECT_EQ(f.stickerCells.size(), 10u);
+  EXPECT_EQ(f.stickerShelf.Count(), 10u);
   // The cells that went are gone from the window too.
   size_t shown = 0;
   for (const Control* c : f.controls)
     shown += c->Name == "stickerCells" || c->Name == "stickerImages";
-  EXPECT_EQ(shown, 20u);
+  EXPECT_EQ(shown, 2 * f.stickerCells.size());
+}
+
+// However many stickers a category holds, the strip keeps a few cells and the thumbnails of
+// the places in view and near them; a place scrolled back into view gets its thumbnail again.
+TEST(Catalogue, AHugeCategoryKeepsAFewCellsAndThumbnails) {
+  TempLibrary lib;
+  const std::string zoo = kSource + "Stickers/Zoo/";
+  constexpr int kStickers = 400;
+  for (int i = 0; i < kStickers; ++i) lib.Png(zoo + "s" + std::to_string(1000 + i) + ".png", 6, 6);
+  Started s({lib.Base()});
+  PaintWindow& f = s.f();
+  f.OnToolChosen(ToolIndex(ToolId::Stamp));
+  s.Choose("Zoo-Sticker");
+  ASSERT_EQ(f.stickerShelf.Count(), size_t{kStickers});
+  const size_t cells = f.stickerCells.size();
+  EXPECT_LT(cells, 12u);
+  const auto kept = [&] {
+    size_t n = 0;
+    for (size_t place = 0; place < f.stickerShelf.Count(); ++place)
+      n += f.stickerShelf.Thumbnail(place) != nullptr;
+    return n;
+  };
+  EXPECT_LE(kept(), cells + 2 * StickerShelf::kMargin);
+  for (const int32_t value : {f.stickerScroll.Max / 2, f.stickerScroll.Max, 0}) {
+    f.stickerScroll.Value = value;
+    f.OnStickerScroll();
+    EXPECT_EQ(f.stickerCells.size(), cells);
+    EXPECT_LE(kept(), cells + 2 * StickerShelf::kMargin);
+    ExpectCellsShowThePlacesInView(f, "scrolled");
+  }
+  EXPECT_EQ(f.stickerImages[0]->Tag, lib.Path(zoo + "s1000.png"));
 }
 
 TEST(Catalogue, AStripShorterThanItsWindowCannotScroll) {
@@ -214,6 +283,7 @@ TEST(Catalogue, AStripShorterThanItsWindowCannotScroll) {
   PaintWindow& f = s.f();
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   s.Choose("Zoo-Sticker");
+  ASSERT_EQ(f.stickerShelf.Count(), 1u);
   ASSERT_EQ(f.stickerCells.size(), 1u);
   EXPECT_EQ(f.stickerScroll.Max, 0);
   EXPECT_FALSE(f.stickerScroll.Enabled);
@@ -225,7 +295,7 @@ TEST(Catalogue, ACategoryNameInSmallLettersLoads) {
   PaintWindow& f = s.f();
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   f.LoadingClipart("animals");
-  EXPECT_EQ(f.stickerCells.size(), 22u);
+  EXPECT_EQ(f.stickerShelf.Count(), 22u);
 }
 
 TEST(Catalogue, LibraryEntriesLoadTheirFolderInFileOrderLeavingOutWhatIsNoPicture) {
@@ -242,14 +312,16 @@ TEST(Catalogue, LibraryEntriesLoadTheirFolderInFileOrderLeavingOutWhatIsNoPictur
 
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   s.Choose(7);  // the first library entry
+  ASSERT_EQ(f.stickerShelf.Count(), 2u);
   ASSERT_EQ(f.stickerCells.size(), 2u);
   EXPECT_EQ(f.stickerImages[0]->Tag, lib.Path(kSource + "Stickers/Zoo/a.png"));
   EXPECT_EQ(f.stickerImages[1]->Tag, lib.Path(kSource + "Stickers/Zoo/b.png"));
 
   f.OnToolChosen(ToolIndex(ToolId::Background));
   s.Choose(0);
-  EXPECT_EQ(f.stickerCells.size(), 15u);  // the built-in scenes
+  EXPECT_EQ(f.stickerShelf.Count(), 15u);  // the built-in scenes
   s.Choose(1);
+  ASSERT_EQ(f.stickerShelf.Count(), 1u);
   ASSERT_EQ(f.stickerCells.size(), 1u);
   EXPECT_EQ(f.stickerImages[0]->Tag, lib.Path(kSource + "Backgrounds/Sea-Life/s.png"));
 
@@ -286,11 +358,11 @@ TEST(Catalogue, TextThatNamesNoCategoryKeepsTheStrip) {
   s.Choose("Flowers");
   // With only built-in entries, no entry is a library folder.
   f.LoadingClipart("Nothing-Sticker");
-  EXPECT_EQ(f.stickerCells.size(), 10u);
+  EXPECT_EQ(f.stickerShelf.Count(), 10u);
   // The pencil is no library tool: nothing is loaded for it.
   f.OnToolChosen(ToolIndex(ToolId::Pencil));
   f.LoadingClipart("Anything");
-  EXPECT_EQ(f.stickerCells.size(), 10u);
+  EXPECT_EQ(f.stickerShelf.Count(), 10u);
 }
 
 TEST(Catalogue, StartUpDecodesNoPicture) {
@@ -299,6 +371,42 @@ TEST(Catalogue, StartUpDecodesNoPicture) {
   EXPECT_EQ(f.stickerCells.size(), 1u);
   EXPECT_FALSE(f.stickerImages[0]->HasPicture);
   EXPECT_EQ(f.stickerCategoryFrame.Caption, "Sprite");
+}
+
+TEST(StickerShelf, KeepsThumbnailsOnlyNearThePlacesShown) {
+  constexpr size_t kMargin = StickerShelf::kMargin;
+  StickerShelf shelf;
+  EXPECT_TRUE(shelf.Show(0, 5).empty());
+  for (int i = 0; i < 100; ++i) {
+    MaskedPicture thumbnail;
+    thumbnail.Image.Resize(2, 2);
+    EXPECT_EQ(shelf.Add("/lib/zoo/s" + std::to_string(i) + ".png", std::move(thumbnail)),
+              size_t(i));
+  }
+  const auto kept = [&] {
+    std::vector<size_t> places;
+    for (size_t p = 0; p < shelf.Count(); ++p)
+      if (shelf.Thumbnail(p)) places.push_back(p);
+    return places;
+  };
+  ASSERT_EQ(kept().size(), 5 + kMargin);
+  EXPECT_EQ(kept().back(), 5 + kMargin - 1);
+  EXPECT_EQ(shelf.Name(7), "s7");
+
+  const std::vector<size_t> missing = shelf.Show(50, 5);
+  EXPECT_TRUE(kept().empty()) << "thumbnails far from view are let go";
+  ASSERT_EQ(missing.size(), 5 + 2 * kMargin);
+  EXPECT_EQ(missing.front(), 50 - kMargin);
+  EXPECT_EQ(missing.back(), 55 + kMargin - 1);
+  shelf.Refill(51, MaskedPicture{});
+  shelf.Refill(2, MaskedPicture{});  // read again, but scrolled away meanwhile
+  EXPECT_EQ(kept(), (std::vector<size_t>{51}));
+
+  shelf.Choose(51);
+  shelf.Clear();
+  EXPECT_EQ(shelf.Count(), 0u);
+  EXPECT_FALSE(shelf.Chosen());
+  EXPECT_TRUE(kept().empty());
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST(BackgroundTool, AChosenSceneBecomesThePictureInOneUndoStep) {
   f.OnLoad();
   f.OnToolChosen(ToolIndex(ToolId::Background));
   f.OnCategoryTimer();  // Scenery
-  ASSERT_EQ(f.stickerCells.size(), 15u);
+  ASSERT_EQ(f.stickerShelf.Count(), 15u);
   const Surface& canvas = f.canvas.Image;
   const int32_t before = f.document.history.Current();
   f.OnStickerChosen(0);

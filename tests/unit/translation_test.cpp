@@ -171,14 +171,14 @@ TEST(TranslatedWindow, TranslatedCategoriesLoadTheirOwnPictures) {
   EXPECT_EQ(f.stickerCategoryFrame.Caption, "Sticker");
   ASSERT_GE(f.stickerCategories.List.size(), 2u);
   EXPECT_EQ(f.stickerCategories.List[0], "Tiere");
-  EXPECT_EQ(f.stickerCells.size(), 22u) << "the first category, Animals, fills the strip";
+  EXPECT_EQ(f.stickerShelf.Count(), 22u) << "the first category, Animals, fills the strip";
   g.Choose("Vögel");
-  EXPECT_EQ(f.stickerCells.size(), 23u) << "Birds";
+  EXPECT_EQ(f.stickerShelf.Count(), 23u) << "Birds";
   // The Background tool's strip reads the same caption in this language, yet holds scenes.
   f.OnToolChosen(ToolIndex(ToolId::Background));
   f.OnCategoryTimer();
   EXPECT_EQ(f.stickerCategories.List, (Names{"Landschaften"}));
-  EXPECT_EQ(f.stickerCells.size(), 15u);
+  EXPECT_EQ(f.stickerShelf.Count(), 15u);
   f.OnToolChosen(ToolIndex(ToolId::Stamp));
   EXPECT_EQ(f.stickerCategories.List[0], "Tiere");
 }

@@ -288,5 +288,32 @@ TEST(PointerSize, ThePointersFollowTheDesktopsPointerSize) {
   EXPECT_EQ(large.hotSpot(), QPoint(7, 11));
 }
 
+// The strip has a few cells whatever the category's size; walking down it with the arrows
+// scrolls it along, and the keys stay on the sticker reached, to the last one.
+TEST_F(KeyboardView, TheArrowsWalkTheWholeStickerStrip) {
+  form->OnToolChosen(ToolIndex(ToolId::Stamp));
+  form->LoadingClipart("Plants");
+  window->Sync();
+  const size_t count = form->stickerShelf.Count();
+  ASSERT_EQ(count, 34u);
+  ASSERT_LT(form->stickerCells.size(), count);
+  Focus(*form->stickerImages[0]);
+  const auto focusedPlace = [this]() -> std::string {
+    for (const auto& image : form->stickerImages)
+      if (Focused(*image)) return image->Tag;
+    return "(no sticker has the keys)";
+  };
+  for (size_t place = 1; place < count; ++place) {
+    Key(Qt::Key_Down);
+    ASSERT_EQ(focusedPlace(), form->stickerShelf.Path(place)) << place;
+    const QWidget* cell = QApplication::focusWidget();
+    const QRect shown = W(form->stickerWindow)->rect();
+    const QRect at(cell->mapTo(W(form->stickerWindow), QPoint()), cell->size());
+    EXPECT_TRUE(shown.contains(at)) << "sticker " << place << " is out of view";
+  }
+  Key(Qt::Key_Up);
+  EXPECT_EQ(focusedPlace(), form->stickerShelf.Path(count - 2));
+}
+
 }  // namespace
 }  // namespace pimbly::ui::testing
