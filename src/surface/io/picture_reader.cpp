@@ -99,10 +99,15 @@ std::string PictureReader::Program() {
   return folder + "/pimbly-paint-reader";
 }
 
+void ReaderReply::Close() {
+  if (pixelsFd >= 0) close(pixelsFd);
+  if (maskFd >= 0) close(maskFd);
+  pixelsFd = maskFd = -1;
+}
+
 PictureReader::~PictureReader() {
   Cancel();
-  if (pixelsFd_ >= 0) close(pixelsFd_);
-  if (maskFd_ >= 0) close(maskFd_);
+  reply_.Close();
 }
 
 namespace {
@@ -154,21 +159,8 @@ bool Spawn(const std::vector<std::string>& arguments, int file, pid_t& pid, int&
   return true;
 }
 
-// One answer taken from the socket.
-struct Received {
-  bool answered = false, ok = false;
-  int32_t width = 0, height = 0;
-  int pixelsFd = -1, maskFd = -1;
-  std::string reason;
-  void Close() {
-    if (pixelsFd >= 0) close(pixelsFd);
-    if (maskFd >= 0) close(maskFd);
-    pixelsFd = maskFd = -1;
-  }
-};
-
 // False while nothing has come; true once an answer, or the end of the socket, has.
-bool Receive(int socket, Received& got) {
+bool Receive(int socket, ReaderReply& got) {
   picture_io::ReaderAnswer answer;
   alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))];
   iovec part{&answer, sizeof answer};
@@ -212,9 +204,9 @@ bool Receive(int socket, Received& got) {
 }
 
 // The picture of an answer, its memory taken over.
-bool TakeAnswer(Received& got, MaskedPicture& out, std::string* error) {
+bool TakeAnswer(ReaderReply& got, MaskedPicture& out, std::string* error) {
   struct Closer {
-    Received& got;
+    ReaderReply& got;
     ~Closer() { got.Close(); }
   } closer{got};
   if (!got.answered || !got.ok)
@@ -304,20 +296,12 @@ bool PictureReader::Start(const PictureRequest& request, std::string* error) {
 bool PictureReader::Finished() {
   if (finished_) return true;
   if (socket_ < 0) return finished_ = true;
-  Received got;
-  if (!Receive(socket_, got)) return false;
+  if (!Receive(socket_, reply_)) return false;
   finished_ = true;
-  answered_ = got.answered;
-  answerOk_ = got.ok;
-  width_ = got.width;
-  height_ = got.height;
-  reason_ = got.reason;
-  pixelsFd_ = got.pixelsFd;
-  maskFd_ = got.maskFd;
   // Once the answer is in, the reader has nothing more to do: it is ended rather than waited
   // for, so that nothing it might still do can touch the pixels the program takes over.
-  const std::string ended = EndReader(pid_, answered_, &peakKb_);
-  if (!answered_) reason_ = ended;
+  const std::string ended = EndReader(pid_, reply_.answered, &peakKb_);
+  if (!reply_.answered) reply_.reason = ended;
   close(socket_);
   socket_ = -1;
   return true;
@@ -326,8 +310,8 @@ bool PictureReader::Finished() {
 void PictureReader::Cancel() {
   if (pid_ > 0) {
     EndReader(pid_, true, &peakKb_);
-    answered_ = false;
-    reason_ = "the read was cancelled";
+    reply_.answered = false;
+    reply_.reason = "the read was cancelled";
   }
   if (socket_ >= 0) close(socket_);
   socket_ = -1;
@@ -335,15 +319,7 @@ void PictureReader::Cancel() {
 }
 
 bool PictureReader::Take(MaskedPicture& out, std::string* error) {
-  Received got;
-  got.answered = answered_;
-  got.ok = answerOk_;
-  got.width = width_;
-  got.height = height_;
-  got.reason = reason_;
-  got.pixelsFd = pixelsFd_;
-  got.maskFd = maskFd_;
-  pixelsFd_ = maskFd_ = -1;
+  ReaderReply got = std::exchange(reply_, {});
   return TakeAnswer(got, out, error);
 }
 
@@ -408,7 +384,7 @@ bool PictureServer::Read(const PictureRequest& request, MaskedPicture& out, std:
     return picture_io::SetError(error, "the reader has gone");
   }
   const int64_t started = NowMs();
-  Received got;
+  ReaderReply got;
   while (!Receive(socket_, got)) {
     const int64_t left = kWaitLimitMs - (NowMs() - started);
     if (left <= 0) {

@@ -21,6 +21,16 @@ struct PictureRequest {
   bool followLink = true;         // false: a symbolic link in the last place is refused
 };
 
+// A reader's answer as it came from the socket: the picture's size and its pixels (and mask)
+// as memory files, or why there is none.
+struct ReaderReply {
+  bool answered = false, ok = false;
+  int32_t width = 0, height = 0;
+  int pixelsFd = -1, maskFd = -1;
+  std::string reason;
+  void Close();  // the memory files, when they are not taken
+};
+
 class PictureReader {
  public:
   PictureReader() = default;
@@ -55,10 +65,8 @@ class PictureReader {
  private:
   pid_t pid_ = -1;
   int socket_ = -1;
-  bool finished_ = false, answered_ = false, answerOk_ = false;
-  int32_t width_ = 0, height_ = 0;
-  int pixelsFd_ = -1, maskFd_ = -1;
-  std::string reason_;
+  bool finished_ = false;
+  ReaderReply reply_;
   int64_t startedMs_ = 0;
   int64_t peakKb_ = 0;
 };
