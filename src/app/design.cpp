@@ -148,13 +148,13 @@ void PaintWindow::BuildDesign() {
   SetupPicture(toolbox, "toolbox", nullptr, 0, 975, 1695, 6900);
   toolbox.BackColor = kLightGreen;
   for (int i = 0; i < kToolCount; ++i) {
-    const bool left = i <= 8;
-    const int row = left ? i : (i >= ToolIndex(ToolId::Unused) ? 8 : i - 9);
+    // The tool table says where each tool's button sits.
+    const ToolRow& tool = ToolRowFor(i);
     toolButtons[i] = std::make_unique<PictureBox>();
     auto& b = *toolButtons[i];
-    SetupPicture(b, "toolButtons", &toolbox, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
+    SetupPicture(b, "toolButtons", &toolbox, 120 + 750 * tool.cell.column,
+                 120 + 750 * tool.cell.row, 705, 705, i);
     b.BackColor = kToolFace;
-    const ToolRow& tool = ToolRowFor(i);
     b.ToolTipText = Tr("Tools", tool.tooltip);
     b.AccessibleName = Tr("Tools", tool.name);
     if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
