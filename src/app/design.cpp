@@ -1,6 +1,12 @@
 // Design-time properties of every control: what the window looks like before start-up lays
 // it out. Sizes are twips unless the container places its children in pixels.
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/paint_window.h"
 #include "platform/translate.h"
@@ -9,376 +15,485 @@ namespace pimbly {
 
 namespace {
 
-template <class T>
-T& Place(T& c, const std::string& name, Control* container, int32_t l, int32_t t, int32_t w,
-         int32_t h, int32_t index = -1) {
-  c.Name = name;
-  c.Container = container;
-  c.Index = index;
-  c.Left = l;
-  c.Top = t;
-  c.Width = w;
-  c.Height = h;
-  return c;
-}
-
-PictureBox& PlacePicture(PictureBox& p, const std::string& name, Control* container, int32_t l,
-                         int32_t t, int32_t w, int32_t h, int32_t index = -1) {
-  Place(p, name, container, l, t, 0, 0, index);
-  p.SetSize(w, h);
-  return p;
-}
+using W = PaintWindow;
 
 constexpr Color kGreen = 0x008000;
 constexpr Color kLightGreen = 0x00C000;
 constexpr Color kToolFace = 0xC0FFFF;
 constexpr Color kOrange = 0x0080FF;
 constexpr Color kBlue = 0xFF0000;
+constexpr Color kNavy = 0x800000;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGrey = 0x808080;
 constexpr Color kDarkOlive = 0x2F6B55;
 constexpr Color kYellow = 0x00FFFF;
+constexpr Color kUnchanged = -1;
+
+// A control a row sets up, with the kinds of it whose own properties a row may set.
+struct Designed {
+  Control& control;
+  PictureBox* picture = nullptr;
+  Shape* shape = nullptr;
+  LineControl* line = nullptr;
+  ScrollBar* scrollBar = nullptr;
+};
+
+template <class T>
+Designed Design(T& c) {
+  Designed d{c};
+  if constexpr (std::is_base_of_v<PictureBox, T>) d.picture = &c;
+  if constexpr (std::is_base_of_v<Shape, T>) d.shape = &c;
+  if constexpr (std::is_base_of_v<LineControl, T>) d.line = &c;
+  if constexpr (std::is_base_of_v<ScrollBar, T>) d.scrollBar = &c;
+  return d;
+}
+
+template <auto member>
+Designed One(W& w, int32_t) {
+  return Design(w.*member);
+}
+
+// Copy i of an array of controls, made here.
+template <auto member>
+Designed Each(W& w, int32_t i) {
+  auto& copies = w.*member;
+  using Made = typename std::remove_reference_t<decltype(copies[0])>::element_type;
+  if constexpr (requires { copies.push_back(nullptr); }) {
+    if (copies.size() <= static_cast<size_t>(i)) copies.resize(i + 1);
+  }
+  copies[i] = std::make_unique<Made>();
+  return Design(*copies[i]);
+}
+
+template <auto member>
+constexpr int32_t Copies() {
+  using Array = std::remove_reference_t<decltype(std::declval<W&>().*member)>;
+  // The sticker strip starts with one cell; the catalogue makes the rest as it fills it.
+  if constexpr (requires(Array a) { a.push_back(nullptr); })
+    return 1;
+  else
+    return static_cast<int32_t>(std::tuple_size_v<Array>);
+}
+
+// The container of copy i: the control itself, or copy i of an array.
+template <auto member>
+Control* In(W& w, int32_t i) {
+  auto& container = w.*member;
+  if constexpr (std::is_base_of_v<Control, std::remove_reference_t<decltype(container)>>)
+    return &container;
+  else
+    return container[i].get();
+}
+
+struct ControlRef {
+  Designed (*get)(W&, int32_t);
+  int32_t copies;  // 0: a single control, not in an array
+};
+
+// Where copy i of an array sits, from its row's left and top.
+struct Offset {
+  int32_t dx = 0, dy = 0;
+};
+
+template <int32_t dx>
+Offset Across(int32_t i) {
+  return {dx * i, 0};
+}
+
+template <int32_t dy>
+Offset Down(int32_t i) {
+  return {0, dy * i};
+}
+
+template <int32_t perColumn, int32_t dx, int32_t dy>
+Offset Columns(int32_t i) {
+  return {dx * (i / perColumn), dy * (i % perColumn)};
+}
+
+template <int32_t perRow, int32_t dx, int32_t dy>
+Offset Rows(int32_t i) {
+  return {dx * (i % perRow), dy * (i / perRow)};
+}
+
+// The tool table says where each tool's button sits.
+Offset InToolboxCell(int32_t i) {
+  const ToolboxCell cell = ToolRowFor(i).cell;
+  return {750 * cell.column, 750 * cell.row};
+}
+
+// The properties that differ from a fresh control's, in the order a row may name them.
+struct Look {
+  Offset (*step)(int32_t i) = nullptr;  // where each copy of an array sits
+  bool alongside = false;   // the copies are made with the row above's, one in each of them
+  bool neverShown = false;  // a hidden holder, a work surface or a dialog: not in the view
+  bool hidden = false;
+  bool disabled = false;
+  bool image = false;  // a picture with no box around it
+  Color back = kUnchanged;
+  Color fore = kUnchanged;
+  Color imageBack = kUnchanged;
+  int32_t borderStyle = 0;
+  const char* caption = nullptr;  // translated in the "Window" context
+  const char* accessibleName = nullptr;
+  const char* tag = nullptr;
+  bool scalePixels = false;
+  bool autoSize = false;
+  int32_t pointer = kPointerDefault;
+  Color borderColor = kUnchanged;
+  int32_t borderWidth = 0;
+  int32_t fillStyle = -1;
+  Color fillColor = kUnchanged;
+  int32_t smallChange = 0, largeChange = 0;
+  void (*finish)(W&, int32_t i) = nullptr;  // what is not a property
+};
+
+struct DesignRow {
+  ControlRef control;
+  const char* name;
+  Control* (*container)(W&, int32_t);  // nullptr: the form
+  int32_t left, top, width, height;
+  Look look = {};
+};
+
+// The member and its name, written once.
+#define ONE(member) ControlRef{&One<&W::member>, 0}, #member
+#define EACH(member) ControlRef{&Each<&W::member>, Copies<&W::member>()}, #member
+#define IN(member) &In<&W::member>
+constexpr Control* (*kForm)(W&, int32_t) = nullptr;
+
+// ---- What the rows do besides setting properties ----
+
+void ClearCanvas(W& w, int32_t) { w.canvas.Image.Cls(); }
+
+// Yellow grips with a dark rim, easy to see on any picture.
+void DrawCurveGrip(W& w, int32_t i) {
+  PictureBox& handle = *w.curveHandles[i];
+  Surface& grip = handle.Image;
+  grip.Resize(12, 12);
+  grip.FillColor = 0x00FFFF;
+  grip.FillStyle = kFillSolid;
+  grip.Box(0, 0, 11, 11, 0x404040);
+  handle.HasPicture = true;
+}
+
+// West-east, north-south and diagonal sizing arrows.
+void ShowSizingPointer(W& w, int32_t i) {
+  static constexpr int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
+  w.resizeHandles[i]->MousePointer = kSizePointers[i];
+}
+
+void ShowToolbarCommand(W& w, int32_t i) {
+  PictureBox& b = *w.toolbarButtons[i];
+  b.PictureFile = std::string("icons/toolbar/") + w.toolbarCommands[i].picture + ".bmp";
+  b.ToolTipText = b.AccessibleName = Tr("Toolbar", w.toolbarCommands[i].tooltip);
+}
+
+void ShowTool(W& w, int32_t i) {
+  PictureBox& b = *w.toolButtons[i];
+  const ToolRow& tool = ToolRowFor(i);
+  b.ToolTipText = Tr("Tools", tool.tooltip);
+  b.AccessibleName = Tr("Tools", tool.name);
+  if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
+  b.Visible = tool.id != ToolId::Unused;
+}
+
+void ShowSwatch(W& w, int32_t i) {
+  char file[32];
+  std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
+  w.swatches[i]->PictureFile = file;
+  w.swatches[i]->AccessibleName = Tr("Colours", kPaletteColourNames[i]);
+}
+
+// The boxes' colours and their names.
+void ShowColours(W& w, int32_t) {
+  w.SetForegroundColour(w.style.foreground);
+  w.SetFillColour(w.style.fill);
+}
+
+void ShowWidthRange(W& w, int32_t) {
+  w.widthSlider.Min = kMinDrawWidth;
+  w.widthSlider.Max = kMaxDrawWidth;
+  w.widthSlider.Value = w.style.width;
+}
+
+void DrawWidthSample(W& w, int32_t) {
+  LineControl& l = w.widthSample;
+  l.X1 = 240;
+  l.X2 = 1710;
+  l.Y1 = l.Y2 = 810;
+}
+
+void NameLineStyle(W& w, int32_t) {
+  w.lineStyleFrame.AccessibleName = w.lineStyleButton.AccessibleName =
+      Fill(Tr("Window", "Line style: %1"),
+           {Tr("Line styles", kLineStyleNames[w.style.lineStyle].tooltip)});
+}
+
+void NameLineStyleRow(W& w, int32_t i) {
+  w.lineStyleRows[i]->ToolTipText = Tr("Line styles", kLineStyleNames[i].tooltip);
+}
+
+void DrawLineStyleSample(W& w, int32_t i) {
+  LineControl& l = *w.lineStyleRowSamples[i];
+  l.X1 = 240;
+  l.X2 = 1365;
+  l.Y1 = l.Y2 = 165;
+  l.LineStyle = i;
+}
+
+void ShowFillStyleSample(W& w, int32_t i) { w.fillStyleCellSamples[i]->FillStyle = i; }
+
+void WaitBeforeLoadingCategory(W& w, int32_t) { w.categoryTimer.Interval = 50; }
+
+// The same in every language.
+void MarkClose(W& w, int32_t) { w.helpCloseMark.Caption = "X"; }
+
+void SetTopicsFont(W& w, int32_t) { w.helpTopics.Font = {"MS Sans Serif", 12, true}; }
+
+void SetTopicTitleFont(W& w, int32_t) {
+  w.helpTopicTitle.Font.Bold = true;
+  w.helpTopicTitle.CentredCaption = true;
+}
+
+void SetHelpPage(W& w, int32_t) {
+  w.helpText.Font = {"Monospace", 12, true};
+  w.helpText.MultiLine = true;
+}
+
+// Every control in stacking order: a container before what it holds, and among the controls
+// of one container from the bottom of the stack to the top. The view shows them in this order.
+// clang-format off
+constexpr DesignRow kDesign[] = {
+    // Work area and canvas, below every panel so that a large picture slides under them.
+    {ONE(workArea), kForm, 0, 0, 15870, 7500, {.back = kGrey}},
+    {ONE(canvas), kForm, 1695, 975, 8265, 6030,
+     {.back = kWhite, .imageBack = kWhite, .scalePixels = true, .autoSize = true,
+      .finish = ClearCanvas}},
+    // What lies on the canvas, from the bottom of the stack to the top, placed in pixels; the
+    // view shows the magnified view above the canvas. The selection's events arrive in its own
+    // pixels, and it can be dragged.
+    {ONE(floatingSelection), IN(canvas), 0, 0, 0, 0,
+     {.hidden = true, .imageBack = kWhite, .scalePixels = true, .autoSize = true,
+      .pointer = kPointerSizeAll}},
+    // The stamp shadow and the eraser square only show where the tool acts: the pointer goes
+    // through them to the canvas.
+    {ONE(stampShadow), IN(canvas), 0, 0, 32, 32, {.hidden = true, .disabled = true}},
+    {EACH(curveHandles), IN(canvas), 0, 0, 12, 12,
+     {.hidden = true, .image = true, .finish = DrawCurveGrip}},
+    {ONE(eraserSquare), IN(canvas), 0, 0, 13, 13,
+     {.hidden = true, .disabled = true, .borderStyle = 1}},
+    {ONE(textBox), IN(canvas), 0, 0, 100, 20, {.hidden = true}},
+    {ONE(textMeasure), IN(canvas), 0, 0, 0, 0, {.neverShown = true, .hidden = true}},
+    {ONE(zoomView), kForm, 0, 0, 0, 0, {.hidden = true, .scalePixels = true}},
+    {ONE(zoomSelection), IN(zoomView), 0, 0, 0, 0,
+     {.hidden = true, .scalePixels = true, .pointer = kPointerSizeAll}},
+    {ONE(zoomTextBox), IN(zoomView), 0, 0, 100, 20, {.hidden = true}},
+    // Like the canvas's stamp shadow, it lets the pointer through to the view.
+    {ONE(zoomStampShadow), IN(zoomView), 0, 0, 0, 0, {.hidden = true, .disabled = true}},
+    {ONE(canvasHScroll), kForm, 0, 0, 4000, 300, {.smallChange = 15, .largeChange = 100}},
+    {ONE(canvasVScroll), kForm, 0, 0, 300, 4000, {.smallChange = 15, .largeChange = 1000}},
+    {EACH(resizeHandles), kForm, 0, 0, 70, 70, {.back = kNavy, .finish = ShowSizingPointer}},
+
+    // Toolbar strip and its buttons.
+    {ONE(toolbarStrip), kForm, 0, 0, 15870, 975, {.back = kGreen}},
+    {EACH(toolbarButtons), IN(toolbarStrip), 120, 120, 735, 735,
+     {.step = Across<840>, .back = kGreen, .finish = ShowToolbarCommand}},
+    {ONE(setBackgroundButton), kForm, 0, 0, 1500, 375,
+     {.neverShown = true, .hidden = true, .caption = TR_NOOP("Window", "Set as Background")}},
+
+    // Toolbox, its buttons from the tool table, each with the frame that marks the chosen tool.
+    {ONE(toolbox), kForm, 0, 975, 1695, 6900, {.back = kLightGreen}},
+    {EACH(toolButtons), IN(toolbox), 120, 120, 705, 705,
+     {.step = InToolboxCell, .back = kToolFace, .finish = ShowTool}},
+    {EACH(toolFrames), IN(toolButtons), 0, 0, 705, 705,
+     {.alongside = true, .hidden = true, .borderColor = kBlue, .borderWidth = 2}},
+
+    // Colour panel.
+    {ONE(colourPanel), kForm, 13680, 975, 2190, 6900, {.back = kLightGreen}},
+    {ONE(palettePanel), IN(colourPanel), 0, 0, 2190, 4200, {.back = kLightGreen}},
+    {EACH(swatches), IN(palettePanel), 120, 120, 975, 495,
+     {.step = Columns<8, 975, 510>, .finish = ShowSwatch}},
+    {ONE(colourBoxesFrame), IN(colourPanel), 120, 4260, 1950, 795,
+     {.borderColor = kWhite, .borderWidth = 2}},
+    {ONE(foregroundColourBox), IN(colourPanel), 240, 4320, 975, 495, {.borderStyle = 1}},
+    {ONE(fillColourBox), IN(colourPanel), 960, 4440, 975, 495,
+     {.borderStyle = 1, .finish = ShowColours}},
+    {ONE(widthFrame), IN(colourPanel), 120, 5160, 1950, 1020,
+     {.back = kLightGreen, .caption = TR_NOOP("Window", "Draw Width")}},
+    {ONE(widthSlider), IN(widthFrame), 120, 300, 1710, 375, {.finish = ShowWidthRange}},
+    {ONE(widthSample), IN(widthFrame), 0, 0, 0, 0, {.borderWidth = 3, .finish = DrawWidthSample}},
+    {ONE(lineStyleFrame), IN(colourPanel), 120, 6270, 1950, 780,
+     {.back = kLightGreen, .caption = TR_NOOP("Window", "Line Style"), .finish = NameLineStyle}},
+    {ONE(lineStyleButton), IN(lineStyleFrame), 0, 0, 1605, 330},
+    {ONE(lineStyleSample), IN(lineStyleButton), 0, 0, 0, 0},
+    {ONE(fillStyleFrame), IN(colourPanel), 120, 7140, 1950, 1140,
+     {.back = kLightGreen, .caption = TR_NOOP("Window", "Fill Style")}},
+    {ONE(fillStyleButton), IN(fillStyleFrame), 127, 240, 1695, 855},
+    {ONE(fillStyleSample), IN(fillStyleButton), 240, 120, 1215, 615, {.fillStyle = kFillSolid}},
+    {ONE(colourPanelScroll), IN(colourPanel), 0, 0, 255, 0,
+     {.hidden = true, .smallChange = 1, .largeChange = 20}},
+
+    {ONE(statusBar), kForm, 0, 0, 15870, 375},
+
+    // Line style pop-up.
+    {ONE(lineStylePopup), kForm, 0, 0, 1725, 2250, {.hidden = true, .back = kOrange, .tag = "1"}},
+    {EACH(lineStyleRows), IN(lineStylePopup), 60, 60, 1605, 330,
+     {.step = Down<360>, .finish = NameLineStyleRow}},
+    {EACH(lineStyleRowSamples), IN(lineStyleRows), 0, 0, 0, 0,
+     {.alongside = true, .finish = DrawLineStyleSample}},
+    {ONE(lineStyleMark), IN(lineStylePopup), 0, 0, 0, 0, {.borderColor = kBlue, .borderWidth = 2}},
+
+    // Fill style pop-up; its mark is a little larger than a cell.
+    {ONE(fillStylePopup), kForm, 0, 0, 2310, 3375, {.hidden = true, .back = kToolFace}},
+    {ONE(fillStylePopupFrame), IN(fillStylePopup), 120, 60, 2070, 3195,
+     {.back = kToolFace, .caption = TR_NOOP("Window", "Fill Style")}},
+    {EACH(fillStyleCells), IN(fillStylePopupFrame), 120, 300, 855, 615,
+     {.step = Rows<2, 975, 720>, .back = kWhite}},
+    {EACH(fillStyleCellSamples), IN(fillStyleCells), 0, 0, 855, 615,
+     {.alongside = true, .fillColor = kOrange, .finish = ShowFillStyleSample}},
+    {ONE(fillStyleMark), IN(fillStylePopupFrame), 0, 0, 855 + 40, 615 + 40,
+     {.borderColor = kBlue, .borderWidth = 2}},
+    {EACH(styleButtonPictures), kForm, 0, 0, 0, 0,
+     {.neverShown = true, .hidden = true, .image = true}},
+
+    // Brush album: in the colour panel, over its lower frames, so it scrolls with them on a
+    // short screen.
+    {ONE(brushAlbum), IN(colourPanel), 0, 0, 2190, 4200, {.hidden = true, .back = kLightGreen}},
+    {ONE(brushAlbumFrame), IN(brushAlbum), 0, 0, 1950, 3840,
+     {.back = kLightGreen, .caption = TR_NOOP("Window", "Brushes")}},
+    {EACH(brushCells), IN(brushAlbumFrame), 0, 0, 735, 735, {.back = kWhite}},
+    {EACH(brushImages), IN(brushCells), 0, 0, 480, 480, {.alongside = true, .image = true}},
+    {ONE(brushWork), kForm, 0, 0, 480, 480, {.neverShown = true, .hidden = true, .back = kWhite}},
+    {ONE(brushStamp), kForm, 0, 0, 480, 480, {.neverShown = true, .hidden = true, .back = kWhite}},
+
+    // Sticker strip.
+    {ONE(stickerStrip), kForm, 0, 0, 2190, 6900, {.hidden = true, .back = kLightGreen}},
+    {ONE(libraryIndicator), IN(stickerStrip), 0, 0, 135, 135, {.back = kRed}},
+    {ONE(stickerCategoryFrame), IN(stickerStrip), 0, 120, 1950, 840,
+     {.back = kLightGreen, .caption = TR_NOOP("Window", "Sprite")}},
+    {ONE(stickerCategories), IN(stickerCategoryFrame), 120, 300, 1710, 315,
+     {.accessibleName = TR_NOOP("Window", "Sticker category")}},
+    {ONE(stickerListFrame), IN(stickerStrip), 0, 0, 1950, 7000, {.back = kLightGreen}},
+    {ONE(stickerWindow), IN(stickerListFrame), 0, 0, 1335, 6640},
+    {ONE(stickerContents), IN(stickerWindow), 0, 0, 1335, 6640},
+    {ONE(stickerScroll), IN(stickerListFrame), 0, 0, 255, 6640},
+    {EACH(stickerCells), IN(stickerContents), 0, 100, 1335, 990, {.back = kWhite}},
+    {EACH(stickerImages), IN(stickerCells), 0, 0, 1335, 990, {.alongside = true, .image = true}},
+
+    // Help panel.
+    {ONE(helpPanel), kForm, 0, 0, 7200, 5400, {.hidden = true, .back = kToolFace}},
+    {ONE(helpFrame), IN(helpPanel), 0, 0, 0, 0},
+    {ONE(helpTitleBar), IN(helpPanel), 0, 0, 7200, 500, {.back = kBlue}},
+    {ONE(helpTitle), IN(helpTitleBar), 0, 0, 900, 285,
+     {.back = kBlue, .fore = kWhite, .caption = TR_NOOP("Window", "Help")}},
+    {ONE(helpCloseBox), IN(helpTitleBar), 0, 0, 375, 375,
+     {.back = kRed, .accessibleName = TR_NOOP("Window", "Close the help")}},
+    {ONE(helpCloseMark), IN(helpCloseBox), 0, 0, 195, 255,
+     {.back = kRed, .fore = kWhite, .finish = MarkClose}},
+    {ONE(helpTopics), IN(helpPanel), 120, 620, 2400, 4600,
+     {.accessibleName = TR_NOOP("Window", "Help topics"), .finish = SetTopicsFont}},
+    {ONE(helpTextFrame), IN(helpPanel), 2640, 620, 4440, 4660, {.back = kSystemFace}},
+    {ONE(helpTopicTitle), IN(helpTextFrame), 120, 60, 4200, 300,
+     {.back = kDarkOlive, .fore = kYellow, .finish = SetTopicTitleFont}},
+    {ONE(helpText), IN(helpTextFrame), 120, 420, 4200, 4120, {.finish = SetHelpPage}},
+
+    // Hidden container of the catalogue.
+    {ONE(catalogueHolder), kForm, 0, 0, 1000, 1000, {.neverShown = true, .hidden = true}},
+    {ONE(categoryTimer), IN(catalogueHolder), 0, 0, 0, 0,
+     {.disabled = true, .finish = WaitBeforeLoadingCategory}},
+    {ONE(stickerNames), IN(catalogueHolder), 0, 0, 0, 0, {.neverShown = true}},
+    {ONE(sceneNames), IN(catalogueHolder), 0, 0, 0, 0, {.neverShown = true}},
+
+    // Companions of the canvas that never show.
+    {ONE(clipboard), kForm, 0, 0, 0, 0,
+     {.neverShown = true, .hidden = true, .imageBack = kWhite, .autoSize = true}},
+    {ONE(effectScratch), kForm, 0, 0, 0, 0,
+     {.neverShown = true, .hidden = true, .imageBack = kWhite}},
+    {ONE(lastScene), kForm, 0, 0, 0, 0, {.neverShown = true, .hidden = true, .autoSize = true}},
+
+    // Dialogs.
+    {ONE(openDialog), kForm, 0, 0, 0, 0, {.neverShown = true}},
+    {ONE(saveDialog), kForm, 0, 0, 0, 0, {.neverShown = true}},
+    {ONE(fontDialog), kForm, 0, 0, 0, 0, {.neverShown = true}},
+    {ONE(printDialog), kForm, 0, 0, 0, 0, {.neverShown = true}},
+    {ONE(colourDialog), kForm, 0, 0, 0, 0, {.neverShown = true}},
+};
+// clang-format on
+
+#undef ONE
+#undef EACH
+#undef IN
+
+void SetUp(W& w, const DesignRow& row, int32_t i) {
+  const Designed d = row.control.get(w, i);
+  const Look& look = row.look;
+  Control& c = d.control;
+  c.Name = row.name;
+  c.Container = row.container ? row.container(w, i) : nullptr;
+  c.Index = row.control.copies ? i : -1;
+  const Offset offset = look.step ? look.step(i) : Offset{};
+  c.Left = row.left + offset.dx;
+  c.Top = row.top + offset.dy;
+  if (d.picture) {
+    d.picture->SetSize(row.width, row.height);
+  } else {
+    c.Width = row.width;
+    c.Height = row.height;
+  }
+  if (!look.neverShown) w.controls.push_back(&c);
+
+  // A property the control does not have is a mistake in its row.
+  assert(d.picture || (look.imageBack == kUnchanged && !look.scalePixels && !look.autoSize &&
+                       look.pointer == kPointerDefault && !look.image));
+  assert(d.shape ||
+         (look.borderColor == kUnchanged && look.fillStyle < 0 && look.fillColor == kUnchanged));
+  assert(d.shape || d.line || !look.borderWidth);
+  assert(d.scrollBar || (!look.smallChange && !look.largeChange));
+
+  if (look.hidden) c.Visible = false;
+  if (look.disabled) c.Enabled = false;
+  if (look.image) c.Kind = ControlKind::Image;
+  if (look.back != kUnchanged) c.BackColor = look.back;
+  if (look.fore != kUnchanged) c.ForeColor = look.fore;
+  if (look.borderStyle) c.BorderStyle = look.borderStyle;
+  if (look.caption) c.Caption = Tr("Window", look.caption);
+  if (look.accessibleName) c.AccessibleName = Tr("Window", look.accessibleName);
+  if (look.tag) c.Tag = look.tag;
+  if (PictureBox* p = d.picture) {
+    if (look.imageBack != kUnchanged) p->Image.BackColor = look.imageBack;
+    if (look.scalePixels) p->ScalePixels = true;
+    if (look.autoSize) p->AutoSize = true;
+    if (look.pointer != kPointerDefault) p->MousePointer = look.pointer;
+  }
+  if (Shape* s = d.shape) {
+    if (look.borderColor != kUnchanged) s->BorderColor = look.borderColor;
+    if (look.borderWidth) s->BorderWidth = look.borderWidth;
+    if (look.fillStyle >= 0) s->FillStyle = look.fillStyle;
+    if (look.fillColor != kUnchanged) s->FillColor = look.fillColor;
+  }
+  if (d.line && look.borderWidth) d.line->BorderWidth = look.borderWidth;
+  if (ScrollBar* bar = d.scrollBar) {
+    if (look.smallChange) bar->SmallChange = look.smallChange;
+    if (look.largeChange) bar->LargeChange = look.largeChange;
+  }
+  if (look.finish) look.finish(w, i);
+}
 
 }  // namespace
 
 void PaintWindow::BuildDesign() {
-  // Every control is set up in stacking order: a container before what it holds, and among
-  // the controls of one container from the bottom of the stack to the top. Setup records the
-  // controls the view shows, in that order; Place sets up those that never show.
-  const auto Setup = [this](auto& c, const std::string& name, Control* container, int32_t l,
-                            int32_t t, int32_t w, int32_t h, int32_t index = -1) -> auto& {
-    controls.push_back(&c);
-    return Place(c, name, container, l, t, w, h, index);
-  };
-  const auto SetupPicture = [this](PictureBox& p, const std::string& name, Control* container,
-                                   int32_t l, int32_t t, int32_t w, int32_t h,
-                                   int32_t index = -1) -> PictureBox& {
-    controls.push_back(&p);
-    return PlacePicture(p, name, container, l, t, w, h, index);
-  };
-
   Caption = kAppTitle;
   BuildToolbar();
-
-  // Work area and canvas, below every panel so that a large picture slides under them.
-  SetupPicture(workArea, "workArea", nullptr, 0, 0, 15870, 7500);
-  workArea.BackColor = kGrey;
-  SetupPicture(canvas, "canvas", nullptr, 1695, 975, 8265, 6030);
-  canvas.BackColor = canvas.Image.BackColor = kWhite;
-  canvas.ScalePixels = true;
-  canvas.AutoSize = true;
-  canvas.Image.Cls();
-  // What lies on the canvas, from the bottom of the stack to the top; the view shows the
-  // magnified view above the canvas. Those on the canvas are placed in pixels.
-  Setup(floatingSelection, "floatingSelection", &canvas, 0, 0, 0, 0);
-  floatingSelection.Visible = false;
-  floatingSelection.AutoSize = true;
-  floatingSelection.ScalePixels = true;              // its events arrive in its own pixels
-  floatingSelection.MousePointer = kPointerSizeAll;  // it can be dragged
-  floatingSelection.Image.BackColor = kWhite;
-  // The stamp shadow and the eraser square only show where the tool acts: the pointer goes
-  // through them to the canvas.
-  Setup(stampShadow, "stampShadow", &canvas, 0, 0, 32, 32);
-  stampShadow.Enabled = false;
-  stampShadow.Visible = false;
-  for (int i = 0; i < 4; ++i) {
-    curveHandles[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Setup(*curveHandles[i], "curveHandles", &canvas, 0, 0, 12, 12, i);
-    curveHandles[i]->Visible = false;
-    // Yellow grips with a dark rim, easy to see on any picture.
-    Surface& grip = curveHandles[i]->Image;
-    grip.Resize(12, 12);
-    grip.FillColor = 0x00FFFF;
-    grip.FillStyle = kFillSolid;
-    grip.Box(0, 0, 11, 11, 0x404040);
-    curveHandles[i]->HasPicture = true;
+  const std::span<const DesignRow> rows = kDesign;
+  for (size_t r = 0; r < rows.size();) {
+    // An array's rows: its own, then those made alongside it, copy by copy.
+    size_t end = r + 1;
+    while (end < rows.size() && rows[end].look.alongside) ++end;
+    const int32_t copies = rows[r].control.copies;
+    for (int32_t i = 0; i < std::max(copies, 1); ++i)
+      for (size_t k = r; k < end; ++k) SetUp(*this, rows[k], i);
+    r = end;
   }
-  Setup(eraserSquare, "eraserSquare", &canvas, 0, 0, 13, 13);
-  eraserSquare.Visible = false;
-  eraserSquare.Enabled = false;
-  eraserSquare.BorderStyle = 1;
-  Setup(textBox, "textBox", &canvas, 0, 0, 100, 20);
-  textBox.Visible = false;
-  Place(textMeasure, "textMeasure", &canvas, 0, 0, 0, 0);
-  textMeasure.Visible = false;
-  Setup(zoomView, "zoomView", nullptr, 0, 0, 0, 0);
-  zoomView.Visible = false;
-  zoomView.ScalePixels = true;
-  Setup(zoomSelection, "zoomSelection", &zoomView, 0, 0, 0, 0);
-  zoomSelection.Visible = false;
-  zoomSelection.ScalePixels = true;
-  zoomSelection.MousePointer = kPointerSizeAll;
-  // Like the canvas's stamp shadow, it lets the pointer through to the view.
-  Setup(zoomTextBox, "zoomTextBox", &zoomView, 0, 0, 100, 20);
-  zoomTextBox.Visible = false;
-  Setup(zoomStampShadow, "zoomStampShadow", &zoomView, 0, 0, 0, 0);
-  zoomStampShadow.Visible = false;
-  zoomStampShadow.Enabled = false;
-  Setup(canvasHScroll, "canvasHScroll", nullptr, 0, 0, 4000, 300);
-  canvasHScroll.SmallChange = 15;
-  canvasHScroll.LargeChange = 100;
-  Setup(canvasVScroll, "canvasVScroll", nullptr, 0, 0, 300, 4000);
-  canvasVScroll.SmallChange = 15;
-  canvasVScroll.LargeChange = 1000;
-  for (int i = 0; i < 3; ++i) {
-    resizeHandles[i] = std::make_unique<PictureBox>();
-    SetupPicture(*resizeHandles[i], "resizeHandles", nullptr, 0, 0, 70, 70, i);
-    resizeHandles[i]->BackColor = 0x800000;
-    // West-east, north-south and diagonal sizing arrows.
-    static const int32_t kSizePointers[3] = {kPointerSizeWE, kPointerSizeNS, kPointerSizeNWSE};
-    resizeHandles[i]->MousePointer = kSizePointers[i];
-  }
-
-  // Toolbar strip and its buttons.
-  SetupPicture(toolbarStrip, "toolbarStrip", nullptr, 0, 0, 15870, 975);
-  toolbarStrip.BackColor = kGreen;
-  for (int i = 0; i < 18; ++i) {
-    toolbarButtons[i] = std::make_unique<PictureBox>();
-    auto& b = *toolbarButtons[i];
-    SetupPicture(b, "toolbarButtons", &toolbarStrip, 120 + 840 * i, 120, 735, 735, i);
-    b.PictureFile = std::string("icons/toolbar/") + toolbarCommands[i].picture + ".bmp";
-    b.ToolTipText = b.AccessibleName = Tr("Toolbar", toolbarCommands[i].tooltip);
-    b.BackColor = kGreen;
-  }
-  Place(setBackgroundButton, "setBackgroundButton", nullptr, 0, 0, 1500, 375);
-  setBackgroundButton.Caption = Tr("Window", "Set as Background");
-  setBackgroundButton.Visible = false;
-
-  // Toolbox.
-  SetupPicture(toolbox, "toolbox", nullptr, 0, 975, 1695, 6900);
-  toolbox.BackColor = kLightGreen;
-  for (int i = 0; i < kToolCount; ++i) {
-    const bool left = i <= 8;
-    const int row = left ? i : (i >= ToolIndex(ToolId::Unused) ? 8 : i - 9);
-    toolButtons[i] = std::make_unique<PictureBox>();
-    auto& b = *toolButtons[i];
-    SetupPicture(b, "toolButtons", &toolbox, left ? 120 : 870, 120 + 750 * row, 705, 705, i);
-    b.BackColor = kToolFace;
-    const ToolRow& tool = ToolRowFor(i);
-    b.ToolTipText = Tr("Tools", tool.tooltip);
-    b.AccessibleName = Tr("Tools", tool.name);
-    if (*tool.picture) b.PictureFile = std::string("icons/toolbox/") + tool.picture + ".bmp";
-    b.Visible = tool.id != ToolId::Unused;
-    toolFrames[i] = std::make_unique<Shape>();
-    auto& s = *toolFrames[i];
-    Setup(s, "toolFrames", &b, 0, 0, 705, 705, i);
-    s.BorderColor = kBlue;
-    s.BorderWidth = 2;
-    s.Visible = false;
-  }
-
-  // Colour panel.
-  SetupPicture(colourPanel, "colourPanel", nullptr, 13680, 975, 2190, 6900);
-  colourPanel.BackColor = kLightGreen;
-  SetupPicture(palettePanel, "palettePanel", &colourPanel, 0, 0, 2190, 4200);
-  palettePanel.BackColor = kLightGreen;
-  for (int i = 0; i < 16; ++i) {
-    swatches[i] = std::make_unique<PictureBox>();
-    auto& c = *swatches[i];
-    SetupPicture(c, "swatches", &palettePanel, 120 + 975 * (i / 8), 120 + 510 * (i % 8), 975, 495,
-                 i);
-    char file[32];
-    std::snprintf(file, sizeof file, "palette/swatch%02d.bmp", i);
-    c.PictureFile = file;
-    c.AccessibleName = Tr("Colours", kPaletteColourNames[i]);
-  }
-  Setup(colourBoxesFrame, "colourBoxesFrame", &colourPanel, 120, 4260, 1950, 795);
-  colourBoxesFrame.BorderColor = kWhite;
-  colourBoxesFrame.BorderWidth = 2;
-  Setup(foregroundColourBox, "foregroundColourBox", &colourPanel, 240, 4320, 975, 495);
-  foregroundColourBox.BackColor = style.foreground;
-  foregroundColourBox.BorderStyle = 1;
-  Setup(fillColourBox, "fillColourBox", &colourPanel, 960, 4440, 975, 495);
-  fillColourBox.BackColor = style.fill;
-  fillColourBox.BorderStyle = 1;
-  SetForegroundColour(style.foreground);  // their names too
-  SetFillColour(style.fill);
-
-  Setup(widthFrame, "widthFrame", &colourPanel, 120, 5160, 1950, 1020).Caption =
-      Tr("Window", "Draw Width");
-  widthFrame.BackColor = kLightGreen;
-  Setup(widthSlider, "widthSlider", &widthFrame, 120, 300, 1710, 375);
-  widthSlider.Min = kMinDrawWidth;
-  widthSlider.Max = kMaxDrawWidth;
-  widthSlider.Value = style.width;
-  Setup(widthSample, "widthSample", &widthFrame, 0, 0, 0, 0);
-  widthSample.X1 = 240;
-  widthSample.X2 = 1710;
-  widthSample.Y1 = widthSample.Y2 = 810;
-  widthSample.BorderWidth = 3;
-
-  Setup(lineStyleFrame, "lineStyleFrame", &colourPanel, 120, 6270, 1950, 780).Caption =
-      Tr("Window", "Line Style");
-  lineStyleFrame.BackColor = kLightGreen;
-  lineStyleFrame.AccessibleName = lineStyleButton.AccessibleName =
-      Fill(Tr("Window", "Line style: %1"),
-           {Tr("Line styles", kLineStyleNames[style.lineStyle].tooltip)});
-  SetupPicture(lineStyleButton, "lineStyleButton", &lineStyleFrame, 0, 0, 1605, 330);
-  Setup(lineStyleSample, "lineStyleSample", &lineStyleButton, 0, 0, 0, 0);
-
-  Setup(fillStyleFrame, "fillStyleFrame", &colourPanel, 120, 7140, 1950, 1140).Caption =
-      Tr("Window", "Fill Style");
-  fillStyleFrame.BackColor = kLightGreen;
-  SetupPicture(fillStyleButton, "fillStyleButton", &fillStyleFrame, 127, 240, 1695, 855);
-  Setup(fillStyleSample, "fillStyleSample", &fillStyleButton, 240, 120, 1215, 615);
-  fillStyleSample.FillStyle = kFillSolid;
-  Setup(colourPanelScroll, "colourPanelScroll", &colourPanel, 0, 0, 255, 0);
-  colourPanelScroll.Visible = false;
-  colourPanelScroll.SmallChange = 1;
-  colourPanelScroll.LargeChange = 20;
-
-  Setup(statusBar, "statusBar", nullptr, 0, 0, 15870, 375);
-
-  // Line style pop-up.
-  SetupPicture(lineStylePopup, "lineStylePopup", nullptr, 0, 0, 1725, 2250);
-  lineStylePopup.BackColor = kOrange;
-  lineStylePopup.Visible = false;
-  lineStylePopup.Tag = "1";
-  for (int i = 0; i < 6; ++i) {
-    lineStyleRows[i] = std::make_unique<PictureBox>();
-    SetupPicture(*lineStyleRows[i], "lineStyleRows", &lineStylePopup, 60, 60 + 360 * i, 1605, 330,
-                 i);
-    lineStyleRowSamples[i] = std::make_unique<LineControl>();
-    auto& l = *lineStyleRowSamples[i];
-    Setup(l, "lineStyleRowSamples", lineStyleRows[i].get(), 0, 0, 0, 0, i);
-    l.X1 = 240;
-    l.X2 = 1365;
-    l.Y1 = l.Y2 = 165;
-    l.LineStyle = i;
-  }
-  for (int i = 0; i < kLineStyleCount; ++i)
-    lineStyleRows[i]->ToolTipText = Tr("Line styles", kLineStyleNames[i].tooltip);
-  Setup(lineStyleMark, "lineStyleMark", &lineStylePopup, 0, 0, 0, 0);
-  lineStyleMark.BorderColor = kBlue;
-  lineStyleMark.BorderWidth = 2;
-
-  // Fill style pop-up.
-  SetupPicture(fillStylePopup, "fillStylePopup", nullptr, 0, 0, 2310, 3375);
-  fillStylePopup.BackColor = kToolFace;
-  fillStylePopup.Visible = false;
-  Setup(fillStylePopupFrame, "fillStylePopupFrame", &fillStylePopup, 120, 60, 2070, 3195).Caption =
-      Tr("Window", "Fill Style");
-  fillStylePopupFrame.BackColor = kToolFace;
-  for (int i = 0; i < 8; ++i) {
-    fillStyleCells[i] = std::make_unique<PictureBox>();
-    SetupPicture(*fillStyleCells[i], "fillStyleCells", &fillStylePopupFrame, i % 2 ? 1095 : 120,
-                 300 + 720 * (i / 2), 855, 615, i);
-    fillStyleCells[i]->BackColor = kWhite;
-    fillStyleCellSamples[i] = std::make_unique<Shape>();
-    auto& s = *fillStyleCellSamples[i];
-    Setup(s, "fillStyleCellSamples", fillStyleCells[i].get(), 0, 0, 855, 615, i);
-    s.FillStyle = i;
-    s.FillColor = kOrange;
-  }
-  Setup(fillStyleMark, "fillStyleMark", &fillStylePopupFrame, 0, 0, 855 + 40, 615 + 40);
-  fillStyleMark.BorderColor = kBlue;
-  fillStyleMark.BorderWidth = 2;
-  for (int i = 0; i < 6; ++i) {
-    styleButtonPictures[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    Place(*styleButtonPictures[i], "styleButtonPictures", nullptr, 0, 0, 0, 0, i);
-    styleButtonPictures[i]->Visible = false;
-  }
-
-  // Brush album.
-  // In the colour panel, over its lower frames, so it scrolls with them on a short screen.
-  SetupPicture(brushAlbum, "brushAlbum", &colourPanel, 0, 0, 2190, 4200);
-  brushAlbum.BackColor = kLightGreen;
-  brushAlbum.Visible = false;
-  Setup(brushAlbumFrame, "brushAlbumFrame", &brushAlbum, 0, 0, 1950, 3840).Caption =
-      Tr("Window", "Brushes");
-  brushAlbumFrame.BackColor = kLightGreen;
-  for (int i = 0; i < 8; ++i) {
-    brushCells[i] = std::make_unique<PictureBox>();
-    SetupPicture(*brushCells[i], "brushCells", &brushAlbumFrame, 0, 0, 735, 735, i);
-    brushCells[i]->BackColor = kWhite;
-    brushImages[i] = std::make_unique<PictureBox>(ControlKind::Image);
-    SetupPicture(*brushImages[i], "brushImages", brushCells[i].get(), 0, 0, 480, 480, i);
-  }
-  PlacePicture(brushWork, "brushWork", nullptr, 0, 0, 480, 480);
-  PlacePicture(brushStamp, "brushStamp", nullptr, 0, 0, 480, 480);
-  brushWork.Visible = brushStamp.Visible = false;
-  brushWork.BackColor = brushStamp.BackColor = kWhite;
-
-  // Sticker strip.
-  SetupPicture(stickerStrip, "stickerStrip", nullptr, 0, 0, 2190, 6900);
-  stickerStrip.BackColor = kLightGreen;
-  stickerStrip.Visible = false;
-  SetupPicture(libraryIndicator, "libraryIndicator", &stickerStrip, 0, 0, 135, 135);
-  libraryIndicator.BackColor = kRed;
-  Setup(stickerCategoryFrame, "stickerCategoryFrame", &stickerStrip, 0, 120, 1950, 840).Caption =
-      Tr("Window", "Sprite");
-  stickerCategoryFrame.BackColor = kLightGreen;
-  Setup(stickerCategories, "stickerCategories", &stickerCategoryFrame, 120, 300, 1710, 315);
-  stickerCategories.AccessibleName = Tr("Window", "Sticker category");
-  Setup(stickerListFrame, "stickerListFrame", &stickerStrip, 0, 0, 1950, 7000);
-  stickerListFrame.BackColor = kLightGreen;
-  SetupPicture(stickerWindow, "stickerWindow", &stickerListFrame, 0, 0, 1335, 6640);
-  SetupPicture(stickerContents, "stickerContents", &stickerWindow, 0, 0, 1335, 6640);
-  Setup(stickerScroll, "stickerScroll", &stickerListFrame, 0, 0, 255, 6640);
-  stickerCells.push_back(std::make_unique<PictureBox>());
-  SetupPicture(*stickerCells[0], "stickerCells", &stickerContents, 0, 100, 1335, 990, 0);
-  stickerCells[0]->BackColor = kWhite;
-  stickerImages.push_back(std::make_unique<PictureBox>(ControlKind::Image));
-  SetupPicture(*stickerImages[0], "stickerImages", stickerCells[0].get(), 0, 0, 1335, 990, 0);
-
-  // Help panel.
-  SetupPicture(helpPanel, "helpPanel", nullptr, 0, 0, 7200, 5400);
-  helpPanel.BackColor = kToolFace;
-  helpPanel.Visible = false;
-  Setup(helpFrame, "helpFrame", &helpPanel, 0, 0, 0, 0);
-  SetupPicture(helpTitleBar, "helpTitleBar", &helpPanel, 0, 0, 7200, 500);
-  helpTitleBar.BackColor = kBlue;
-  Setup(helpTitle, "helpTitle", &helpTitleBar, 0, 0, 900, 285).Caption = Tr("Window", "Help");
-  helpTitle.BackColor = kBlue;
-  helpTitle.ForeColor = kWhite;
-  SetupPicture(helpCloseBox, "helpCloseBox", &helpTitleBar, 0, 0, 375, 375);
-  helpCloseBox.BackColor = kRed;
-  Setup(helpCloseMark, "helpCloseMark", &helpCloseBox, 0, 0, 195, 255).Caption = "X";
-  helpCloseMark.BackColor = kRed;
-  helpCloseMark.ForeColor = kWhite;
-  Setup(helpTopics, "helpTopics", &helpPanel, 120, 620, 2400, 4600);
-  helpTopics.AccessibleName = Tr("Window", "Help topics");
-  helpCloseBox.AccessibleName = Tr("Window", "Close the help");
-  SetupPicture(helpTextFrame, "helpTextFrame", &helpPanel, 2640, 620, 4440, 4660);
-  helpTextFrame.BackColor = kSystemFace;
-  Setup(helpTopicTitle, "helpTopicTitle", &helpTextFrame, 120, 60, 4200, 300);
-  Setup(helpText, "helpText", &helpTextFrame, 120, 420, 4200, 4120);
-  helpTopics.Font = {"MS Sans Serif", 12, true};
-  helpTopicTitle.BackColor = kDarkOlive;
-  helpTopicTitle.ForeColor = kYellow;
-  helpTopicTitle.Font.Bold = true;
-  helpTopicTitle.CentredCaption = true;
-  helpText.Font = {"Monospace", 12, true};
-  helpText.MultiLine = true;
-
-  // Hidden container of the catalogue.
-  PlacePicture(catalogueHolder, "catalogueHolder", nullptr, 0, 0, 1000, 1000);
-  catalogueHolder.Visible = false;
-  Setup(categoryTimer, "categoryTimer", &catalogueHolder, 0, 0, 0, 0);
-  categoryTimer.Interval = 50;
-  categoryTimer.Enabled = false;
-  Place(stickerNames, "stickerNames", &catalogueHolder, 0, 0, 0, 0);
-  Place(sceneNames, "sceneNames", &catalogueHolder, 0, 0, 0, 0);
-
-  // Companions of the canvas that never show.
-  Place(clipboard, "clipboard", nullptr, 0, 0, 0, 0);
-  clipboard.Visible = false;
-  clipboard.AutoSize = true;
-  clipboard.Image.BackColor = kWhite;
-  Place(effectScratch, "effectScratch", nullptr, 0, 0, 0, 0);
-  effectScratch.Visible = false;
-  effectScratch.Image.BackColor = kWhite;
-  Place(lastScene, "lastScene", nullptr, 0, 0, 0, 0);
-  lastScene.Visible = false;
-  lastScene.AutoSize = true;
-
-  // Dialogs.
-  Place(openDialog, "openDialog", nullptr, 0, 0, 0, 0);
-  Place(saveDialog, "saveDialog", nullptr, 0, 0, 0, 0);
-  Place(fontDialog, "fontDialog", nullptr, 0, 0, 0, 0);
-  Place(printDialog, "printDialog", nullptr, 0, 0, 0, 0);
-  Place(colourDialog, "colourDialog", nullptr, 0, 0, 0, 0);
-
   BuildMenus();
   // The buttons take their entries' states: Paste waits for the first Copy or Cut.
   DisableCommandsWithoutAction();

@@ -117,15 +117,16 @@ class PaintWindow {
   static void LogFailure(const std::string& reason);
 
   // ---- Toolbar and menus (app/commands.cpp, app/menus.cpp) ----
-  PictureBox toolbarStrip;                                     // the green strip along the top
-  std::array<std::unique_ptr<PictureBox>, 18> toolbarButtons;  // toolbar buttons
+  PictureBox toolbarStrip;  // the green strip along the top
+  static constexpr size_t kToolbarButtonCount = 18;
+  std::array<std::unique_ptr<PictureBox>, kToolbarButtonCount> toolbarButtons;
   // The toolbar's buttons: picture, tooltip, and the entry whose action and state it shares.
   struct ToolbarButton {
     const char* picture;  // icons/toolbar/<picture>.bmp
     const char* tooltip;
     Control* entry;  // a menu entry, or the hidden setBackgroundButton
   };
-  std::array<ToolbarButton, 18> toolbarCommands{};
+  std::array<ToolbarButton, kToolbarButtonCount> toolbarCommands{};
   MenuItem fileMenu, newEntry, openEntry, saveEntry, saveAsEntry, printEntry, exitEntry;
   MenuItem editMenu, undoEntry, redoEntry, cutEntry, copyEntry, pasteEntry, deleteEntry, cropEntry;
   MenuItem formatMenu, lineStyleMenu, fillStyleMenu, foregroundColourEntry, fillColourEntry,

@@ -1,4 +1,6 @@
 // The select tool: a dotted band dragged over the picture.
+#include "selection/select_tool.h"
+
 #include <algorithm>
 #include <cstdlib>
 

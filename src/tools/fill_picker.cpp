@@ -1,4 +1,6 @@
 // Fill and colour picker: one-click tools that act at the press point and ignore moves.
+#include "tools/fill_picker.h"
+
 #include "surface/numbers.h"
 #include "tools/tool.h"
 #include "tools/tool_context.h"

@@ -1,5 +1,7 @@
 // Freehand tools: pencil, airbrush, brush and eraser paint straight onto the canvas in copy
 // mode while a button is held; the pointer engine's release records the undo step.
+#include "tools/freehand.h"
+
 #include "surface/numbers.h"
 #include "tools/tool.h"
 #include "tools/tool_context.h"

@@ -1,5 +1,7 @@
 // The magnifier: a click zooms the picture in one level, a click with any modifier out; the
 // window shows the magnified view.
+#include "tools/magnifier.h"
+
 #include "tools/tool.h"
 #include "tools/tool_context.h"
 

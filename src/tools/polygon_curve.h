@@ -6,6 +6,11 @@
 namespace pimbly {
 
 class ToolContext;
+class ToolSteps;
+
+// The two tools' steps, for their rows in the tool table.
+ToolSteps& PolygonSteps();
+ToolSteps& CurveSteps();
 
 // The polygon's edges with the canvas pen: all of them, or only the last; `finished` draws the
 // closed figure in true colours and the shape fill.

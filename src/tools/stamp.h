@@ -8,6 +8,10 @@
 namespace pimbly {
 
 class ToolContext;
+class ToolSteps;
+
+// The stamp tool's steps, for its row in the tool table.
+ToolSteps& StampSteps();
 
 // `sticker` at its own size, with its top-left corner at (dx, dy) of `target`; what falls
 // outside the target is clipped.

@@ -1,5 +1,7 @@
 // The text tool: a press opens a one-line box on the canvas, or takes an open box and its text
 // along; the window keeps the box and prints its text into the picture.
+#include "tools/text.h"
+
 #include "tools/tool.h"
 #include "tools/tool_context.h"
 

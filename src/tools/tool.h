@@ -49,8 +49,14 @@ enum class RubberBand : uint8_t {
   Shape,    // closed shapes: outline and fill by the shape-fill rule
 };
 
+// Where a tool's button sits in the toolbox: two columns of buttons, top to bottom.
+struct ToolboxCell {
+  int8_t column, row;
+};
+
 struct ToolRow {
   ToolId id;
+  ToolboxCell cell;
   const char* name;      // what the button is called aloud ("Pencil"); "" for none
   const char* picture;   // icons/toolbox/<picture>.bmp; "" for none
   const char* tooltip;   // "" for none

@@ -1,31 +1,20 @@
-// Every tool of the toolbox, one row each. A new tool is a row here and a steps object in a
-// file of its own.
+// Every tool of the toolbox, one row each. A new tool is a row here (with the header that
+// declares its steps), a steps object in a file of its own, and its pictures.
 #include <array>
 
 #include "platform/translate.h"
+#include "selection/select_tool.h"
+#include "tools/fill_picker.h"
+#include "tools/freehand.h"
+#include "tools/magnifier.h"
+#include "tools/polygon_curve.h"
+#include "tools/shapes.h"
+#include "tools/stamp.h"
+#include "tools/text.h"
 #include "tools/tool.h"
 #include "tools/tool_context.h"
 
 namespace pimbly {
-
-// Defined in each tool's own file.
-ToolSteps& SelectSteps();       // selection/select_tool.cpp
-ToolSteps& PickerSteps();       // tools/fill_picker.cpp
-ToolSteps& FillSteps();         // tools/fill_picker.cpp
-ToolSteps& PencilSteps();       // tools/freehand.cpp
-ToolSteps& AirbrushSteps();     // tools/freehand.cpp
-ToolSteps& BrushSteps();        // tools/freehand.cpp
-ToolSteps& EraserSteps();       // tools/freehand.cpp
-ToolSteps& LineSteps();         // tools/shapes.cpp
-ToolSteps& RectangleSteps();    // tools/shapes.cpp
-ToolSteps& EllipseSteps();      // tools/shapes.cpp
-ToolSteps& ArrowSteps();        // tools/shapes.cpp
-ToolSteps& RoundedRectSteps();  // tools/shapes.cpp
-ToolSteps& PolygonSteps();      // tools/polygon_curve.cpp
-ToolSteps& CurveSteps();        // tools/polygon_curve.cpp
-ToolSteps& TextSteps();         // tools/text.cpp
-ToolSteps& MagnifierSteps();    // tools/magnifier.cpp
-ToolSteps& StampSteps();        // tools/stamp.cpp
 
 namespace {
 
@@ -38,79 +27,83 @@ using B = RubberBand;
 
 // clang-format off
 constexpr std::array<ToolRow, kToolCount> kTools{{
-    {ToolId::Select, TR_NOOP("Tools", "Select"), "select", TR_NOOP("Tools", "Select tool"),
+    {ToolId::Select, {0, 0}, TR_NOOP("Tools", "Select"), "select", TR_NOOP("Tools", "Select tool"),
      TR_NOOP("Tools", "Selects a rectangular part of the picture to move or delete"),
      TR_NOOP("Tools", "Press and hold down SHIFT to select a square part"),
      "", B::Outline, false, true, SelectSteps},
-    {ToolId::ColorPicker, TR_NOOP("Tools", "Color Picker"), "colorpicker",
+    {ToolId::ColorPicker, {0, 1}, TR_NOOP("Tools", "Color Picker"), "colorpicker",
      TR_NOOP("Tools", "Color Picker tool"),
      TR_NOOP("Tools",
              "Picks up a foreground color (click) or background color (right-click) from the "
              "picture for drawing"),
      nullptr, "pick.cur", B::None, false, false, PickerSteps},
-    {ToolId::Pencil, TR_NOOP("Tools", "Pencil"), "pencil", "",
+    {ToolId::Pencil, {0, 2}, TR_NOOP("Tools", "Pencil"), "pencil", "",
      TR_NOOP("Tools", "Draws using a pencil with the selected dot size"),
      nullptr, "pencil.cur", B::None, true, false, PencilSteps},
-    {ToolId::Airbrush, TR_NOOP("Tools", "Airbrush"), "airbrush",
+    {ToolId::Airbrush, {0, 3}, TR_NOOP("Tools", "Airbrush"), "airbrush",
      TR_NOOP("Tools", "Color Spray tool"),
      TR_NOOP("Tools", "Draws using an airbrush with the selected airbrush size"),
      nullptr, "airbrush.cur", B::None, true, false, AirbrushSteps},
-    {ToolId::Line, TR_NOOP("Tools", "Line"), "line", TR_NOOP("Tools", "Line tool"),
+    {ToolId::Line, {0, 4}, TR_NOOP("Tools", "Line"), "line", TR_NOOP("Tools", "Line tool"),
      TR_NOOP("Tools", "Draws a straight line with the selected line width"),
      TR_NOOP("Tools",
              "Press and hold down CTRL to draw a horizontal or vertical line; SHIFT to draw a "
              "45-degree line"),
      "cross.cur", B::Outline, true, true, LineSteps},
-    {ToolId::Rectangle, TR_NOOP("Tools", "Rectangle"), "rectangle",
+    {ToolId::Rectangle, {0, 5}, TR_NOOP("Tools", "Rectangle"), "rectangle",
      TR_NOOP("Tools", "Rectangle tool"),
      TR_NOOP("Tools", "Draws a rectangle with the selected outline width and fill style"),
      TR_NOOP("Tools", "Press and hold down SHIFT to draw a square"),
      "cross.cur", B::Shape, true, true, RectangleSteps},
-    {ToolId::Ellipse, TR_NOOP("Tools", "Ellipse"), "ellipse", TR_NOOP("Tools", "Ellipse tool"),
+    {ToolId::Ellipse, {0, 6}, TR_NOOP("Tools", "Ellipse"), "ellipse",
+     TR_NOOP("Tools", "Ellipse tool"),
      TR_NOOP("Tools", "Draws an ellips with the selected outline width and fill style"),
      TR_NOOP("Tools", "Press and hold down SHIFT to draw a circle"),
      "cross.cur", B::Shape, true, true, EllipseSteps},
-    {ToolId::Text, TR_NOOP("Tools", "Text"), "text", TR_NOOP("Tools", "Text tool"),
+    {ToolId::Text, {0, 7}, TR_NOOP("Tools", "Text"), "text", TR_NOOP("Tools", "Text tool"),
      TR_NOOP("Tools", "Insert text into the picture"),
      TR_NOOP("Tools", "Press ENTER or double-click to finish inserting the text"),
      "text.cur", B::None, false, false, TextSteps},
-    {ToolId::Brush, TR_NOOP("Tools", "Brush"), "brush", TR_NOOP("Tools", "Brush tool"),
+    {ToolId::Brush, {0, 8}, TR_NOOP("Tools", "Brush"), "brush", TR_NOOP("Tools", "Brush tool"),
      TR_NOOP("Tools", "Draws using a brush with the selected shape"),
      nullptr, "brush.cur", B::None, true, false, BrushSteps},
-    {ToolId::Magnifier, TR_NOOP("Tools", "Magnifier"), "zoom", TR_NOOP("Tools", "Magnifier tool"),
+    {ToolId::Magnifier, {1, 0}, TR_NOOP("Tools", "Magnifier"), "zoom",
+     TR_NOOP("Tools", "Magnifier tool"),
      TR_NOOP("Tools", "Zoom in or zoom out the image 1.25x (press and hold down CTRL to zoom out)"),
      nullptr, "zoom.cur", B::Shape, false, false, MagnifierSteps},
-    {ToolId::Fill, TR_NOOP("Tools", "Fill"), "fill", "",
+    {ToolId::Fill, {1, 1}, TR_NOOP("Tools", "Fill"), "fill", "",
      TR_NOOP("Tools", "Fills an area"),
      nullptr, "fill.cur", B::None, true, false, FillSteps},
     // Invisible pointers: the eraser square and the stamp shadow show where these act.
-    {ToolId::Eraser, TR_NOOP("Tools", "Eraser"), "eraser", TR_NOOP("Tools", "Eraser tool"),
+    {ToolId::Eraser, {1, 2}, TR_NOOP("Tools", "Eraser"), "eraser", TR_NOOP("Tools", "Eraser tool"),
      TR_NOOP("Tools", "Erases a portion of the picture using the selected eraser width"),
      nullptr, "empty.ico", B::None, true, false, EraserSteps},
-    {ToolId::Stamp, TR_NOOP("Tools", "Stamp"), "stamp", TR_NOOP("Tools", "Stamp tool"),
+    {ToolId::Stamp, {1, 3}, TR_NOOP("Tools", "Stamp"), "stamp", TR_NOOP("Tools", "Stamp tool"),
      TR_NOOP("Tools", "Stamps the selected sticker onto the picture (+ and - change its size)"),
      nullptr, "empty.ico", B::None, true, false, StampSteps},
-    {ToolId::Arrow, TR_NOOP("Tools", "Arrow"), "arrow", TR_NOOP("Tools", "Arrow tool"),
+    {ToolId::Arrow, {1, 4}, TR_NOOP("Tools", "Arrow"), "arrow", TR_NOOP("Tools", "Arrow tool"),
      TR_NOOP("Tools", "Draws an arrow with the selected arrow width"),
      TR_NOOP("Tools",
              "Press and hold down CTRL to draw a horizontal or vertical arrow; SHIFT to draw a "
              "45-degree arrow"),
      "cross.cur", B::Outline, true, true, ArrowSteps},
-    {ToolId::RoundedRectangle, TR_NOOP("Tools", "Rounded Rectangle"), "roundrect",
+    {ToolId::RoundedRectangle, {1, 5}, TR_NOOP("Tools", "Rounded Rectangle"), "roundrect",
      TR_NOOP("Tools", "Rounded Rectangle tool"),
      TR_NOOP("Tools", "Draws a rounded rectangle with the selected outline width and fill style"),
      TR_NOOP("Tools", "Press and hold down SHIFT to draw a rounded-square"),
      "cross.cur", B::Shape, true, true, RoundedRectSteps},
-    {ToolId::Polygon, TR_NOOP("Tools", "Polygon"), "polygon", TR_NOOP("Tools", "Polygon tool"),
+    {ToolId::Polygon, {1, 6}, TR_NOOP("Tools", "Polygon"), "polygon",
+     TR_NOOP("Tools", "Polygon tool"),
      TR_NOOP("Tools", "Draws a polygon with the selected outline width and fill area"),
      TR_NOOP("Tools", "Press ENTER or double-click to finish drawing the polygon"),
      "cross.cur", B::None, false, false, PolygonSteps},
-    {ToolId::Curve, TR_NOOP("Tools", "Curve"), "bezier", TR_NOOP("Tools", "Curve tool"),
+    {ToolId::Curve, {1, 7}, TR_NOOP("Tools", "Curve"), "bezier", TR_NOOP("Tools", "Curve tool"),
      TR_NOOP("Tools", "Draws a bezier curve with the selected curve width"),
      TR_NOOP("Tools", "Press ENTER or double-click to finish drawing the curve"),
      "", B::None, false, false, CurveSteps},
-    {ToolId::Unused, "", "", "", "", nullptr, nullptr, B::None, true, false, NoSteps},
-    {ToolId::Background, TR_NOOP("Tools", "Background"), "scenery",
+    // A hidden button, under the background tool's.
+    {ToolId::Unused, {1, 8}, "", "", "", "", nullptr, nullptr, B::None, true, false, NoSteps},
+    {ToolId::Background, {1, 8}, TR_NOOP("Tools", "Background"), "scenery",
      TR_NOOP("Tools", "Background tool"),
      TR_NOOP("Tools", "Selected Background tool, to set background image"),
      nullptr, "", B::Shape, true, false, NoSteps},
