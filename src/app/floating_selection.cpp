@@ -183,9 +183,7 @@ void PaintWindow::ShowSelectionProxy() {
   proxy.BackColor = 0xC0FFFF;
   proxy.Resize(zoomSelection.Width, zoomSelection.Height);
   proxy.Cls();
-  proxy.PaintPicture(zoomView.Image, 0, 0, zoomSelection.Width, zoomSelection.Height,
-                     zoomSelection.Left, zoomSelection.Top, zoomSelection.Width,
-                     zoomSelection.Height);
+  zoom.RenderOnto(canvas.Image, proxy, zoomSelection.Left, zoomSelection.Top);
   zoomSelection.HasPicture = true;
   zoomSelection.Visible = true;
 }

@@ -25,15 +25,11 @@
 #include "tools/stamp_model.h"
 #include "tools/tool.h"
 #include "tools/tool_context.h"
+#include "tools/zoom_model.h"
 
 namespace pimbly {
 
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
-
-// A pointer position in single precision.
-struct PointF {
-  float X = 0, Y = 0;
-};
 
 // What the status bar's hint panel says: the tool's hint (with the pointer position or the
 // dragged size beside it), a colour control's hint, or the progress of a long filter.
@@ -260,20 +256,14 @@ class PaintWindow {
   void SizeTextBox(const char* extra);     // the box fits its text followed by extra
   void CommitText();                       // prints the box's text into the picture
 
-  // ---- Magnified view (app/zoom_view.cpp) ----
-  PictureBox zoomView;  // the magnified view over the work area
-  double zoomStep = 0;
-  int32_t zoomLevel = 0;
-  // The scroll bars as they were when the magnifier was chosen, for the way back.
-  double savedVScrollValue = 0, savedVScrollMax = 0, savedHScrollValue = 0;
-  int32_t savedHScrollMax = 0;
-  bool savedVScrollEnabled = false, savedHScrollEnabled = false;
+  // ---- Magnified view (app/zoom_view.cpp; its model in tools/zoom_model.h) ----
+  ZoomModel zoom;
+  PictureBox zoomView;  // shows the zoom model over the work area, drawn part by part
   void ZoomIn();
   void ZoomOut();
   void RedrawZoom();      // the magnified view catches up with the canvas, when it is shown
-  void ShowZoomedView();  // sizes, places, redraws and shows the view for zoomLevel
-  // Positions between the magnified view's pixels and the canvas's pixels, in single
-  // precision; both sides take what they get (no rounding).
+  void ShowZoomedView();  // sizes, places, redraws and shows the view for the zoom's level
+  // Positions between the magnified view's pixels and the canvas's pixels.
   PointF ZoomToCanvas(float X, float Y) const;
   PointF CanvasToZoom(float X, float Y) const;
   void OnZoomPress(int32_t Button, int32_t Shift, float X, float Y);
@@ -281,8 +271,6 @@ class PaintWindow {
   void OnZoomRelease(int32_t Button, int32_t Shift, float X, float Y);
   void OnZoomClick();
   void OnZoomDoubleClick();
-  // What the view was last drawn from, so a redraw copies only what changed since.
-  int32_t zoomSourceWidth = 0, zoomSourceHeight = 0;
 
   // ---- Stamp tool ----
   StampModel stamp;

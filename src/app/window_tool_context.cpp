@@ -25,9 +25,7 @@ class WindowToolContext final : public ToolContext {
   PictureBox& StampShadow() override { return w_.stampShadow; }
   CurveHandles& CurveGrips() override { return w_.curveHandles; }
   PictureBox& ZoomStampShadow() override { return w_.zoomStampShadow; }
-  const Surface* ZoomedPicture() override {
-    return w_.zoomView.Visible ? &w_.zoomView.Image : nullptr;
-  }
+  const ZoomModel* ShownZoom() override { return w_.zoomView.Visible ? &w_.zoom : nullptr; }
 
   void RepaintNow() override { w_.platform().Refresh(w_.canvas); }
   void RecordUndoStep() override { w_.RecordUndoStep(); }
