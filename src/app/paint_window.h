@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "effects/transform.h"
 #include "filters/filter_table.h"
+#include "help/help_book.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/translate.h"
@@ -490,7 +491,8 @@ class PaintWindow {
   void OnStickerStripClick();
   void OnStickerStripHover();
 
-  // ======== Help (app/help_panel.cpp; the help file in help/) ========
+  // ======== Help (app/help_panel.cpp; the help book and file in help/) ========
+  HelpBook helpBook;                             // the panel shows it
   PictureBox helpPanel;                          // the help panel
   PictureBox helpTitleBar;                       // its title bar
   Shape helpFrame;                               // its frame
@@ -501,7 +503,8 @@ class PaintWindow {
   PictureBox helpTextFrame;                      // the text area's frame
   Control helpTopicTitle{ControlKind::Label};    // topic title
   TextBox helpText;                              // topic text
-  void OpenHelp();  // the topic names of the help file, read once at start-up
+  void OpenHelp();                               // the book's topics, read once at start-up
+  void ShowHelpPage();                           // the chosen topic's title and page
   void OnHelpTopicChosen();
   void OnAbout();
   void OnHelpCloseBox();
