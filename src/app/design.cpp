@@ -361,10 +361,6 @@ void PaintWindow::BuildDesign() {
   Place(sceneNames, "sceneNames", &catalogueHolder, 0, 0, 0, 0);
 
   // Companions of the canvas that never show.
-  Place(clipboard, "clipboard", nullptr, 0, 0, 0, 0);
-  clipboard.Visible = false;
-  clipboard.AutoSize = true;
-  clipboard.Image.BackColor = kWhite;
   Place(effectScratch, "effectScratch", nullptr, 0, 0, 0, 0);
   effectScratch.Visible = false;
   effectScratch.Image.BackColor = kWhite;

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/translate.h"
+#include "selection/floating_selection.h"
 #include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
 #include "tools/gesture.h"
@@ -279,13 +280,12 @@ class PaintWindow {
 
   // ======== Selection and clipboard (app/floating_selection.cpp, app/clipboard_commands.cpp)
   // ========
+  FloatingSelection selection;   // its state and rules, and the clipboard's picture
   PictureBox floatingSelection;  // the floating selection over the canvas
-  PictureBox clipboard;          // the copied picture; the system clipboard is not used
   PictureBox zoomSelection;      // the floating selection's stand-in in the magnified view
-  bool selectionInPlace = false, movingSelection = false;
-  float proxyGrabX = 0, proxyGrabY = 0;
-  void DrawSelectionRect();     // toggles the frame and marks the selection changed
-  void ToggleSelectionFrame();  // toggles the frame alone
+  RectL SelectionPlace() const;  // where the floating selection lies on the canvas
+  void DrawSelectionRect();      // toggles the frame and marks the selection changed
+  void ToggleSelectionFrame();   // toggles the frame alone
   void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
   void CutSelectionHole();  // a selection in place leaves its place empty once it changes
   void CommitSelection();

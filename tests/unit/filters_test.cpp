@@ -311,7 +311,7 @@ TEST(Filters, TheSelectionIsFilteredWithoutAnUndoStepAndTheCanvasWithOne) {
   EXPECT_EQ(s.f().floatingSelection.Image.Point(5, 5), Grey(68));
   // Lifted as a drag lifts it: moved later, it must not leave its unfiltered original behind.
   EXPECT_EQ(s.canvas().Point(15, 15), kWhite) << "its place is left empty";
-  EXPECT_FALSE(s.f().selectionInPlace);
+  EXPECT_FALSE(s.f().selection.inPlace);
   s.f().CommitSelection();
   EXPECT_EQ(s.canvas().Point(15, 15), Grey(68));
 }

@@ -199,7 +199,7 @@ TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
   Started s;
   PaintWindow& f = s.f();
   f.toolIndex = ToolIndex(ToolId::Select);
-  f.selectionInPlace = true;
+  f.selection.inPlace = true;
   for (bool dragging : {false, true}) {
     f.gesture.drawing = dragging;
     f.UpdateStatusBar(StatusHint::Tool);
