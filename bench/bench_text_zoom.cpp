@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/paint_window.h"
 #include "quiet_platform.h"
@@ -97,13 +99,29 @@ BENCHMARK(BM_PencilMove_InViewAtLevel5);
 void BM_Baseline_WholeViewStretch(benchmark::State& state) {
   Window w;
   w.Zoom(5);
-  Surface& view = w.f().zoomView.Image;
+  Surface view(w.f().zoom.PixelWidth(), w.f().zoom.PixelHeight());
   const Surface& canvas = w.f().canvas.Image;
   for (auto _ : state)
     view.PaintPicture(canvas, 0, 0, view.Width(), view.Height(), 0, 0, canvas.Width(),
                       canvas.Height());
 }
 BENCHMARK(BM_Baseline_WholeViewStretch);
+
+// What the screen draws of the view when all of it is exposed (a scroll, a window brought to
+// the front): a screen's worth of pixels sampled from the canvas.
+void BM_DrawScreenOfView(benchmark::State& state) {
+  Window w;
+  w.Zoom(5);
+  const ZoomModel& zoom = w.f().zoom;
+  const int32_t width = std::min(zoom.PixelWidth(), 1920);
+  const int32_t height = std::min(zoom.PixelHeight(), 1080);
+  Surface screen(width, height);
+  const RectL part{zoom.PixelWidth() - width, zoom.PixelHeight() - height, zoom.PixelWidth(),
+                   zoom.PixelHeight()};
+  for (auto _ : state) zoom.Render(w.f().canvas.Image, part, screen.Bits(), width);
+  state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(BM_DrawScreenOfView);
 
 // Enter in a box with a short text: printing and the history step.
 void BM_TextCommit(benchmark::State& state) {

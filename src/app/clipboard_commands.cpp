@@ -1,12 +1,12 @@
-// Cut, Copy, Paste, Delete and Crop on the floating selection. The clipboard is the program's
-// own picture `clipboard`; the desktop's clipboard is not used.
+// Cut, Copy, Paste, Delete and Crop on the floating selection. The clipboard is the selection
+// model's own picture; the desktop's clipboard is not used.
 #include "app/paint_window.h"
 
 namespace pimbly {
 
 void PaintWindow::OnCopy() {
   Guarded([this] {
-    clipboard.AssignPicture(floatingSelection.Image);
+    selection.Copy(floatingSelection.Image);
     SetPasteEnabled(true);
   });
 }
@@ -21,14 +21,8 @@ void PaintWindow::OnDelete() {
     canvasPixels.DrawStyle = style.lineStyle;
     // A selection still in place leaves white where it was taken from; a dragged one cut its
     // hole when it was lifted, and a pasted or transformed one has none.
-    if (selectionInPlace) {
-      const int32_t style = canvasPixels.DrawStyle;
-      canvasPixels.DrawStyle = kInvisible;
-      canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
-                             floatingSelection.Left + floatingSelection.Width,
-                             floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
-      canvasPixels.DrawStyle = style;
-    }
+    if (selection.inPlace)
+      FloatingSelection::FillHole(canvasPixels, SelectionPlace(), canvas.BackColor);
     platform_.SetFocus(canvas);
     SetSelectionCommandsEnabled(false);
     RecordUndoStep();
@@ -47,10 +41,11 @@ void PaintWindow::OnCut() {
 void PaintWindow::OnPaste() {
   Guarded([this] {
     OnCanvasDoubleClick();
-    if (floatingSelection.Visible && !selectionInPlace) CommitSelection();
-    SetSelectionPicture(clipboard.Image);
+    if (floatingSelection.Visible && !selection.inPlace) CommitSelection();
+    const Surface& copied = selection.Clipboard();
+    SetSelectionPicture(copied);
     canvas.Image.DrawStyle = kDot;
-    selectionInPlace = false;
+    selection.inPlace = false;
     canvas.Image.DrawMode = kXorPen;
     canvas.Image.DrawWidth = 1;
     floatingSelection.Left = 0;
@@ -67,9 +62,9 @@ void PaintWindow::OnPaste() {
     SetSelectionCommandsEnabled(true);
     if (zoomView.Visible) {
       ShowSelectionProxy();
-      zoomSelection.Image.PaintPicture(clipboard.Image, 0, 0, zoomSelection.Image.Width(),
-                                       zoomSelection.Image.Height(), 0, 0, clipboard.Image.Width(),
-                                       clipboard.Image.Height());
+      zoomSelection.Image.PaintPicture(copied, 0, 0, zoomSelection.Image.Width(),
+                                       zoomSelection.Image.Height(), 0, 0, copied.Width(),
+                                       copied.Height());
       RedrawZoom();
     }
   });

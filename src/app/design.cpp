@@ -405,8 +405,6 @@ constexpr DesignRow kDesign[] = {
     {ONE(sceneNames), IN(catalogueHolder), 0, 0, 0, 0, {.neverShown = true}},
 
     // Companions of the canvas that never show.
-    {ONE(clipboard), kForm, 0, 0, 0, 0,
-     {.neverShown = true, .hidden = true, .imageBack = kWhite, .autoSize = true}},
     {ONE(effectScratch), kForm, 0, 0, 0, 0,
      {.neverShown = true, .hidden = true, .imageBack = kWhite}},
     {ONE(lastScene), kForm, 0, 0, 0, 0, {.neverShown = true, .hidden = true, .autoSize = true}},

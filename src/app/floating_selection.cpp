@@ -1,6 +1,5 @@
 // The floating selection: a small surface lying over the canvas at the place its pixels came
-// from. Its dotted frame is drawn on the canvas with an exclusive-or pen, so drawing it again
-// takes it off exactly; it is never part of the picture or of the selection.
+// from; its state and rules are in selection/floating_selection.h.
 #include <algorithm>
 
 #include "app/paint_window.h"
@@ -8,37 +7,21 @@
 
 namespace pimbly {
 
-namespace {
-
-// The frame: one pixel outside the selection on every side, dotted, exclusive-or, width 1.
-void DrawFrame(PaintWindow& f) {
-  Surface& canvasPixels = f.canvas.Image;
-  const int32_t mode = canvasPixels.DrawMode, width = canvasPixels.DrawWidth,
-                style = canvasPixels.DrawStyle;
-  canvasPixels.DrawStyle = kDot;
-  canvasPixels.DrawMode = kXorPen;
-  canvasPixels.DrawWidth = 1;
-  const PictureBox& s = f.floatingSelection;
-  const int32_t fill = canvasPixels.FillStyle;
-  canvasPixels.FillStyle = kFillTransparent;
-  canvasPixels.Box(s.Left - 1, s.Top - 1, s.Left + s.Width, s.Top + s.Height, f.canvas.BackColor);
-  canvasPixels.FillStyle = fill;
-  canvasPixels.DrawStyle = style;
-  canvasPixels.DrawMode = mode;
-  canvasPixels.DrawWidth = width;
+RectL PaintWindow::SelectionPlace() const {
+  const PictureBox& s = floatingSelection;
+  return {s.Left, s.Top, s.Left + s.Width, s.Top + s.Height};
 }
 
-}  // namespace
-
 void PaintWindow::ToggleSelectionFrame() {
-  if (floatingSelection.Visible) DrawFrame(*this);
+  if (floatingSelection.Visible)
+    FloatingSelection::ToggleFrame(canvas.Image, SelectionPlace(), canvas.BackColor);
 }
 
 void PaintWindow::DrawSelectionRect() {
   Guarded([this] {
     if (!floatingSelection.Visible) return;
-    selectionInPlace = false;
-    DrawFrame(*this);
+    selection.inPlace = false;
+    ToggleSelectionFrame();
     canvas.Image.DrawStyle = kSolid;
   });
 }
@@ -54,20 +37,19 @@ void PaintWindow::SetSelectionPicture(const Surface& picture) {
 void PaintWindow::DropSelection() {
   floatingSelection.Visible = false;
   SetSelectionCommandsEnabled(false);
-  selectionInPlace = false;
+  selection.inPlace = false;
   if (zoomView.Visible) zoomSelection.Visible = false;
 }
 
 void PaintWindow::LiftSelection(int32_t left, int32_t top, int32_t width, int32_t height) {
-  Surface taken(width, height, floatingSelection.Image.BackColor);
-  taken.PaintPicture(canvas.Image, 0, 0, width, height, left, top, width, height);
-  SetSelectionPicture(taken);
+  SetSelectionPicture(FloatingSelection::Lift(canvas.Image, {left, top, left + width, top + height},
+                                              floatingSelection.Image.BackColor));
   floatingSelection.Left = left;
   floatingSelection.Top = top;
   floatingSelection.Visible = true;
   ToggleSelectionFrame();
   SetSelectionCommandsEnabled(true);
-  selectionInPlace = true;
+  selection.inPlace = true;
   if (zoomView.Visible) ShowSelectionProxy();
 }
 
@@ -75,53 +57,28 @@ void PaintWindow::CommitSelection() {
   Guarded([this] {
     if (!floatingSelection.Visible) return;
     floatingSelection.Visible = false;
-    const Surface& image = floatingSelection.Image;
-    canvas.Image.PaintPicture(image, floatingSelection.Left, floatingSelection.Top, image.Width(),
-                              image.Height(), 0, 0, image.Width(), image.Height());
-    DrawFrame(*this);
+    const RectL place = SelectionPlace();
+    FloatingSelection::PutDown(canvas.Image, floatingSelection.Image, place);
+    FloatingSelection::ToggleFrame(canvas.Image, place, canvas.BackColor);
     // A selection that never changed leaves the picture as it was: nothing to record.
-    if (!selectionInPlace) RecordUndoStep();
+    if (!selection.inPlace) RecordUndoStep();
     SetSelectionCommandsEnabled(false);
   });
 }
 
 Surface PaintWindow::PictureAsShown() const {
-  Surface shown;
-  shown.SetPicture(canvas.Image);
-  if (!floatingSelection.Visible) return shown;
-  // The frame is drawn once more on the copy to take it off, and the selection is put where
-  // it floats, as the child sees it.
-  Surface& pen = shown;
-  pen.DrawStyle = kDot;
-  pen.DrawMode = kXorPen;
-  pen.DrawWidth = 1;
-  pen.FillStyle = kFillTransparent;
-  if (!movingSelection)
-    pen.Box(floatingSelection.Left - 1, floatingSelection.Top - 1,
-            floatingSelection.Left + floatingSelection.Width,
-            floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
-  const Surface& image = floatingSelection.Image;
-  pen.DrawMode = kCopyPen;
-  pen.PaintPicture(image, floatingSelection.Left, floatingSelection.Top, image.Width(),
-                   image.Height(), 0, 0, image.Width(), image.Height());
-  return shown;
+  if (!floatingSelection.Visible) {
+    Surface shown;
+    shown.SetPicture(canvas.Image);
+    return shown;
+  }
+  return selection.AsShown(canvas.Image, floatingSelection.Image, SelectionPlace(),
+                           canvas.BackColor);
 }
 
-// A selection still in place is a copy of the canvas under it. Once it moves or changes, the
-// place it came from is left empty (the canvas's colour), or both would show when it is put
-// down.
 void PaintWindow::CutSelectionHole() {
-  if (!floatingSelection.Visible || !selectionInPlace) return;
-  Surface& canvasPixels = canvas.Image;
-  const int32_t mode = canvasPixels.DrawMode, style = canvasPixels.DrawStyle;
-  canvasPixels.DrawMode = kCopyPen;
-  canvasPixels.DrawStyle = kInvisible;
-  canvasPixels.FilledBox(floatingSelection.Left, floatingSelection.Top,
-                         floatingSelection.Left + floatingSelection.Width,
-                         floatingSelection.Top + floatingSelection.Height, canvas.BackColor);
-  canvasPixels.DrawMode = mode;
-  canvasPixels.DrawStyle = style;
-  selectionInPlace = false;
+  if (floatingSelection.Visible)
+    selection.CutHole(canvas.Image, SelectionPlace(), canvas.BackColor);
 }
 
 // ---- Dragging the selection ----
@@ -129,11 +86,11 @@ void PaintWindow::CutSelectionHole() {
 void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float Y) {
   Guarded([&] {
     if (Button == kLeftButton) {
-      movingSelection = true;
+      selection.moving = true;
       canvas.Image.DrawWidth = 1;
       // The first drag cuts the hole it leaves, unless Ctrl alone asks for a copy.
       if (Shift != kCtrlMask) CutSelectionHole();
-      DrawFrame(*this);
+      FloatingSelection::ToggleFrame(canvas.Image, SelectionPlace(), canvas.BackColor);
       gesture.startX = CLng(X);
       gesture.startY = CLng(Y);
     }
@@ -143,7 +100,7 @@ void PaintWindow::OnSelectionPress(int32_t Button, int32_t Shift, float X, float
 
 void PaintWindow::OnSelectionMove(int32_t Button, int32_t, float X, float Y) {
   Guarded([&] {
-    if (Button != kLeftButton || !movingSelection) return;
+    if (Button != kLeftButton || !selection.moving) return;
     if (zoomView.Visible) {
       // The proxy in the magnified view leads; the selection follows at canvas scale.
       floatingSelection.Left =
@@ -162,10 +119,10 @@ void PaintWindow::OnSelectionMove(int32_t Button, int32_t, float X, float Y) {
 
 void PaintWindow::OnSelectionRelease(int32_t Button, int32_t, float, float) {
   Guarded([&] {
-    if (Button != kLeftButton || !movingSelection) return;
-    DrawFrame(*this);
-    selectionInPlace = false;
-    movingSelection = false;
+    if (Button != kLeftButton || !selection.moving) return;
+    FloatingSelection::ToggleFrame(canvas.Image, SelectionPlace(), canvas.BackColor);
+    selection.inPlace = false;
+    selection.moving = false;
     RedrawZoom();
   });
 }
@@ -183,9 +140,7 @@ void PaintWindow::ShowSelectionProxy() {
   proxy.BackColor = 0xC0FFFF;
   proxy.Resize(zoomSelection.Width, zoomSelection.Height);
   proxy.Cls();
-  proxy.PaintPicture(zoomView.Image, 0, 0, zoomSelection.Width, zoomSelection.Height,
-                     zoomSelection.Left, zoomSelection.Top, zoomSelection.Width,
-                     zoomSelection.Height);
+  zoom.RenderOnto(canvas.Image, proxy, zoomSelection.Left, zoomSelection.Top);
   zoomSelection.HasPicture = true;
   zoomSelection.Visible = true;
 }
@@ -200,16 +155,16 @@ float ProxyToSelection(float v, int32_t proxySize, int32_t selectionSize) {
 
 void PaintWindow::OnZoomSelectionPress(int32_t Button, int32_t Shift, float X, float Y) {
   if (Button != kLeftButton) return;
-  proxyGrabX = X;
-  proxyGrabY = Y;
+  selection.grabX = X;
+  selection.grabY = Y;
   OnSelectionPress(Button, Shift, ProxyToSelection(X, zoomSelection.Width, floatingSelection.Width),
                    ProxyToSelection(Y, zoomSelection.Height, floatingSelection.Height));
 }
 
 void PaintWindow::OnZoomSelectionMove(int32_t Button, int32_t Shift, float X, float Y) {
   if (Button != kLeftButton) return;
-  zoomSelection.Left = CLng(zoomSelection.Left + (X - static_cast<double>(proxyGrabX)));
-  zoomSelection.Top = CLng(zoomSelection.Top + (Y - static_cast<double>(proxyGrabY)));
+  zoomSelection.Left = CLng(zoomSelection.Left + (X - static_cast<double>(selection.grabX)));
+  zoomSelection.Top = CLng(zoomSelection.Top + (Y - static_cast<double>(selection.grabY)));
   OnSelectionMove(Button, Shift, ProxyToSelection(X, zoomSelection.Width, floatingSelection.Width),
                   ProxyToSelection(Y, zoomSelection.Height, floatingSelection.Height));
 }

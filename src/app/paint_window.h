@@ -15,10 +15,12 @@
 #include "document/document.h"
 #include "effects/transform.h"
 #include "filters/filter_table.h"
+#include "help/help_book.h"
 #include "library/sticker_shelf.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/translate.h"
+#include "selection/floating_selection.h"
 #include "styles/drawing_style.h"
 #include "surface/io/masked_picture.h"
 #include "tools/gesture.h"
@@ -26,15 +28,11 @@
 #include "tools/stamp_model.h"
 #include "tools/tool.h"
 #include "tools/tool_context.h"
+#include "tools/zoom_model.h"
 
 namespace pimbly {
 
 enum WindowStateCode : int32_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
-
-// A pointer position in single precision.
-struct PointF {
-  float X = 0, Y = 0;
-};
 
 // What the status bar's hint panel says: the tool's hint (with the pointer position or the
 // dragged size beside it), a colour control's hint, or the progress of a long filter.
@@ -262,20 +260,14 @@ class PaintWindow {
   void SizeTextBox(const char* extra);     // the box fits its text followed by extra
   void CommitText();                       // prints the box's text into the picture
 
-  // ---- Magnified view (app/zoom_view.cpp) ----
-  PictureBox zoomView;  // the magnified view over the work area
-  double zoomStep = 0;
-  int32_t zoomLevel = 0;
-  // The scroll bars as they were when the magnifier was chosen, for the way back.
-  double savedVScrollValue = 0, savedVScrollMax = 0, savedHScrollValue = 0;
-  int32_t savedHScrollMax = 0;
-  bool savedVScrollEnabled = false, savedHScrollEnabled = false;
+  // ---- Magnified view (app/zoom_view.cpp; its model in tools/zoom_model.h) ----
+  ZoomModel zoom;
+  PictureBox zoomView;  // shows the zoom model over the work area, drawn part by part
   void ZoomIn();
   void ZoomOut();
   void RedrawZoom();      // the magnified view catches up with the canvas, when it is shown
-  void ShowZoomedView();  // sizes, places, redraws and shows the view for zoomLevel
-  // Positions between the magnified view's pixels and the canvas's pixels, in single
-  // precision; both sides take what they get (no rounding).
+  void ShowZoomedView();  // sizes, places, redraws and shows the view for the zoom's level
+  // Positions between the magnified view's pixels and the canvas's pixels.
   PointF ZoomToCanvas(float X, float Y) const;
   PointF CanvasToZoom(float X, float Y) const;
   void OnZoomPress(int32_t Button, int32_t Shift, float X, float Y);
@@ -283,8 +275,6 @@ class PaintWindow {
   void OnZoomRelease(int32_t Button, int32_t Shift, float X, float Y);
   void OnZoomClick();
   void OnZoomDoubleClick();
-  // What the view was last drawn from, so a redraw copies only what changed since.
-  int32_t zoomSourceWidth = 0, zoomSourceHeight = 0;
 
   // ---- Stamp tool ----
   StampModel stamp;
@@ -292,13 +282,12 @@ class PaintWindow {
 
   // ======== Selection and clipboard (app/floating_selection.cpp, app/clipboard_commands.cpp)
   // ========
+  FloatingSelection selection;   // its state and rules, and the clipboard's picture
   PictureBox floatingSelection;  // the floating selection over the canvas
-  PictureBox clipboard;          // the copied picture; the system clipboard is not used
   PictureBox zoomSelection;      // the floating selection's stand-in in the magnified view
-  bool selectionInPlace = false, movingSelection = false;
-  float proxyGrabX = 0, proxyGrabY = 0;
-  void DrawSelectionRect();     // toggles the frame and marks the selection changed
-  void ToggleSelectionFrame();  // toggles the frame alone
+  RectL SelectionPlace() const;  // where the floating selection lies on the canvas
+  void DrawSelectionRect();      // toggles the frame and marks the selection changed
+  void ToggleSelectionFrame();   // toggles the frame alone
   void SetSelectionPicture(const Surface& picture);  // the selection takes the picture's size
   void CutSelectionHole();  // a selection in place leaves its place empty once it changes
   void CommitSelection();
@@ -515,7 +504,8 @@ class PaintWindow {
   void OnStickerStripClick();
   void OnStickerStripHover();
 
-  // ======== Help (app/help_panel.cpp; the help file in help/) ========
+  // ======== Help (app/help_panel.cpp; the help book and file in help/) ========
+  HelpBook helpBook;                             // the panel shows it
   PictureBox helpPanel;                          // the help panel
   PictureBox helpTitleBar;                       // its title bar
   Shape helpFrame;                               // its frame
@@ -526,7 +516,8 @@ class PaintWindow {
   PictureBox helpTextFrame;                      // the text area's frame
   Control helpTopicTitle{ControlKind::Label};    // topic title
   TextBox helpText;                              // topic text
-  void OpenHelp();  // the topic names of the help file, read once at start-up
+  void OpenHelp();                               // the book's topics, read once at start-up
+  void ShowHelpPage();                           // the chosen topic's title and page
   void OnHelpTopicChosen();
   void OnAbout();
   void OnHelpCloseBox();

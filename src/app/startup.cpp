@@ -24,7 +24,7 @@ int32_t PaintWindow::GetTaskBarSize() {
 
 void PaintWindow::OnLoad() {
   Guarded([&] {
-    zoomStep = 0.2;
+    zoom.step = 0.2;
 
     LoadBrushPictures();
     for (int i = 0; i < 8; ++i) {

@@ -49,12 +49,13 @@ void PaintWindow::OnToolChosen(int32_t Index) {
 
   // The magnifier changes the scroll bars; what they were is kept for the way back.
   if (Index == ToolIndex(ToolId::Magnifier)) {
-    savedVScrollValue = canvasVScroll.Value;
-    savedVScrollMax = canvasVScroll.Max;
-    savedVScrollEnabled = canvasVScroll.Enabled;
-    savedHScrollValue = canvasHScroll.Value;
-    savedHScrollMax = canvasHScroll.Max;
-    savedHScrollEnabled = canvasHScroll.Enabled;
+    SavedScrollBars& saved = zoom.savedBars;
+    saved.vValue = canvasVScroll.Value;
+    saved.vMax = canvasVScroll.Max;
+    saved.vEnabled = canvasVScroll.Enabled;
+    saved.hValue = canvasHScroll.Value;
+    saved.hMax = canvasHScroll.Max;
+    saved.hEnabled = canvasHScroll.Enabled;
   }
 
   if (Index != ToolIndex(ToolId::Select)) {

@@ -25,9 +25,7 @@ class WindowToolContext final : public ToolContext {
   PictureBox& StampShadow() override { return w_.stampShadow; }
   CurveHandles& CurveGrips() override { return w_.curveHandles; }
   PictureBox& ZoomStampShadow() override { return w_.zoomStampShadow; }
-  const Surface* ZoomedPicture() override {
-    return w_.zoomView.Visible ? &w_.zoomView.Image : nullptr;
-  }
+  const ZoomModel* ShownZoom() override { return w_.zoomView.Visible ? &w_.zoom : nullptr; }
 
   void RepaintNow() override { w_.platform().Refresh(w_.canvas); }
   void RecordUndoStep() override { w_.RecordUndoStep(); }
@@ -38,7 +36,7 @@ class WindowToolContext final : public ToolContext {
   bool TextBoxOpen() override { return w_.textBox.Visible; }
   void OpenTextBox(int32_t x, int32_t y) override { w_.OpenTextBox(x, y); }
   void MoveTextBox(int32_t x, int32_t y) override { w_.MoveTextBox(x, y); }
-  bool SelectionInPlace() override { return w_.selectionInPlace; }
+  bool SelectionInPlace() override { return w_.selection.inPlace; }
   void CommitSelection() override { w_.CommitSelection(); }
   void DropSelection() override { w_.DropSelection(); }
   void LiftSelection(int32_t left, int32_t top, int32_t width, int32_t height) override {

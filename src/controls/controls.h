@@ -2,7 +2,9 @@
 // The small control model of the main window: plain objects holding the properties the
 // window's procedures read and write. The Qt view mirrors them on screen; nothing here knows Qt.
 // Geometry of window controls is in twips (15 to the pixel); surfaces inside are in pixels.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,11 +91,26 @@ struct Control {
   int32_t Bottom() const { return Top + Height; }
 };
 
+// A picture drawn part by part as the screen shows it, rather than kept whole: the magnified
+// view of a photo would otherwise keep a copy four times the photo's size.
+struct PictureOnDemand {
+  int32_t width = 0, height = 0;  // in pixels
+  // Writes the picture's pixels in `part` (inside width x height) to `out`, `stride` a row.
+  std::function<void(const RectL& part, uint32_t* out, ptrdiff_t stride)> draw;
+  DirtyRects changed;  // since the view last took them
+  void MarkChanged(const RectL& r) {
+    const RectL c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
+                  std::min(r.bottom, height)};
+    if (!c.Empty()) changed.Add(c);
+  }
+};
+
 // A picture box or an image: a surface of its own, optionally showing a picture file.
 struct PictureBox : Control {
   explicit PictureBox(ControlKind k = ControlKind::PictureBox) : Control(k) {}
-  Surface Image;            // the persistent image (pixels)
-  std::string PictureFile;  // a file shown instead of the surface (button pictures)
+  Surface Image;             // the persistent image (pixels)
+  PictureOnDemand OnDemand;  // shown instead of Image while its `draw` is set; Image stays empty
+  std::string PictureFile;   // a file shown instead of the surface (button pictures)
   bool AutoSize = false;
   bool HasPicture = false;  // a picture was assigned (for images and buttons)
   // The surface last assigned as the picture, compared by identity only (never read), so a

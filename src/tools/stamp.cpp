@@ -46,46 +46,47 @@ const MaskedPicture& StampPicture(ToolContext& context) {
   return stamp.atSize;
 }
 
-// Centres a w x h shadow on (X, Y) over `under` and copies what lies there one to one;
-// outside `under` the shadow stays white. The sticker goes on top of that.
-Surface& CopyUnderShadow(PictureBox& shadow, const Surface& under, int32_t w, int32_t h, float X,
-                         float Y) {
+// Centres a w x h shadow on (X, Y), white; what lies under it goes on next, then the sticker.
+Surface& PlaceShadow(PictureBox& shadow, int32_t w, int32_t h, float X, float Y) {
   shadow.Left = CLng(X - w / 2.0);
   shadow.Top = CLng(Y - h / 2.0);
   Surface& image = shadow.Image;
   if (image.Width() != w || image.Height() != h) image.Resize(w, h);
   image.BackColor = kWhite;
   image.Cls();
-  image.PaintPicture(under, 0, 0, w, h, shadow.Left, shadow.Top, w, h);
   shadow.HasPicture = true;
   if (!shadow.Visible) shadow.Visible = true;
   return image;
 }
 
-// Centres the shadow on (X, Y) and shows there what a press would leave on the picture.
+// Centres the shadow on (X, Y) and shows there what a press would leave on the picture; outside
+// the picture the shadow stays white.
 void MoveShadow(ToolContext& context, float X, float Y) {
   PictureBox& shadow = context.StampShadow();
-  Surface& image = CopyUnderShadow(shadow, context.Picture(), shadow.Width, shadow.Height, X, Y);
+  const int32_t w = shadow.Width, h = shadow.Height;
+  Surface& image = PlaceShadow(shadow, w, h, X, Y);
+  image.PaintPicture(context.Picture(), 0, 0, w, h, shadow.Left, shadow.Top, w, h);
   if (context.Stamp().HasSticker()) ComposeSticker(image, 0, 0, StampPicture(context));
 }
 
 }  // namespace
 
 void MoveZoomStampShadow(ToolContext& context, float X, float Y) {
-  const Surface* zoomed = context.ZoomedPicture();
+  const ZoomModel* zoom = context.ShownZoom();
   const Surface& canvas = context.Picture();
-  if (!zoomed || zoomed->IsEmpty() || canvas.IsEmpty()) return;
-  const Surface& view = *zoomed;
+  if (!zoom || zoom->PixelWidth() <= 0 || zoom->PixelHeight() <= 0 || canvas.IsEmpty()) return;
   PictureBox& shadow = context.ZoomStampShadow();
   // It follows the stamp's size, also after "+" and "-".
   const int32_t w =
-      CLng(context.StampShadow().Width * static_cast<double>(view.Width()) / canvas.Width());
-  const int32_t h =
-      CLng(context.StampShadow().Height * static_cast<double>(view.Height()) / canvas.Height());
+      CLng(context.StampShadow().Width * static_cast<double>(zoom->PixelWidth()) / canvas.Width());
+  const int32_t h = CLng(context.StampShadow().Height * static_cast<double>(zoom->PixelHeight()) /
+                         canvas.Height());
   if (w <= 0 || h <= 0) return;
   shadow.Width = w;
   shadow.Height = h;
-  Surface& image = CopyUnderShadow(shadow, view, w, h, X, Y);
+  // What the view shows under it, as the view shows it.
+  Surface& image = PlaceShadow(shadow, w, h, X, Y);
+  zoom->RenderOnto(canvas, image, shadow.Left, shadow.Top);
   StampModel& stamp = context.Stamp();
   if (stamp.HasSticker()) {
     if (stamp.zoomedAtSize.Image.Width() != w || stamp.zoomedAtSize.Image.Height() != h)

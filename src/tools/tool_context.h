@@ -17,6 +17,7 @@
 #include "surface/surface.h"
 #include "tools/gesture.h"
 #include "tools/stamp_model.h"
+#include "tools/zoom_model.h"
 
 namespace pimbly {
 
@@ -41,10 +42,10 @@ class ToolContext {
   virtual PictureBox& EraserSquare() = 0;
   virtual PictureBox& StampShadow() = 0;
   virtual CurveHandles& CurveGrips() = 0;
-  // The stamp's second shadow, in the magnified view, and the view's pixels; nullptr while the
+  // The stamp's second shadow, in the magnified view, and the view's model; nullptr while the
   // magnified view is hidden.
   virtual PictureBox& ZoomStampShadow() = 0;
-  virtual const Surface* ZoomedPicture() = 0;
+  virtual const ZoomModel* ShownZoom() = 0;
 
   // ---- Requests ----
   virtual void RepaintNow() = 0;  // the picture changed and is shown at once

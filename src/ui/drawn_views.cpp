@@ -66,8 +66,21 @@ PictureView::PictureView(PictureBox& box, ControlHost& host, ControlView* parent
 }
 
 bool PictureView::ShowsSurface() const {
+  if (box_.OnDemand.draw) return box_.PictureFile.empty();
   if (!box_.PictureFile.empty() || box_.Image.IsEmpty()) return false;
   return box_.HasPicture || ScalesInPixels() || (parentView() && parentView()->ScalesInPixels());
+}
+
+QSize PictureView::PictureSize() const {
+  if (box_.OnDemand.draw) return {box_.OnDemand.width, box_.OnDemand.height};
+  return {box_.Image.Width(), box_.Image.Height()};
+}
+
+void PictureView::ClearChanged() {
+  if (box_.OnDemand.draw)
+    box_.OnDemand.changed.Clear();
+  else
+    box_.Image.ClearDirty();
 }
 
 QPoint PictureView::ClientOrigin() const { return box_.BorderStyle == 1 ? QPoint(1, 1) : QPoint(); }
@@ -76,34 +89,37 @@ QPoint PictureView::ClientOrigin() const { return box_.BorderStyle == 1 ? QPoint
 // them; an auto-sized box is exactly as large as its picture.
 QRect PictureView::ModelGeometry() const {
   QRect r = ControlView::ModelGeometry();
-  if (box_.AutoSize && ShowsSurface()) r.setSize(QSize(box_.Image.Width(), box_.Image.Height()));
+  if (box_.AutoSize && ShowsSurface()) r.setSize(PictureSize());
   if (box_.BorderStyle == 1) r.adjust(-1, -1, 1, 1);
   return r;
 }
 
 bool PictureView::LookChanged() const {
   return !painted_ || look_.back != box_.BackColor || look_.border != box_.BorderStyle ||
-         look_.surface != ShowsSurface() || look_.width != box_.Image.Width() ||
-         look_.height != box_.Image.Height() || look_.file != box_.PictureFile;
+         look_.surface != ShowsSurface() || look_.width != PictureSize().width() ||
+         look_.height != PictureSize().height() || look_.file != box_.PictureFile;
 }
 
 void PictureView::SyncKind() {
   if (LookChanged()) {
-    look_ = {box_.BackColor, box_.PictureFile,   box_.BorderStyle,
-             ShowsSurface(), box_.Image.Width(), box_.Image.Height()};
+    const QSize size = PictureSize();
+    look_ = {box_.BackColor, box_.PictureFile, box_.BorderStyle,
+             ShowsSurface(), size.width(),     size.height()};
     painted_ = true;
     update();
     pending_ = rect();
-    if (look_.surface) box_.Image.ClearDirty();
+    if (look_.surface) ClearChanged();
   } else if (look_.surface) {
     // Each changed rectangle on its own: the strips of a rubber band along two far edges
     // repaint without everything between them.
-    for (const RectL& d : box_.Image.DirtyAreas()) {
+    const DirtyRects& changed =
+        box_.OnDemand.draw ? box_.OnDemand.changed : box_.Image.DirtyAreas();
+    for (const RectL& d : changed) {
       const QRect r = ToQRect(d).translated(ClientOrigin()) & rect();
       update(r);
       pending_ |= r;
     }
-    box_.Image.ClearDirty();
+    ClearChanged();
   }
   if (box_.MousePointer != pointer_ || box_.MouseIcon.get() != icon_) ApplyPointer();
 }
@@ -135,10 +151,22 @@ void PictureView::Paint(QPainter& p, const QRect& exposed) {
   const QColor back = ToQColor(box_.BackColor);
   const bool border = box_.BorderStyle == 1;
   if (ShowsSurface()) {
-    const QRect target(o, QSize(box_.Image.Width(), box_.Image.Height()));
+    const QRect target(o, PictureSize());
     if (!lightweight && !target.contains(inner)) p.fillRect(inner & exposed, back);
     Color flat;
-    if (box_.Image.IsBlank(&flat)) {
+    if (box_.OnDemand.draw) {
+      // Only what the screen shows is drawn, however large the picture: the exposed parts are
+      // clipped to the window.
+      const QRegion parts = exposedRegion_.isEmpty() ? QRegion(exposed) : exposedRegion_;
+      for (const QRect& part : parts) {
+        const QRect source = (part & target).translated(-o);
+        if (source.isEmpty()) continue;
+        QImage image(source.size(), QImage::Format_RGBX8888);
+        box_.OnDemand.draw({source.left(), source.top(), source.right() + 1, source.bottom() + 1},
+                           reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+        p.drawImage(source.topLeft() + o, image);
+      }
+    } else if (box_.Image.IsBlank(&flat)) {
       // Painted as the one colour it is, a blank picture need not make its pixels.
       p.fillRect(target & exposed, ToQColor(flat));
     } else {

@@ -36,6 +36,8 @@ class PictureView : public DrawnView {
   };
   bool LookChanged() const;
   void ApplyPointer();
+  QSize PictureSize() const;  // of the surface shown, or of the picture drawn on demand
+  void ClearChanged();        // what changed has been taken for repainting
 
   PictureBox& box_;
   Look look_;

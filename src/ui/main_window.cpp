@@ -485,7 +485,7 @@ void MainWindow::WriteStateDump() {
     place("canvas", canvas->widget(), canvas->ClientOrigin());
   if (ControlView* zoom = ViewFor(form_.zoomView); zoom && form_.zoomView.Visible)
     place("zoom", zoom->widget(), zoom->ClientOrigin());
-  text += "zoomlevel=" + std::to_string(form_.zoomLevel) + "\n";
+  text += "zoomlevel=" + std::to_string(form_.zoom.Level()) + "\n";
   text += "datafolder=" + form_.platform().ProgramFolder() + "\n";
   // The help panel with its topic list and close box while it is shown, and the topic chosen.
   if (ControlView* help = ViewFor(form_.helpPanel); help && form_.helpPanel.Visible) {

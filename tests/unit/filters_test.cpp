@@ -311,7 +311,7 @@ TEST(Filters, TheSelectionIsFilteredWithoutAnUndoStepAndTheCanvasWithOne) {
   EXPECT_EQ(s.f().floatingSelection.Image.Point(5, 5), Grey(68));
   // Lifted as a drag lifts it: moved later, it must not leave its unfiltered original behind.
   EXPECT_EQ(s.canvas().Point(15, 15), kWhite) << "its place is left empty";
-  EXPECT_FALSE(s.f().selectionInPlace);
+  EXPECT_FALSE(s.f().selection.inPlace);
   s.f().CommitSelection();
   EXPECT_EQ(s.canvas().Point(15, 15), Grey(68));
 }
@@ -383,9 +383,18 @@ TEST(Filters, GrayscaleRepaintsTheMagnifiedView) {
   s.f().OnCanvasPress(kLeftButton, 0, 10, 10);
   s.f().OnCanvasRelease(kLeftButton, 0, 10, 10);
   ASSERT_TRUE(s.f().zoomView.Visible);
+  PictureOnDemand& shown = s.f().zoomView.OnDemand;
+  shown.changed.Clear();  // the screen has painted the view
   s.f().filterEntries[kFilterGreyscale].Action();
-  const Surface& view = s.f().zoomView.Image;
-  EXPECT_EQ(view.Point(view.Width() / 2, view.Height() / 2), Grey(56));
+  // The middle of the view is painted again, and shows the grey.
+  const ZoomModel& zoom = s.f().zoom;
+  const int32_t x = zoom.PixelWidth() / 2, y = zoom.PixelHeight() / 2;
+  const RectL repainted = shown.changed.Bounds();
+  EXPECT_TRUE(x >= repainted.left && x < repainted.right && y >= repainted.top &&
+              y < repainted.bottom);
+  Surface middle(1, 1, kBlack);
+  zoom.RenderOnto(s.f().canvas.Image, middle, x, y);
+  EXPECT_EQ(middle.Point(0, 0), Grey(56));
 }
 
 }  // namespace

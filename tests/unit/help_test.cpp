@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/paint_window.h"
+#include "help/help_book.h"
 #include "help/help_file.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -75,6 +76,51 @@ TEST(HelpFile, TopicText) {
   EXPECT_EQ(help::TopicText("<a>\nfirst\n<b>\nb<a>\nsecond", "a"), "first\n")
       << "a name found twice shows the text after its first marker";
   EXPECT_EQ(help::TopicText("<last>\nruns to\nthe end", "last"), "runs to\nthe end");
+}
+
+// The book alone, on a help file of its own: the list as opened, a page read afresh at each
+// choice, a choice outside the list ignored, and a file gone said on the page.
+TEST(HelpBook, ListsOnceAndReadsEachPageAfresh) {
+  TempFolder folder;
+  const std::string path = folder.Write("Help.txt", "<Zoo>\nLions\n<apple>\nRed\n<Brush>\nPaints");
+  HelpBook book;
+  EXPECT_EQ(book.Open(path), "");
+  EXPECT_EQ(book.Topics(), (Names{"apple", "Brush", "Zoo"}));
+  EXPECT_EQ(book.Chosen(), -1);
+  EXPECT_EQ(book.Choose(2, path), "");
+  EXPECT_EQ(book.Chosen(), 2);
+  EXPECT_EQ(book.Title(), "Zoo");
+  EXPECT_EQ(book.Page(), "Lions\n");
+  for (int32_t outside : {-1, 3}) {
+    EXPECT_EQ(book.Choose(outside, path), "");
+    EXPECT_EQ(book.Chosen(), 2) << outside;
+    EXPECT_EQ(book.Title(), "Zoo") << outside;
+  }
+  folder.Write("Help.txt", "<Zoo>\nElephants\n<New>\nx");
+  EXPECT_EQ(book.Choose(2, path), "");
+  EXPECT_EQ(book.Page(), "Elephants\n");
+  EXPECT_EQ(book.Topics().size(), 3u) << "the list stays as opened";
+  std::filesystem::remove(path);
+  EXPECT_NE(book.Choose(0, path), "") << "the reason, for the log";
+  EXPECT_EQ(book.Title(), "apple");
+  EXPECT_EQ(book.Page(), "Sorry, this help page cannot be read just now.");
+  EXPECT_NE(book.Open(path), "");
+  EXPECT_TRUE(book.Topics().empty());
+  EXPECT_EQ(book.Chosen(), -1);
+  EXPECT_EQ(book.Title(), "");
+  EXPECT_EQ(book.Page(), "Sorry, the help pages cannot be read just now.");
+}
+
+TEST(HelpBook, ALanguagesOwnFileIsTakenWhenItIsThere) {
+  TempFolder folder;
+  folder.Write("Help.de.txt", "<Anfang>\nx");
+  const std::string english = folder.str() + "/Help.txt";
+  struct Case {
+    const char* language;
+    std::string file;
+  } cases[] = {
+      {"en", english}, {"de", folder.str() + "/Help.de.txt"}, {"fr", english}};  // none of its own
+  for (const Case& c : cases) EXPECT_EQ(HelpBook::FileFor(folder.str(), c.language), c.file);
 }
 
 // A form started with its own help file beside it.

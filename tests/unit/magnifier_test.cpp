@@ -1,5 +1,5 @@
 // The magnifier: zoom levels and the view's size and place, coordinates between view and
-// canvas, drawing through the view, and a redraw that copies only what changed.
+// canvas, drawing through the view, and a redraw that repaints only what changed.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -26,7 +26,25 @@ struct Zoomed : testing::StartedForm {
     f().OnCanvasPress(kLeftButton, shift, 5, 5);
     f().OnCanvasRelease(kLeftButton, shift, 5, 5);
   }
-  Surface& view() { return f().zoomView.Image; }
+  // The view as the screen shows it: the parts the view says changed are drawn again over
+  // what was drawn before, as the window's view paints them; a view of a new size is drawn
+  // whole. A change the view failed to report stays wrong here.
+  const Surface& view() {
+    PictureOnDemand& shown = f().zoomView.OnDemand;
+    if (screen_.Width() != shown.width || screen_.Height() != shown.height) {
+      screen_ = Surface(shown.width, shown.height);
+      shown.changed.Clear();
+      shown.MarkChanged({0, 0, shown.width, shown.height});
+    }
+    for (const RectL& d : shown.changed)
+      shown.draw(d, screen_.Bits() + static_cast<ptrdiff_t>(d.top) * screen_.Width() + d.left,
+                 screen_.Width());
+    shown.changed.Clear();
+    return screen_;
+  }
+
+ private:
+  Surface screen_;
 };
 
 TEST(Magnifier, EachLevelIsAFifthLargerUpToTwice) {
@@ -38,7 +56,7 @@ TEST(Magnifier, EachLevelIsAFifthLargerUpToTwice) {
                 {4, 720, 540}, {5, 800, 600}, {5, 800, 600}};  // a sixth click changes nothing
   for (const Level& l : levels) {
     s.Click();
-    EXPECT_EQ(f.zoomLevel, l.level);
+    EXPECT_EQ(f.zoom.Level(), l.level);
     EXPECT_TRUE(f.zoomView.Visible);
     EXPECT_EQ(s.view().Width(), l.w) << l.level;
     EXPECT_EQ(s.view().Height(), l.h) << l.level;
@@ -54,15 +72,15 @@ TEST(Magnifier, AnyModifierZoomsOutAndLevelZeroShowsTheCanvasAgain) {
     Zoomed s;
     PaintWindow& f = s.f();
     s.Click(shift);  // at level 0: nothing
-    EXPECT_EQ(f.zoomLevel, 0);
+    EXPECT_EQ(f.zoom.Level(), 0);
     EXPECT_FALSE(f.zoomView.Visible);
     s.Click();
     s.Click();
     s.Click(shift);
-    EXPECT_EQ(f.zoomLevel, 1) << shift;
+    EXPECT_EQ(f.zoom.Level(), 1) << shift;
     EXPECT_EQ(s.view().Width(), 480);
     s.Click(shift);
-    EXPECT_EQ(f.zoomLevel, 0);
+    EXPECT_EQ(f.zoom.Level(), 0);
     EXPECT_FALSE(f.zoomView.Visible);
     EXPECT_TRUE(f.canvas.Visible);
     for (auto& handle : f.resizeHandles) EXPECT_TRUE(handle->Visible);
@@ -208,11 +226,10 @@ TEST(Magnifier, AHiddenViewIsNotRedrawn) {
   Zoomed s;
   PaintWindow& f = s.f();
   f.SelectTool(ToolIndex(ToolId::Pencil));
-  const uint64_t before = s.view().ChangeCount();
   f.OnCanvasPress(kLeftButton, 0, 10, 10);
   f.OnCanvasMove(kLeftButton, 0, 30, 10);
   f.OnCanvasRelease(kLeftButton, 0, 30, 10);
-  EXPECT_EQ(s.view().ChangeCount(), before);
+  EXPECT_EQ(f.zoomView.OnDemand.changed.Count(), 0);
 }
 
 TEST(Magnifier, TheToolbarBackgroundHidesTheViewAndKeepsTheLevel) {
@@ -221,7 +238,7 @@ TEST(Magnifier, TheToolbarBackgroundHidesTheViewAndKeepsTheLevel) {
   s.Click();
   s.f().OnToolbarClick();
   EXPECT_FALSE(s.f().zoomView.Visible);
-  EXPECT_EQ(s.f().zoomLevel, 2);
+  EXPECT_EQ(s.f().zoom.Level(), 2);
 }
 
 }  // namespace

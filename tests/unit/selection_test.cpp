@@ -90,7 +90,7 @@ TEST(Selection, TheBandMakesTheInsideTheSelection) {
     EXPECT_EQ(s.sel().Top, c.top) << c.what;
     EXPECT_EQ(s.sel().Image.Width(), c.width) << c.what;
     EXPECT_EQ(s.sel().Image.Height(), c.height) << c.what;
-    EXPECT_TRUE(s.f().selectionInPlace) << c.what;
+    EXPECT_TRUE(s.f().selection.inPlace) << c.what;
     for (int32_t y = 0; y < c.height; ++y)
       for (int32_t x = 0; x < c.width; ++x)
         ASSERT_EQ(s.sel().Image.Point(x, y), Marked(c.left + x, c.top + y)) << c.what;
@@ -132,7 +132,7 @@ TEST(Selection, TheFirstDragCutsAHoleUnlessCtrlAloneIsHeld) {
     Scene s;
     s.Band(20, 20, 61, 51);  // 40 x 30 at (21, 21)
     s.DragSelection(100, 0, c.firstShift);
-    EXPECT_FALSE(s.f().selectionInPlace) << c.what;
+    EXPECT_FALSE(s.f().selection.inPlace) << c.what;
     EXPECT_EQ(s.canvas().Point(30, 30), c.holeAfterFirst ? kWhite : Marked(30, 30)) << c.what;
     s.DragSelection(0, 50, c.secondShift);
     // A second drag never cuts: the place the selection left after the first one is as it
@@ -177,7 +177,7 @@ TEST(Clipboard, CopyThenPasteFloatsACopyAtTheTopLeft) {
   EXPECT_TRUE(s.sel().Visible);
   EXPECT_EQ(s.sel().Left, 0);
   EXPECT_EQ(s.sel().Top, 0);
-  EXPECT_FALSE(s.f().selectionInPlace);
+  EXPECT_FALSE(s.f().selection.inPlace);
   EXPECT_EQ(s.sel().Image.Point(0, 0), Marked(21, 21));
   EXPECT_EQ(s.canvas().Point(30, 30), Marked(30, 30)) << "the source stays";
 
@@ -255,7 +255,7 @@ TEST(Clipboard, APasteLargerThanTheCanvasKeepsOnlyTheInside) {
   Scene s;
   Surface big(2000, 1500);
   testing::Flood(big, 0x123456);
-  s.f().clipboard.AssignPicture(big);
+  s.f().selection.Copy(big);
   s.f().SetPasteEnabled(true);
   s.f().OnPaste();
   s.f().CommitSelection();
@@ -282,7 +282,7 @@ TEST(Effects, ResizeOfASelectionFollowsTheMode) {
     EXPECT_EQ(s.sel().Left, 21);
     EXPECT_EQ(s.sel().Top, 21);
     EXPECT_EQ(s.NewSteps(), 0) << "nothing recorded while it floats";
-    EXPECT_FALSE(s.f().selectionInPlace);
+    EXPECT_FALSE(s.f().selection.inPlace);
   }
 }
 

@@ -153,7 +153,7 @@ TEST_F(StampFixture, TheMagnifiedViewShowsASecondShadowAsLargeAsTheStampThere) {
     f().OnCanvasRelease(kLeftButton, 0, 10, 10);
   }
   ASSERT_TRUE(f().zoomView.Visible);
-  ASSERT_EQ(f().zoomView.Image.Width(), 2 * f().canvas.Image.Width());
+  ASSERT_EQ(f().zoom.PixelWidth(), 2 * f().canvas.Image.Width());
   f().OnToolChosen(ToolIndex(ToolId::Stamp));
   f().OnZoomMove(0, 0, 200, 100);
   const PictureBox& shadow = f().zoomStampShadow;

@@ -45,7 +45,7 @@ TEST(Startup, LeavesTheDocumentedStartState) {
   EXPECT_EQ(f.brushIndex, 0);
   EXPECT_EQ(f.style.fillStyle, 0);
   EXPECT_EQ(f.style.shapeFill, 1);
-  EXPECT_EQ(f.zoomStep, 0.2);
+  EXPECT_EQ(f.zoom.step, 0.2);
   // The caption gives the width the tools draw with.
   EXPECT_EQ(f.widthFrame.Caption, "Draw Width (3)");
   EXPECT_EQ(f.widthSlider.Value, 3);

@@ -199,7 +199,7 @@ TEST(Toolbox, APlacedSelectionSaysHowToCopyIt) {
   Started s;
   PaintWindow& f = s.f();
   f.toolIndex = ToolIndex(ToolId::Select);
-  f.selectionInPlace = true;
+  f.selection.inPlace = true;
   for (bool dragging : {false, true}) {
     f.gesture.drawing = dragging;
     f.UpdateStatusBar(StatusHint::Tool);
@@ -250,14 +250,14 @@ TEST(Toolbox, TheMagnifierRemembersTheScrollBars) {
   f.canvasHScroll.Max = 200;
   f.canvasHScroll.Enabled = false;
   f.OnToolChosen(ToolIndex(ToolId::Pencil));
-  EXPECT_EQ(f.savedVScrollValue, 0) << "only the magnifier records them";
+  EXPECT_EQ(f.zoom.savedBars.vValue, 0) << "only the magnifier records them";
   f.OnToolChosen(ToolIndex(ToolId::Magnifier));
-  EXPECT_EQ(f.savedVScrollValue, 40);
-  EXPECT_EQ(f.savedVScrollMax, 300);
-  EXPECT_TRUE(f.savedVScrollEnabled);
-  EXPECT_EQ(f.savedHScrollValue, 25);
-  EXPECT_EQ(f.savedHScrollMax, 200);
-  EXPECT_FALSE(f.savedHScrollEnabled);
+  EXPECT_EQ(f.zoom.savedBars.vValue, 40);
+  EXPECT_EQ(f.zoom.savedBars.vMax, 300);
+  EXPECT_TRUE(f.zoom.savedBars.vEnabled);
+  EXPECT_EQ(f.zoom.savedBars.hValue, 25);
+  EXPECT_EQ(f.zoom.savedBars.hMax, 200);
+  EXPECT_FALSE(f.zoom.savedBars.hEnabled);
 }
 
 TEST(Toolbox, AnyToolButSelectHidesTheMagnifiedSelection) {

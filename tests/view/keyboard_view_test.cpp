@@ -208,7 +208,9 @@ TEST_F(KeyboardView, EveryKindOfToolWorksWithTheKeyboardsPointer) {
       {ToolId::Text, click, [](KeyboardView& t, QPoint) { return t.form->textBox.Visible; },
        "the text box open where the pointer is"},
       {ToolId::Magnifier, click,
-       [](KeyboardView& t, QPoint) { return t.form->zoomLevel == 1 && t.form->zoomView.Visible; },
+       [](KeyboardView& t, QPoint) {
+         return t.form->zoom.Level() == 1 && t.form->zoomView.Visible;
+       },
        "the picture magnified"},
   };
   for (const Case& c : cases) {

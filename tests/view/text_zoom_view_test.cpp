@@ -109,7 +109,7 @@ TEST_F(TextZoomView, ADragInTheMagnifiedViewDrawsOnTheCanvas) {
   // Clicks apart from each other, so that no two make a double-click.
   for (int i = 0; i < 5; ++i)
     Click(W(i == 0 ? form->canvas : form->zoomView), QPoint(30 + 40 * i, 30));
-  ASSERT_EQ(form->zoomLevel, 5);
+  ASSERT_EQ(form->zoom.Level(), 5);
   QWidget* view = W(form->zoomView);
   ASSERT_TRUE(view->isVisible());
   Click(W(*form->toolButtons[ToolIndex(ToolId::Pencil)]));
@@ -131,7 +131,7 @@ TEST_F(TextZoomView, TheBoxShowsInTheMagnifiedViewWhileTyping) {
   Click(W(*form->toolButtons[ToolIndex(ToolId::Magnifier)]));
   Click(W(form->canvas), QPoint(30, 30));
   Click(W(form->zoomView), QPoint(90, 30));
-  ASSERT_EQ(form->zoomLevel, 2);
+  ASSERT_EQ(form->zoom.Level(), 2);
   QWidget* view = W(form->zoomView);
   ASSERT_TRUE(view->isVisible());
   Click(W(*form->toolButtons[ToolIndex(ToolId::Text)]));
