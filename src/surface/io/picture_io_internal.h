@@ -89,13 +89,15 @@ IconChoice ChooseLargestIcon(const unsigned char* data, size_t size);
 // in the directory. Empty when the entry points outside the file.
 std::vector<unsigned char> IconImageAlone(const unsigned char* data, size_t size, int index);
 
+// Windows and enhanced metafiles drawn by our own painter (wmf_player.cpp, emf_player.cpp).
+bool DrawWmf(const unsigned char* data, size_t size, Surface& out, std::string* error);
+bool DrawEmf(const unsigned char* data, size_t size, Surface& out, std::string* error);
+
 // A metafile turned into SVG text, to be drawn at width x height pixels.
 struct SvgPicture {
   std::string svg;
   int32_t width = 0, height = 0;
 };
-bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
-bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
 // Metafiles have no pixels of their own: beyond this on a side one is drawn smaller. A canvas
 // several screens wide is of no use to the painter, and a file claiming a vast extent would
 // otherwise cost a quarter gigabyte to draw.
@@ -168,6 +170,12 @@ constexpr double kMaxMetafileOutlineCost = 2e9;
 // records that draw nothing. Clip art holds a few thousand; detailed drawings some tens of
 // thousands.
 constexpr int64_t kMaxMetafileRecords = 128 * 1024;
+// Pixels the metafile painter covers, each fill, stroke, text and bitmap counted over the part
+// of the canvas its bounds reach (gdi_painter.h). Qt fills about 1.5 thousand million plain
+// pixels a second here, patterned ones and those under raster operations about a third as
+// fast, and those are counted three times: about 2 s at most. An ordinary drawing of a
+// thousand shapes on the largest canvas covers each pixel a few times, far below.
+constexpr double kMaxMetafilePaintedPixels = 3e9;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are

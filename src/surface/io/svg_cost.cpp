@@ -1,6 +1,7 @@
 #include "surface/io/svg_cost.h"
 
 #include <QByteArray>
+#include <QPolygonF>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -342,6 +343,18 @@ void SvgDrawCost::PathData(QStringView d, const Affine& m, bool closeAll) {
     if (!ok) break;  // a command without all its numbers ends the path, as in the renderer
   }
   if (closeAll) close();
+}
+
+void SvgDrawCost::Outline(const QPainterPath& path, bool filled, double penWidth) {
+  margin_ = std::max(penWidth, 0.0) / 2 + 1;
+  thinPen_ = penWidth <= 1;
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+      Edge(polygon[i].x(), polygon[i].y(), polygon[i + 1].x(), polygon[i + 1].y());
+    if (filled && polygon.size() > 2)
+      Edge(polygon.last().x(), polygon.last().y(), polygon.first().x(), polygon.first().y());
+  }
+  EndShape(filled, penWidth > 0);
 }
 
 void SvgDrawCost::Edge(double x0, double y0, double x1, double y1) {
