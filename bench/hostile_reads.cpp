@@ -61,6 +61,12 @@ int main(int argc, char* argv[]) {
       {"WMF, 100,000 lines of text", [] { return WmfOfTextLines(100000); }, k4096},
       {"EMF, a polygon of 4 million points", [] { return EmfOfPolygonPoints(4000000); }, k4096},
       {"EMF, a million records", [] { return EmfOfRecords(1000000); }, k4096},
+      {"WMF, 10,000 rectangles over 4096 x 4096", [] { return WmfOfRectangles(10000); }, k4096},
+      // Ordinary drawings, which must open.
+      {"EMF, an ordinary 600 shapes on 4096 x 3072", [] { return EmfOfShapes(600, 4096, 3072); },
+       4096 * 3072},
+      {"EMF, an ordinary 3000 shapes on 2000 x 1500", [] { return EmfOfShapes(3000, 2000, 1500); },
+       2000 * 1500},
       {"PNG, 16-bit RGBA, 8192 x 8192", [] { return Png(8192, 8192, 16); }, 8192 * 8192},
       {"PNG, 16-bit RGBA, 8192 x 8192, cut", [] { return Png(8192, 8192, 16, true); }, 8192 * 8192},
       {"JPEG, 16 x 16 with 249 MB of EXIF", [] { return JpegWithExif(249u << 20); }, 16 * 16},

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "picture_io/picture_test_support.h"
+#include "support/hostile_makers.h"
 
 namespace pimbly::test {
 namespace {
@@ -232,6 +233,30 @@ TEST(Metafiles, SpacedOrBoxedTextWithMarkupIsDrawn) {
     SCOPED_TRACE(c.what);
     EXPECT_GT(darkWith(text, c.options, c.spaced),
               darkWith(std::string(text.size(), ' '), c.options, c.spaced) + 10);
+  }
+}
+
+// Ordinary drawings of some hundred shapes, such as office programs write, open: the budgets
+// count what drawing them costs, not how many shapes there are.
+TEST(Metafiles, OrdinaryDrawingsOfManyShapesOpen) {
+  struct Case {
+    int shapes, width, height;
+  };
+  const Case cases[] = {{600, 1500, 1100}, {600, 4096, 3072}, {3000, 2000, 1500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shapes) + " shapes on " + std::to_string(c.width) + " x " +
+                 std::to_string(c.height));
+    Surface picture;
+    std::string error;
+    ASSERT_TRUE(LoadBytes(hostile::EmfOfShapes(c.shapes, c.width, c.height), picture, &error))
+        << error;
+    EXPECT_NEAR(picture.Width(), c.width, 3);  // the frame is in hundredths of a millimetre
+    EXPECT_NEAR(picture.Height(), c.height, 3);
+    const auto [x, y] = hostile::LastShapeCentre(c.shapes, c.width, c.height);
+    const uint32_t colour = hostile::LastShapeColour(c.shapes);
+    EXPECT_EQ(ToRgb(picture.Point(x, y)),
+              (Rgb{static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                   static_cast<int>(colour >> 16)}));
   }
 }
 

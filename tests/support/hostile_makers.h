@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pimbly::hostile {
@@ -45,5 +46,14 @@ Bytes Png(int width, int height, int bits, bool cut = false);
 Bytes JpegWithExif(size_t exifBytes);
 // a 24-bit bitmap of width x height pixels.
 Bytes Bitmap(int width, int height);
+
+// Beside the attacks, an ordinary drawing the budgets must let through: an EMF of `shapes`
+// filled and outlined shapes (curved blobs, ellipses, polygons, rounded rectangles, a word now
+// and then) on width x height pixels, each in a saved state with brushes and pens of its own,
+// in units finer than pixels, as office programs write them. The last shape is a blob of colour
+// LastShapeColour() centred at LastShapeCentre().
+Bytes EmfOfShapes(int shapes, int width, int height);
+uint32_t LastShapeColour(int shapes);  // 0x00BBGGRR
+std::pair<int, int> LastShapeCentre(int shapes, int width, int height);
 
 }  // namespace pimbly::hostile

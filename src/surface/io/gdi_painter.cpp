@@ -283,7 +283,13 @@ void GdiPainter::ApplyClip(QPainter& p) const {
 
 bool GdiPainter::CountPixels(double pixels) {
   pixels_ += pixels;
-  if (pixels_ > kMaxMetafilePaintedPixels) over_ = "pixels";
+  return WithinTime();
+}
+
+bool GdiPainter::WithinTime() {
+  const double outlines = outlines_.Spent(), fills = pixels_ * kMetafileNanosecondsPerPixel;
+  if (!over_ && outlines + fills > kMaxMetafileDrawNanoseconds)
+    over_ = outlines > fills ? "outlines" : "pixels";
   return !over_;
 }
 
@@ -302,12 +308,13 @@ bool GdiPainter::Count(const QPainterPath& path, bool fill, double penWidth) {
   const QRectF covered =
       bounds.adjusted(-penWidth, -penWidth, penWidth, penWidth) & QRectF(QPointF(), picture_);
   const double area = covered.width() * covered.height();
-  const bool plain = state_.rop2 == 13 && (!fill || state_.brush.kind == GdiBrush::kSolid);
-  if (!CountPixels(area * (fill + (penWidth > 0)) * (plain ? 1 : 3))) return false;
+  const bool patterned =
+      fill && (state_.brush.kind == GdiBrush::kHatched || state_.brush.kind == GdiBrush::kPattern);
+  const double weight = (patterned ? 4 : 1) * (state_.rop2 == 13 ? 1 : 2);
+  pixels_ += area * (fill + (penWidth > 0)) * weight;
   outlines_.Outline(path, fill, penWidth);
   if (outlines_.Broken()) over_ = "points not numbers";
-  if (outlines_.Spent() > kMaxMetafileOutlineCost) over_ = "outlines";
-  return !over_;
+  return WithinTime();
 }
 
 void GdiPainter::Draw(const QPainterPath& shape, bool fill, bool stroke) {
@@ -574,7 +581,7 @@ void GdiPainter::PatternBlit(const QRectF& r, uint32_t rop) {
     return;
   }
   const QRectF covered = target & QRectF(QPointF(), picture_);
-  if (!CountPixels(covered.width() * covered.height() * 3) || !painter_) return;
+  if (!CountPixels(covered.width() * covered.height() * 4) || !painter_) return;
   bool pattern = false;
   const unsigned table = TernaryTable(rop, pattern);
   QPainter::CompositionMode mode;
@@ -595,7 +602,7 @@ void GdiPainter::Blit(const QRectF& to, const QImage& source, const QRectF& from
     return;
   }
   const QRectF covered = target & QRectF(QPointF(), picture_);
-  if (!CountPixels(covered.width() * covered.height() * 3) || !painter_) return;
+  if (!CountPixels(covered.width() * covered.height() * 4) || !painter_) return;
   bool pattern = false;
   const unsigned table = TernaryTable(rop, pattern);
   if (pattern || source.isNull()) {

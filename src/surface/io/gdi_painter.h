@@ -179,7 +179,8 @@ class GdiPainter {
   // the pen as asked, under the raster operation.
   void Draw(const QPainterPath& path, bool fill, bool stroke);
   bool Count(const QPainterPath& path, bool fill, double penWidth);
-  bool CountPixels(double pixels);
+  bool CountPixels(double pixels);  // in plain fills' pixels
+  bool WithinTime();
   QPen PicturePen(double& width) const;
   QBrush PictureBrush(const GdiBrush& brush) const;
   void ApplyRop2(QPainter& p) const;
@@ -201,7 +202,7 @@ class GdiPainter {
   bool inPath_ = false;
   QPainterPath path_;  // picture pixels
   SvgDrawCost outlines_;
-  double pixels_ = 0;
+  double pixels_ = 0;  // covered, weighted by what filling them costs
   int64_t points_ = 0, characters_ = 0;
   const char* over_ = nullptr;
 };

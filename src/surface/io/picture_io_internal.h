@@ -170,12 +170,13 @@ constexpr double kMaxMetafileOutlineCost = 2e9;
 // records that draw nothing. Clip art holds a few thousand; detailed drawings some tens of
 // thousands.
 constexpr int64_t kMaxMetafileRecords = 128 * 1024;
-// Pixels the metafile painter covers, each fill, stroke, text and bitmap counted over the part
-// of the canvas its bounds reach (gdi_painter.h). Qt fills about 1.5 thousand million plain
-// pixels a second here, patterned ones and those under raster operations about a third as
-// fast, and those are counted three times: about 2 s at most. An ordinary drawing of a
-// thousand shapes on the largest canvas covers each pixel a few times, far below.
-constexpr double kMaxMetafilePaintedPixels = 3e9;
+// What the metafile painter may spend drawing, in its own estimate made before it draws
+// (gdi_painter.h): the outlines' rasterising (SvgDrawCost::Outline) and the pixels each fill,
+// stroke, text and bitmap covers on the canvas: 2 s. A plain fill costs about 0.4 ns a pixel
+// here (Qt 6.4, rounded up), one under a raster operation twice that, a hatched or patterned
+// one four times.
+constexpr double kMaxMetafileDrawNanoseconds = 2e9;
+constexpr double kMetafileNanosecondsPerPixel = 0.4;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are
