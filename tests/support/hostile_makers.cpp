@@ -97,6 +97,29 @@ Bytes WmfOfTextLines(int count) {
   return Wmf(r);
 }
 
+Bytes WmfOfLargeText(int pixels, int letters) {
+  Bytes r;
+  Put32(r, 3 + 5 + 4 + 16);  // CREATEFONTINDIRECT: height, width, angles, weight, ..., face
+  Put16(r, 0x02FB);
+  for (int v : {-pixels, 0, 0, 0, 400}) Put16(r, static_cast<uint32_t>(v));
+  const std::string face = "DejaVu Sans";
+  Bytes tail(8, 0);
+  tail.insert(tail.end(), face.begin(), face.end());
+  tail.resize(8 + 32, 0);
+  r.insert(r.end(), tail.begin(), tail.end());
+  for (uint32_t v : {4u, 0u, 0x012Du, 0u}) Put16(r, v);  // SELECTOBJECT 0
+  const std::string line(200, 'W');
+  for (int done = 0; done < letters; done += static_cast<int>(line.size())) {
+    Put32(r, static_cast<uint32_t>(3 + 1 + line.size() / 2 + 2));
+    Put16(r, 0x0521);
+    Put16(r, static_cast<uint32_t>(line.size()));
+    r.insert(r.end(), line.begin(), line.end());
+    Put16(r, static_cast<uint32_t>((done / 200 * 37) % 4000));
+    Put16(r, 0);
+  }
+  return Wmf(r);
+}
+
 Bytes EmfOfPolygonPoints(int points) {
   Bytes r;
   Put32(r, 86);  // POLYGON16: bounds, count, points

@@ -35,6 +35,8 @@ Bytes WmfOfRectangles(int count);
 Bytes WmfOfSaveDc(int count);
 // a WMF of `count` lines of text;
 Bytes WmfOfTextLines(int count);
+// a WMF of `letters` letters `pixels` high, in lines of 200;
+Bytes WmfOfLargeText(int pixels, int letters);
 // an EMF of one polygon of `points` points (16-bit coordinates);
 Bytes EmfOfPolygonPoints(int points);
 // an EMF of `count` records that move the pen (drawing nothing);

@@ -141,12 +141,13 @@ void PlayText(GdiPainter& painter, const Record& r, bool wide) {
 }
 
 // A region's rectangles (RGNDATA at `offset`, in the reference device's pixels) on the
-// picture. Region data is banded and sorted as QRegion::setRects takes it at once; a file's
-// that is not is united rectangle by rectangle, up to a number, then taken as its bounds.
+// picture, as many as clipping a drawing ever takes. Region data is banded and sorted as
+// QRegion::setRects takes it at once; a file's that is not is united rectangle by rectangle,
+// up to a number, then taken as its bounds.
 QRegion DeviceRegion(const Record& r, size_t offset, const QTransform& toPicture) {
-  constexpr size_t kMaxUnited = 1024;
+  constexpr size_t kMaxUnited = 1024, kMaxRects = 16384;
   std::vector<QRect> rects;
-  const uint32_t count = r.U(offset + 8);
+  const uint32_t count = std::min<uint32_t>(r.U(offset + 8), kMaxRects);
   for (uint32_t i = 0; i < count && r.Has(offset + 32 + 16 * size_t{i}, 16); ++i) {
     const QRectF box = toPicture.mapRect(r.Box(offset + 32 + 16 * size_t{i}).normalized());
     const double far = kMaxMetafileCoordinate;
@@ -300,12 +301,10 @@ void Play(const std::vector<unsigned char>& clean, const Mapping& mapping, GdiPa
         break;
       }
       case 93:
-      case 94: {
+      case 94: {  // CREATEMONOBRUSH, CREATEDIBPATTERNBRUSHPT
         GdiObject o;
         o.kind = GdiObject::kBrush;
-        o.brush.kind = GdiBrush::kPattern;
-        if (!counting) o.brush.pattern = r.Bitmap(16);
-        o.brush.monochrome = type == 93;
+        o.brush = painter.PatternBrush(counting ? QImage() : r.Bitmap(16), type == 93);
         add(r.U(8), std::move(o));
         break;
       }

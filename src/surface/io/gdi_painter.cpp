@@ -249,19 +249,7 @@ QBrush GdiPainter::PictureBrush(const GdiBrush& brush) const {
       return QBrush(
           HatchImage(brush.hatch, brush.colour, state_.opaque ? &state_.background : nullptr));
     case GdiBrush::kPattern:
-      if (brush.pattern.isNull()) return QBrush(Qt::NoBrush);
-      if (brush.monochrome) {
-        // A two-colour pattern takes the text colour for its dark bits, the background's
-        // for its light ones.
-        QImage tile = brush.pattern.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < tile.height(); ++y) {
-          QRgb* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
-          for (int x = 0; x < tile.width(); ++x)
-            row[x] = qGray(row[x]) < 128 ? state_.textColour.rgb() : state_.background.rgb();
-        }
-        return QBrush(tile);
-      }
-      return QBrush(brush.pattern);
+      return brush.pattern.isNull() ? QBrush(Qt::NoBrush) : QBrush(brush.pattern);
     case GdiBrush::kNull: break;
   }
   return QBrush(Qt::NoBrush);
@@ -510,8 +498,12 @@ void GdiPainter::Text(QPointF at, const QString& text, const std::vector<double>
   const QRectF canvas(QPointF(), picture_);
   if (options & kTextOpaque)
     CountPixels((boxOnPicture & canvas).width() * (boxOnPicture & canvas).height());
+  // Measured here: a character costs a few microseconds to lay out and about ten fills of its
+  // square; one over 64 pixels, which Qt draws as a smoothed outline rather than from its
+  // cache of letters, a hundred and fifty.
   const double glyph = std::min(pixels * pixels, picture_.width() * picture_.height());
-  if (!CountPixels(static_cast<double>(text.size()) * glyph * 3)) return;
+  const double perGlyph = glyph * (pixels > 64 ? 150 : 10) + 12500;
+  if (!CountPixels(static_cast<double>(text.size()) * perGlyph)) return;
 
   double advance = 0;
   for (size_t i = 0; i < spacing.size() && i < static_cast<size_t>(text.size()); ++i)
@@ -715,6 +707,30 @@ void GdiPainter::SelectClipPath(int mode) {
                        state_.winding ? Qt::WindingFill : Qt::OddEvenFill);
   SelectClip(&region, mode);
   path_ = QPainterPath();
+}
+
+GdiBrush GdiPainter::PatternBrush(const QImage& pattern, bool monochrome) {
+  GdiBrush brush;
+  brush.kind = GdiBrush::kPattern;
+  if (Counting() || pattern.isNull()) return brush;
+  const int64_t pixels = int64_t{pattern.width()} * pattern.height();
+  if ((patternPixels_ += pixels) > kMaxMetafilePatternPixels) {
+    // Past the budget a pattern is its first pixel's colour.
+    brush.kind = GdiBrush::kSolid;
+    brush.colour = pattern.pixelColor(0, 0);
+    return brush;
+  }
+  brush.pattern = pattern.convertToFormat(QImage::Format_RGB32);
+  if (monochrome) {
+    // A two-colour pattern takes the text colour for its dark bits, the background's for its
+    // light ones.
+    for (int y = 0; y < brush.pattern.height(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(brush.pattern.scanLine(y));
+      for (int x = 0; x < brush.pattern.width(); ++x)
+        row[x] = qGray(row[x]) < 128 ? state_.textColour.rgb() : state_.background.rgb();
+    }
+  }
+  return brush;
 }
 
 QString CodePageText(const unsigned char* text, size_t count) {

@@ -42,8 +42,6 @@ struct GdiBrush {
   QColor colour = Qt::white;
   int hatch = 0;   // HS_HORIZONTAL ... HS_DIAGCROSS
   QImage pattern;  // kPattern: tiled from the device's origin
-  // A monochrome pattern takes the text and background colours when drawn.
-  bool monochrome = false;
 };
 
 struct GdiFont {
@@ -124,6 +122,11 @@ class GdiPainter {
   void Arc(const QRectF& box, QPointF start, QPointF end, ArcKind kind);
   void SetPixel(QPointF p, uint32_t colour);
 
+  // A brush of `pattern` (null while counting); a `monochrome` one in the text and background
+  // colours of now. Patterns are held until their object is deleted, so past a budget of
+  // pixels a pattern becomes a colour.
+  GdiBrush PatternBrush(const QImage& pattern, bool monochrome);
+
   // Text at `at` (or the current position, by the alignment), each character's advance in
   // `spacing` when given, an opaque or clipping `box` by the options (ETO_OPAQUE, ETO_CLIPPED).
   void Text(QPointF at, const QString& text, const std::vector<double>& spacing, int options,
@@ -202,6 +205,7 @@ class GdiPainter {
   bool inPath_ = false;
   QPainterPath path_;  // picture pixels
   SvgDrawCost outlines_;
+  int64_t patternPixels_ = 0;
   double pixels_ = 0;  // covered, weighted by what filling them costs
   int64_t points_ = 0, characters_ = 0;
   const char* over_ = nullptr;

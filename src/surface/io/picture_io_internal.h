@@ -177,6 +177,9 @@ constexpr int64_t kMaxMetafileRecords = 128 * 1024;
 // one four times.
 constexpr double kMaxMetafileDrawNanoseconds = 2e9;
 constexpr double kMetafileNanosecondsPerPixel = 0.4;
+// Pixels of pattern brushes held at once: patterns are tiles of a few dozen pixels, but each
+// brush keeps its bitmap until the drawing deletes it.
+constexpr int64_t kMaxMetafilePatternPixels = 4 * 1024 * 1024;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are

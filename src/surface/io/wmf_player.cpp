@@ -225,13 +225,10 @@ void Play(const std::vector<unsigned char>& clean, size_t header, GdiPainter& pa
       case 0x02FA: objects.Add(Pen(p)); break;
       case 0x02FC: objects.Add(Brush(p)); break;
       case 0x02FB: objects.Add(Font(p)); break;
-      case 0x0142: {  // DIBCREATEPATTERNBRUSH
+      case 0x0142: {  // DIBCREATEPATTERNBRUSH: the bitmap's own colours
         GdiObject o;
         o.kind = GdiObject::kBrush;
-        o.brush.kind = GdiBrush::kPattern;
-        o.brush.pattern = Bitmap(painter, p, 2);
-        o.brush.monochrome = !o.brush.pattern.isNull() && o.brush.pattern.depth() == 1;
-        if (painter.Counting()) o.brush.colour = Qt::black;
+        o.brush = painter.PatternBrush(Bitmap(painter, p, 2), false);
         objects.Add(std::move(o));
         break;
       }
