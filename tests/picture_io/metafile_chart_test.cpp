@@ -137,6 +137,16 @@ class WmfWriter : public ChartWriter {
 // reference device of the same resolution.
 class EmfWriter : public ChartWriter {
  public:
+  EmfWriter() = default;
+  // A picture of width x height pixels whose frame starts `frameLeft`, `frameTop` reference
+  // pixels from the device's origin, as when a drawing was cut from a page.
+  EmfWriter(int width, int height, int frameLeft, int frameTop)
+      : width_(width), height_(height), frameLeft_(frameLeft), frameTop_(frameTop) {}
+  void Record(uint32_t type, const std::vector<uint32_t>& fields) {
+    Bytes body;
+    for (uint32_t f : fields) PutLe32(body, f);
+    Raw(type, body);
+  }
   int Pen(int style, int width, uint32_t colour) override {
     Record(38, {static_cast<uint32_t>(++handles_), static_cast<uint32_t>(style),
                 static_cast<uint32_t>(width), 0, colour});
@@ -173,7 +183,9 @@ class EmfWriter : public ChartWriter {
   void Rectangle(int l, int t, int r, int b) override { Record(43, Box(l, t, r, b)); }
   void Ellipse(int l, int t, int r, int b) override { Record(42, Box(l, t, r, b)); }
   void Polyline(const std::vector<std::pair<int, int>>& points) override {
-    std::vector<uint32_t> fields = {0, 0, kWidth, kHeight, static_cast<uint32_t>(points.size())};
+    std::vector<uint32_t> fields = {0, 0, static_cast<uint32_t>(width_),
+                                    static_cast<uint32_t>(height_),
+                                    static_cast<uint32_t>(points.size())};
     for (const auto& [x, y] : points)
       fields.insert(fields.end(), {static_cast<uint32_t>(x), static_cast<uint32_t>(y)});
     Record(4, fields);
@@ -196,7 +208,8 @@ class EmfWriter : public ChartWriter {
   void IntersectClip(int l, int t, int r, int b) override { Record(30, Box(l, t, r, b)); }
   void PatternBlit(int x, int y, int w, int h, uint32_t rop) override {
     // EMR_BITBLT without a source bitmap.
-    std::vector<uint32_t> fields = {0, 0, kWidth, kHeight};
+    std::vector<uint32_t> fields = {0, 0, static_cast<uint32_t>(width_),
+                                    static_cast<uint32_t>(height_)};
     for (int v : {x, y, w, h}) fields.push_back(static_cast<uint32_t>(v));
     fields.push_back(rop);
     // Source position, its transform (1 0 0 1 0 0 as floats), colour, usage, no bitmap.
@@ -209,10 +222,11 @@ class EmfWriter : public ChartWriter {
     Bytes h;
     PutLe32(h, 1);
     PutLe32(h, 108);
-    for (int v : {0, 0, kWidth - 1, kHeight - 1}) PutLe32(h, static_cast<uint32_t>(v));
-    // The frame in hundredths of a millimetre, at 96 pixels an inch.
-    for (int v : {0, 0, kWidth * 2540 / 96, kHeight * 2540 / 96})
+    for (int v : {frameLeft_, frameTop_, frameLeft_ + width_ - 1, frameTop_ + height_ - 1})
       PutLe32(h, static_cast<uint32_t>(v));
+    // The frame in hundredths of a millimetre, at 96 pixels an inch.
+    for (int v : {frameLeft_, frameTop_, frameLeft_ + width_, frameTop_ + height_})
+      PutLe32(h, static_cast<uint32_t>(v * 2540 / 96));
     PutLe32(h, 0x464D4520u);
     PutLe32(h, 0x10000);
     PutLe32(h, static_cast<uint32_t>(108 + body_.size()));
@@ -238,11 +252,7 @@ class EmfWriter : public ChartWriter {
     body_.insert(body_.end(), body.begin(), body.end());
     ++records_;
   }
-  void Record(uint32_t type, const std::vector<uint32_t>& fields) {
-    Bytes body;
-    for (uint32_t f : fields) PutLe32(body, f);
-    Raw(type, body);
-  }
+  int width_ = kWidth, height_ = kHeight, frameLeft_ = 0, frameTop_ = 0;
   Bytes body_;
   size_t records_ = 0;
   int handles_ = 0;
@@ -519,6 +529,78 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChartCase{"wmf", [] { return std::make_unique<WmfWriter>(); }},
                       ChartCase{"emf", [] { return std::make_unique<EmfWriter>(); }}),
     [](const ::testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+
+// An enhanced metafile's coordinates reach the picture through its world transform, map mode,
+// window and viewport, and the frame cut from its reference device: each case draws the same
+// red circle, at 100..300 x 50..250 on a 400 x 300 picture, in other units.
+TEST(EnhancedMetafileMapping, PlacesTheDrawingWhereItsFrameSays) {
+  using Fields = std::vector<uint32_t>;
+  const auto u = [](int v) { return static_cast<uint32_t>(v); };
+  const auto f = [](float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    return bits;
+  };
+  struct Step {
+    uint32_t type;
+    Fields fields;
+  };
+  struct Case {
+    const char* what;
+    int frameLeft, frameTop;
+    std::vector<Step> steps;
+    Fields ellipse;
+  };
+  const Case cases[] = {
+      {"device pixels", 0, 0, {}, {100, 50, 300, 250}},
+      {"a frame 227 pixels from the device's origin", 227, 40, {}, {327, 90, 527, 290}},
+      {"anisotropic: a window of tenths of a pixel, moved",
+       0,
+       0,
+       {{17, {8}}, {10, {u(-500), u(-500)}}, {9, {4000, 3000}}, {11, {400, 300}}},
+       {500, 0, 2500, 2000}},
+      {"anisotropic: a viewport moved and flipped",
+       0,
+       0,
+       {{17, {8}}, {9, {400, 300}}, {12, {0, 300}}, {11, {400, u(-300)}}},
+       {100, 50, 300, 250}},
+      {"isotropic: the smaller scale both ways",
+       0,
+       0,
+       {{17, {7}}, {9, {40, 10}}, {11, {400, 300}}},
+       {10, 5, 30, 25}},
+      {"LOMETRIC: tenths of a millimetre, upward",
+       0,
+       0,
+       {{17, {2}}},
+       // 96 pixels an inch: a pixel is 2.6458 tenths of a millimetre
+       {265, u(-132), 794, u(-661)}},
+      {"a world transform: scaled by two, moved",
+       0,
+       0,
+       {{35, {f(2), 0, 0, f(2), f(20), f(10)}}},
+       {40, 20, 140, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EmfWriter w(400, 300, c.frameLeft, c.frameTop);
+    for (const Step& step : c.steps) w.Record(step.type, step.fields);
+    w.Select(w.Brush(0, kRedRef, 0));
+    w.Select(w.Pen(kPsNull, 0, 0));
+    w.Record(42, c.ellipse);
+    Surface picture;
+    std::string error;
+    ASSERT_TRUE(LoadBytes(w.Finish(), picture, &error)) << error;
+    ASSERT_EQ(picture.Width(), 400);
+    ASSERT_EQ(picture.Height(), 300);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {200, 150}, {104, 150}, {296, 150}, {200, 54}, {200, 246}})
+      EXPECT_EQ(At(picture, x, y), kRed) << x << "," << y;
+    for (auto [x, y] :
+         std::vector<std::pair<int, int>>{{96, 150}, {304, 150}, {200, 46}, {200, 254}, {110, 60}})
+      EXPECT_EQ(At(picture, x, y), kWhite) << x << "," << y;
+  }
+}
 
 }  // namespace
 }  // namespace pimbly::test

@@ -176,6 +176,34 @@ QRegion DeviceRegion(const Record& r, size_t offset, const QTransform& toPicture
   return region;
 }
 
+// ALPHABLEND's bitmap with its alpha (AC_SRC_ALPHA): a 32-bit one holds premultiplied blue,
+// green, red and alpha, which Qt's bitmap reader takes for padding.
+QImage WithAlpha(const Record& r, size_t fields, QImage decoded) {
+  const uint32_t offInfo = r.U(fields), infoBytes = r.U(fields + 4);
+  const uint32_t offBits = r.U(fields + 8), bitsBytes = r.U(fields + 12);
+  if (decoded.isNull() || infoBytes < 40 || !r.Has(offInfo, 40) || r.I16(offInfo + 14) != 32 ||
+      r.U(offInfo + 16) != 0)
+    return decoded;
+  const int width = decoded.width(), height = decoded.height();
+  const bool topDown = r.I(offInfo + 8) < 0;
+  if (!r.Has(offBits, bitsBytes) ||
+      bitsBytes / 4 / static_cast<uint64_t>(width) < static_cast<uint64_t>(height))
+    return decoded;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return decoded;
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row =
+        r.At(offBits + size_t{4} * width * static_cast<size_t>(topDown ? y : height - 1 - y));
+    QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = row + 4 * x;
+      const int a = p[3];
+      out[x] = qRgba(std::min<int>(p[2], a), std::min<int>(p[1], a), std::min<int>(p[0], a), a);
+    }
+  }
+  return image;
+}
+
 QImage TransparentWhere(QImage image, uint32_t colourRef) {
   image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = ColourRef(colourRef).rgb() | 0xFF000000u;
@@ -377,6 +405,7 @@ void Play(const std::vector<unsigned char>& clean, const Mapping& mapping, GdiPa
                           stretched ? r.I(104) : r.I(36));
         uint32_t rop = r.U(40);
         if (type == 116 && !source.isNull()) source = TransparentWhere(source, r.U(40));
+        if (type == 114 && (r.U(40) >> 24 & 1)) source = WithAlpha(r, 84, std::move(source));
         if (type == 114 || type == 116) rop = 0x00CC0020;
         if (r.U(88) == 0 && type != 76 && type != 77) break;
         painter.Blit(to, source, from, rop);
