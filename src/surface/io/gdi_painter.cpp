@@ -525,7 +525,8 @@ void GdiPainter::Text(QPointF at, const QString& text, const std::vector<double>
     // A positive height is the character cell's: the font's line, accents' room included.
     const double line = QFontMetricsF(q).height();
     if (line > 0)
-      q.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * pixels / line))));
+      q.setPixelSize(static_cast<int>(
+          std::lround(std::clamp(pixels * pixels / line, 1.0, double{kMaxMetafileSide}))));
   }
   q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight ? font.weight : 400, 100, 900)));
   q.setItalic(font.italic);
