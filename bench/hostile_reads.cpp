@@ -62,6 +62,8 @@ int main(int argc, char* argv[]) {
       {"EMF, a polygon of 4 million points", [] { return EmfOfPolygonPoints(4000000); }, k4096},
       {"EMF, a million records", [] { return EmfOfRecords(1000000); }, k4096},
       {"WMF, 10,000 rectangles over 4096 x 4096", [] { return WmfOfRectangles(10000); }, k4096},
+      {"EMF, clipped to an ellipse 2.4 million pixels wide", [] { return EmfOfFarClipPath(); },
+       k4096},
       {"WMF, 8,000 letters 70 pixels high", [] { return WmfOfLargeText(70, 8000); }, k4096},
       {"WMF, 32,000 letters 64 pixels high", [] { return WmfOfLargeText(64, 32000); }, k4096},
       // Ordinary drawings, which must open.

@@ -120,6 +120,15 @@ Bytes WmfOfLargeText(int pixels, int letters) {
   return Wmf(r);
 }
 
+Bytes EmfOfFarClipPath() {
+  Bytes r = EmfRecord(59, {});                                              // BEGINPATH
+  const Bytes ellipse = EmfRecord(42, {0xFFEDB080u, 0, 1200000u, 15000u});  // 2.4 million wide
+  r.insert(r.end(), ellipse.begin(), ellipse.end());
+  for (const Bytes& b : {EmfRecord(60, {}), EmfRecord(67, {5}), EmfRecord(43, {0, 0, 4095, 4095})})
+    r.insert(r.end(), b.begin(), b.end());
+  return Emf(r, 5, kFrame4096, kFrame4096);
+}
+
 Bytes EmfOfPolygonPoints(int points) {
   Bytes r;
   Put32(r, 86);  // POLYGON16: bounds, count, points

@@ -37,6 +37,8 @@ Bytes WmfOfSaveDc(int count);
 Bytes WmfOfTextLines(int count);
 // a WMF of `letters` letters `pixels` high, in lines of 200;
 Bytes WmfOfLargeText(int pixels, int letters);
+// an EMF clipped to a path around an ellipse 2.4 million pixels wide (found by fuzzing);
+Bytes EmfOfFarClipPath();
 // an EMF of one polygon of `points` points (16-bit coordinates);
 Bytes EmfOfPolygonPoints(int points);
 // an EMF of `count` records that move the pen (drawing nothing);

@@ -95,6 +95,40 @@ QImage HatchImage(int hatch, QColor colour, const QColor* background) {
   return tile;
 }
 
+// The part of a closed figure inside a rectangle (Sutherland and Hodgman): what it covers
+// there is what the figure covers.
+QPolygonF ClippedTo(const QPolygonF& figure, const QRectF& r) {
+  QPolygonF polygon = figure;
+  for (int side = 0; side < 4 && !polygon.isEmpty(); ++side) {
+    const auto inside = [&](QPointF p) {
+      switch (side) {
+        case 0: return p.x() >= r.left();
+        case 1: return p.x() <= r.right();
+        case 2: return p.y() >= r.top();
+        default: return p.y() <= r.bottom();
+      }
+    };
+    const auto crossing = [&](QPointF a, QPointF b) {
+      const double t = side < 2 ? ((side == 0 ? r.left() : r.right()) - a.x()) / (b.x() - a.x())
+                                : ((side == 2 ? r.top() : r.bottom()) - a.y()) / (b.y() - a.y());
+      return a + (b - a) * t;
+    };
+    QPolygonF kept;
+    QPointF previous = polygon.last();
+    for (const QPointF& point : polygon) {
+      if (inside(point)) {
+        if (!inside(previous)) kept << crossing(previous, point);
+        kept << point;
+      } else if (inside(previous)) {
+        kept << crossing(previous, point);
+      }
+      previous = point;
+    }
+    polygon = kept;
+  }
+  return polygon;
+}
+
 bool FiniteAndNear(const QRectF& r) {
   return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
          std::isfinite(r.bottom()) && std::fabs(r.left()) <= kMaxMetafileCoordinate &&
@@ -701,13 +735,20 @@ void GdiPainter::StrokeAndFillPath() {
 }
 void GdiPainter::SelectClipPath(int mode) {
   inPath_ = false;
-  if (!Count(path_, true, 0)) return;
-  QPainterPath path = path_;
-  path.setFillRule(state_.winding ? Qt::WindingFill : Qt::OddEvenFill);
-  const QRegion region(path.toFillPolygon().toPolygon(),
-                       state_.winding ? Qt::WindingFill : Qt::OddEvenFill);
-  SelectClip(&region, mode);
+  const QPainterPath path = path_;
   path_ = QPainterPath();
+  if (!Count(path, true, 0)) return;
+  // Qt turns a polygon into a region row by row over all of it, however far it reaches: each
+  // figure is cut to the canvas first (the rows and columns just beyond it decide nothing).
+  const QRectF canvas = QRectF(QPointF(), picture_).adjusted(-1, -1, 1, 1);
+  QRegion region;
+  for (const QPolygonF& figure : path.toSubpathPolygons()) {
+    const QPolygonF inside = ClippedTo(figure, canvas);
+    if (inside.size() < 3) continue;
+    const QRegion piece(inside.toPolygon(), state_.winding ? Qt::WindingFill : Qt::OddEvenFill);
+    region = state_.winding ? region.united(piece) : region.xored(piece);
+  }
+  SelectClip(&region, mode);
 }
 
 GdiBrush GdiPainter::PatternBrush(const QImage& pattern, bool monochrome) {
