@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "picture_io/picture_test_support.h"
+#include "support/hostile_makers.h"
 
 namespace pimbly::test {
 namespace {
@@ -31,9 +32,10 @@ struct MetafileCase {
 };
 
 const MetafileCase kCases[] = {
-    // A red rectangle over the whole picture, a blue ellipse in its middle.
-    {"test.wmf", 200, 100, {10, 10, kRed}, {100, 50, kBlue}, 10, 35, 45, 65, false},
-    {"test_text.wmf", 200, 100, {10, 10, kRed}, {100, 50, kBlue}, 10, 35, 45, 65, true},
+    // A red rectangle inset by 10, outlined by a pen two pixels wide, a blue ellipse in its
+    // middle.
+    {"test.wmf", 200, 100, {15, 15, kRed}, {100, 50, kBlue}, 12, 35, 45, 65, false},
+    {"test_text.wmf", 200, 100, {15, 15, kRed}, {100, 50, kBlue}, 12, 35, 45, 65, true},
     // The rectangle inset by 10, the ellipse 100 x 60 around the centre.
     {"test.emf", 200, 100, {15, 15, kRed}, {100, 50, kBlue}, 0, 0, 0, 0, false},
 };
@@ -69,22 +71,31 @@ std::string CaseName(const ::testing::TestParamInfo<MetafileCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, Metafiles, ::testing::ValuesIn(kCases), CaseName);
 
-// libwmf copies text into its SVG as it finds it: markup characters and the Windows code
-// page's letters must still give a picture with the words on it.
+// Markup characters and the Windows code page's letters in a metafile's text are still drawn
+// as words: told from the picture with blanks in their place.
 TEST(Metafiles, TextWithMarkupOrAccentsIsDrawn) {
   const std::vector<unsigned char> original = ReadBytes(PictureData("metafiles/test_text.wmf"));
   const std::string hi = "Hi";
   const auto at = std::search(original.begin(), original.end(), hi.begin(), hi.end());
   ASSERT_NE(at, original.end());
-  const std::string texts[] = {"<&", "\xE9\x80" /* e-acute, euro sign */, "\x01>"};
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text);
+  auto drawnWith = [&](const std::string& text) {
     std::vector<unsigned char> bytes = original;
     std::copy(text.begin(), text.end(), bytes.begin() + (at - original.begin()));
     Surface picture;
     std::string error;
-    ASSERT_TRUE(LoadBytes(bytes, picture, &error)) << error;
-    EXPECT_GT(DarkPixels(picture, 10, 35, 45, 65), 20);
+    EXPECT_TRUE(LoadBytes(bytes, picture, &error)) << error;
+    return picture;
+  };
+  const Surface blank = drawnWith("  ");
+  const std::string texts[] = {"<&", "\xE9\x80" /* e-acute, euro sign */, "\x01>"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const Surface written = drawnWith(text);
+    int changed = 0;
+    for (int y = 35; y < 65; ++y)
+      for (int x = 12; x < 45; ++x)
+        changed += Distance(ToRgb(written.Point(x, y)), ToRgb(blank.Point(x, y))) > 96;
+    EXPECT_GT(changed, 20);
   }
 }
 
@@ -225,6 +236,30 @@ TEST(Metafiles, SpacedOrBoxedTextWithMarkupIsDrawn) {
   }
 }
 
+// Ordinary drawings of some hundred shapes, such as office programs write, open: the budgets
+// count what drawing them costs, not how many shapes there are.
+TEST(Metafiles, OrdinaryDrawingsOfManyShapesOpen) {
+  struct Case {
+    int shapes, width, height;
+  };
+  const Case cases[] = {{600, 1500, 1100}, {600, 4096, 3072}, {3000, 2000, 1500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shapes) + " shapes on " + std::to_string(c.width) + " x " +
+                 std::to_string(c.height));
+    Surface picture;
+    std::string error;
+    ASSERT_TRUE(LoadBytes(hostile::EmfOfShapes(c.shapes, c.width, c.height), picture, &error))
+        << error;
+    EXPECT_NEAR(picture.Width(), c.width, 3);  // the frame is in hundredths of a millimetre
+    EXPECT_NEAR(picture.Height(), c.height, 3);
+    const auto [x, y] = hostile::LastShapeCentre(c.shapes, c.width, c.height);
+    const uint32_t colour = hostile::LastShapeColour(c.shapes);
+    EXPECT_EQ(ToRgb(picture.Point(x, y)),
+              (Rgb{static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                   static_cast<int>(colour >> 16)}));
+  }
+}
+
 TEST(Metafiles, GarbageIsRefused) {
   Surface picture;
   std::string error;
@@ -248,7 +283,7 @@ TEST(Metafiles, WithoutGuiApplicationTextIsLeftOutNotFatal) {
   std::string error;
   ASSERT_TRUE(LoadPicture(PictureData("metafiles/test_text.wmf"), picture, &error)) << error;
   EXPECT_EQ(ToRgb(picture.Point(100, 50)), kBlue);
-  EXPECT_EQ(DarkPixels(picture, 10, 35, 45, 65), 0);
+  EXPECT_EQ(DarkPixels(picture, 12, 35, 45, 65), 0);
   // The raster readers need no application object either.
   ASSERT_TRUE(LoadPicture(PictureData("formats/baseline.jpg"), picture, &error)) << error;
   ASSERT_TRUE(LoadPicture(PictureData("formats/icons.ico"), picture, &error)) << error;

@@ -97,6 +97,38 @@ Bytes WmfOfTextLines(int count) {
   return Wmf(r);
 }
 
+Bytes WmfOfLargeText(int pixels, int letters) {
+  Bytes r;
+  Put32(r, 3 + 5 + 4 + 16);  // CREATEFONTINDIRECT: height, width, angles, weight, ..., face
+  Put16(r, 0x02FB);
+  for (int v : {-pixels, 0, 0, 0, 400}) Put16(r, static_cast<uint32_t>(v));
+  const std::string face = "DejaVu Sans";
+  Bytes tail(8, 0);
+  tail.insert(tail.end(), face.begin(), face.end());
+  tail.resize(8 + 32, 0);
+  r.insert(r.end(), tail.begin(), tail.end());
+  for (uint32_t v : {4u, 0u, 0x012Du, 0u}) Put16(r, v);  // SELECTOBJECT 0
+  const std::string line(200, 'W');
+  for (int done = 0; done < letters; done += static_cast<int>(line.size())) {
+    Put32(r, static_cast<uint32_t>(3 + 1 + line.size() / 2 + 2));
+    Put16(r, 0x0521);
+    Put16(r, static_cast<uint32_t>(line.size()));
+    r.insert(r.end(), line.begin(), line.end());
+    Put16(r, static_cast<uint32_t>((done / 200 * 37) % 4000));
+    Put16(r, 0);
+  }
+  return Wmf(r);
+}
+
+Bytes EmfOfFarClipPath() {
+  Bytes r = EmfRecord(59, {});                                              // BEGINPATH
+  const Bytes ellipse = EmfRecord(42, {0xFFEDB080u, 0, 1200000u, 15000u});  // 2.4 million wide
+  r.insert(r.end(), ellipse.begin(), ellipse.end());
+  for (const Bytes& b : {EmfRecord(60, {}), EmfRecord(67, {5}), EmfRecord(43, {0, 0, 4095, 4095})})
+    r.insert(r.end(), b.begin(), b.end());
+  return Emf(r, 5, kFrame4096, kFrame4096);
+}
+
 Bytes EmfOfPolygonPoints(int points) {
   Bytes r;
   Put32(r, 86);  // POLYGON16: bounds, count, points
@@ -211,6 +243,133 @@ Bytes Bitmap(int width, int height) {
   b.resize(at + pixels);
   for (size_t i = 0; i < pixels; ++i) b[at + i] = static_cast<unsigned char>(i / 3 / 97);
   return b;
+}
+
+namespace {
+
+// The shapes' places, sizes and colours: the same every run.
+struct ShapeDice {
+  uint32_t state;
+  int Next(int below) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % static_cast<uint32_t>(below));
+  }
+};
+
+struct Shape {
+  int kind, x, y, radius;
+  uint32_t colour;
+};
+
+Shape NthShape(int i, int width, int height) {
+  ShapeDice dice{static_cast<uint32_t>(i) * 2654435761u + 1};
+  Shape s;
+  s.kind = i % 10 == 9 ? 4 : dice.Next(4);
+  s.radius = 20 + dice.Next(100);
+  s.x = s.radius + dice.Next(std::max(1, width - 2 * s.radius));
+  s.y = s.radius + dice.Next(std::max(1, height - 2 * s.radius));
+  s.colour = static_cast<uint32_t>(dice.Next(0x1000000));
+  return s;
+}
+
+Bytes Record16(uint32_t type, const std::vector<std::pair<int, int>>& points) {
+  Bytes r;
+  Put32(r, type);
+  Put32(r, static_cast<uint32_t>(28 + 4 * points.size()));
+  for (int i = 0; i < 4; ++i) Put32(r, 0);  // bounds
+  Put32(r, static_cast<uint32_t>(points.size()));
+  for (const auto& [x, y] : points) {
+    Put16(r, static_cast<uint32_t>(x));
+    Put16(r, static_cast<uint32_t>(y));
+  }
+  return r;
+}
+
+}  // namespace
+
+uint32_t LastShapeColour(int shapes) { return NthShape(shapes - 1, 1, 1).colour; }
+
+std::pair<int, int> LastShapeCentre(int shapes, int width, int height) {
+  const Shape s = NthShape(shapes - 1, width, height);
+  return {s.x, s.y};
+}
+
+Bytes EmfOfShapes(int shapes, int width, int height) {
+  Bytes records;
+  uint32_t count = 0;
+  auto add = [&](const Bytes& r) {
+    records.insert(records.end(), r.begin(), r.end());
+    ++count;
+  };
+  const auto u = [](int v) { return static_cast<uint32_t>(v); };
+  // Twentieths of a pixel, or as fine as 16-bit points reach on a larger canvas.
+  const int k = std::min(20, 32000 / std::max(width, height));
+  add(EmfRecord(17, {8}));                           // MM_ANISOTROPIC
+  add(EmfRecord(9, {u(width * k), u(height * k)}));  // window
+  add(EmfRecord(11, {u(width), u(height)}));         // viewport
+  add(EmfRecord(39, {1, 0, 0xF0E0D0, 0}));           // a pale background
+  add(EmfRecord(37, {1}));
+  add(EmfRecord(37, {0x80000008u}));  // NULL_PEN
+  add(EmfRecord(43, {0, 0, u(width * k), u(height * k)}));
+  add(EmfRecord(40, {1}));
+  for (int i = 0; i < shapes; ++i) {
+    const bool last = i == shapes - 1;
+    const Shape s = NthShape(i, width, height);
+    const int x = s.x * k, y = s.y * k, r = s.radius * k;
+    add(EmfRecord(33, {}));                                            // SAVEDC
+    add(EmfRecord(39, {1, 0, s.colour, 0}));                           // its brush
+    add(EmfRecord(38, {2, 0, u(2 * k), 0, s.colour / 2 & 0x7F7F7F}));  // a darker pen
+    add(EmfRecord(37, {1}));
+    add(EmfRecord(37, {2}));
+    switch (last ? 0 : s.kind) {
+      case 0:  // a blob of four curves, as a path
+        add(EmfRecord(59, {}));
+        add(EmfRecord(27, {u(x + r), u(y)}));
+        add(Record16(88, {{x + r, y + r / 2},
+                          {x + r / 2, y + r},
+                          {x, y + r},
+                          {x - r / 2, y + r},
+                          {x - r, y + r / 2},
+                          {x - r, y},
+                          {x - r, y - r / 2},
+                          {x - r / 2, y - r},
+                          {x, y - r},
+                          {x + r / 2, y - r},
+                          {x + r, y - r / 2},
+                          {x + r, y}}));
+        add(EmfRecord(61, {}));
+        add(EmfRecord(60, {}));
+        add(EmfRecord(63, {0, 0, 0, 0}));  // STROKEANDFILLPATH
+        break;
+      case 1: add(EmfRecord(42, {u(x - r), u(y - r / 2), u(x + r), u(y + r / 2)})); break;
+      case 2:
+        add(Record16(86, {{x - r, y + r}, {x, y - r}, {x + r, y + r}, {x, y + r / 3}}));
+        break;
+      case 3:
+        add(EmfRecord(44, {u(x - r), u(y - r), u(x + r), u(y + r), u(r / 2), u(r / 2)}));
+        break;
+      default: {  // a word
+        Bytes t;
+        Put32(t, 84);
+        Put32(t, 76 + 12 + 4 * 5);
+        for (uint32_t v : {0u, 0u, 0u, 0u, 1u, 0u, 0u}) Put32(t, v);
+        for (uint32_t v : {u(x - r), u(y), 5u, 76u, 0u, 0u, 0u, 0u, 0u, 88u}) Put32(t, v);
+        for (char c : std::string("Shape")) Put16(t, static_cast<unsigned char>(c));
+        Put16(t, 0);
+        for (int j = 0; j < 5; ++j) Put32(t, u(s.radius * k / 3));
+        add(t);
+        break;
+      }
+    }
+    add(EmfRecord(34, {0xFFFFFFFFu}));  // RESTOREDC -1
+    add(EmfRecord(40, {1}));
+    add(EmfRecord(40, {2}));
+  }
+  const uint32_t frameW = static_cast<uint32_t>(int64_t{width} * kFrame4096 / 4096);
+  const uint32_t frameH = static_cast<uint32_t>(int64_t{height} * kFrame4096 / 4096);
+  Bytes emf = Emf(records, count, frameW, frameH);
+  emf[56] = 3;  // handles: the two objects and the header's place
+  return emf;
 }
 
 }  // namespace pimbly::hostile

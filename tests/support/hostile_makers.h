@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pimbly::hostile {
@@ -34,6 +35,10 @@ Bytes WmfOfRectangles(int count);
 Bytes WmfOfSaveDc(int count);
 // a WMF of `count` lines of text;
 Bytes WmfOfTextLines(int count);
+// a WMF of `letters` letters `pixels` high, in lines of 200;
+Bytes WmfOfLargeText(int pixels, int letters);
+// an EMF clipped to a path around an ellipse 2.4 million pixels wide (found by fuzzing);
+Bytes EmfOfFarClipPath();
 // an EMF of one polygon of `points` points (16-bit coordinates);
 Bytes EmfOfPolygonPoints(int points);
 // an EMF of `count` records that move the pen (drawing nothing);
@@ -45,5 +50,14 @@ Bytes Png(int width, int height, int bits, bool cut = false);
 Bytes JpegWithExif(size_t exifBytes);
 // a 24-bit bitmap of width x height pixels.
 Bytes Bitmap(int width, int height);
+
+// Beside the attacks, an ordinary drawing the budgets must let through: an EMF of `shapes`
+// filled and outlined shapes (curved blobs, ellipses, polygons, rounded rectangles, a word now
+// and then) on width x height pixels, each in a saved state with brushes and pens of its own,
+// in units finer than pixels, as office programs write them. The last shape is a blob of colour
+// LastShapeColour() centred at LastShapeCentre().
+Bytes EmfOfShapes(int shapes, int width, int height);
+uint32_t LastShapeColour(int shapes);  // 0x00BBGGRR
+std::pair<int, int> LastShapeCentre(int shapes, int width, int height);
 
 }  // namespace pimbly::hostile

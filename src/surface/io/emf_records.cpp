@@ -146,7 +146,15 @@ struct DrawCost {
     for (uint32_t t : kPointRecords)
       if (type == t && bytes >= 28) points += ReadU32(record + 24);
     for (uint32_t t : kPolyPointRecords)
-      if (type == t && bytes >= 32) points += ReadU32(record + 28);
+      if (type == t && bytes >= 32) {
+        // The total and the figures' counts, whichever claims more: the player follows the
+        // figures' counts.
+        int64_t figures = 0;
+        const uint64_t count = ReadU32(record + 24);
+        for (uint64_t i = 0; i < count && 32 + 4 * i + 4 <= bytes; ++i)
+          figures += ReadU32(record + 32 + 4 * i);
+        points += std::max<int64_t>(ReadU32(record + 28), figures);
+      }
     if (points * 2 > kMaxMetafilePointNumbers) return "points";
     if ((type == kExtTextOutA || type == kExtTextOutW) && bytes >= 48)
       textChars += ReadU32(record + 44);

@@ -21,13 +21,8 @@ bool LoadPictureFromMemory(const unsigned char* data, size_t size, Surface& out,
       case PictureKind::kUnknown: return SetError(error, "not a picture file this program reads");
       case PictureKind::kOs2Icon:
         return SetError(error, "OS/2 icon and pointer files are not supported");
-      case PictureKind::kWmf:
-      case PictureKind::kEmf: {
-        picture_io::SvgPicture svg;
-        const bool drawn = kind == PictureKind::kWmf ? picture_io::WmfToSvg(data, size, svg, error)
-                                                     : picture_io::EmfToSvg(data, size, svg, error);
-        return drawn && picture_io::RenderSvg(svg, out, error);
-      }
+      case PictureKind::kWmf: return picture_io::DrawWmf(data, size, out, error);
+      case PictureKind::kEmf: return picture_io::DrawEmf(data, size, out, error);
       default: return picture_io::DecodeRaster(data, size, kind, out, error);
     }
   } catch (const std::bad_alloc&) {

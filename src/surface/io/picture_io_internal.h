@@ -89,13 +89,15 @@ IconChoice ChooseLargestIcon(const unsigned char* data, size_t size);
 // in the directory. Empty when the entry points outside the file.
 std::vector<unsigned char> IconImageAlone(const unsigned char* data, size_t size, int index);
 
+// Windows and enhanced metafiles drawn by our own painter (wmf_player.cpp, emf_player.cpp).
+bool DrawWmf(const unsigned char* data, size_t size, Surface& out, std::string* error);
+bool DrawEmf(const unsigned char* data, size_t size, Surface& out, std::string* error);
+
 // A metafile turned into SVG text, to be drawn at width x height pixels.
 struct SvgPicture {
   std::string svg;
   int32_t width = 0, height = 0;
 };
-bool WmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
-bool EmfToSvg(const unsigned char* data, size_t size, SvgPicture& out, std::string* error);
 // Metafiles have no pixels of their own: beyond this on a side one is drawn smaller. A canvas
 // several screens wide is of no use to the painter, and a file claiming a vast extent would
 // otherwise cost a quarter gigabyte to draw.
@@ -168,6 +170,16 @@ constexpr double kMaxMetafileOutlineCost = 2e9;
 // records that draw nothing. Clip art holds a few thousand; detailed drawings some tens of
 // thousands.
 constexpr int64_t kMaxMetafileRecords = 128 * 1024;
+// What the metafile painter may spend drawing, in its own estimate made before it draws
+// (gdi_painter.h): the outlines' rasterising (SvgDrawCost::Outline) and the pixels each fill,
+// stroke, text and bitmap covers on the canvas: 2 s. A plain fill costs about 0.4 ns a pixel
+// here (Qt 6.4, rounded up), one under a raster operation twice that, a hatched or patterned
+// one four times.
+constexpr double kMaxMetafileDrawNanoseconds = 2e9;
+constexpr double kMetafileNanosecondsPerPixel = 0.4;
+// Pixels of pattern brushes held at once: patterns are tiles of a few dozen pixels, but each
+// brush keeps its bitmap until the drawing deletes it.
+constexpr int64_t kMaxMetafilePatternPixels = 4 * 1024 * 1024;
 // Characters of text: each is shaped and drawn as a glyph, far slower than a shape.
 constexpr int64_t kMaxMetafileTextChars = 32 * 1024;
 // Bitmaps inside a metafile are decoded whole, each at its own size; their pixels summed are

@@ -1,6 +1,7 @@
 #include "surface/io/svg_cost.h"
 
 #include <QByteArray>
+#include <QPolygonF>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -342,6 +343,40 @@ void SvgDrawCost::PathData(QStringView d, const Affine& m, bool closeAll) {
     if (!ok) break;  // a command without all its numbers ends the path, as in the renderer
   }
   if (closeAll) close();
+}
+
+// The metafile painter draws without anti-aliasing: Qt's aliased rasteriser passes over rows
+// outside the canvas at once, walks each edge's rows inside it and sorts each row's crossings;
+// a pen one pixel wide is drawn line by line. Measured with Qt 6.4 on this project's small
+// machines and rounded up, in nanoseconds: an edge's row 8, a pair of crossings in a row 0.5,
+// a pixel of a thin line 4; a wide pen is filled as an outline of two sides.
+void SvgDrawCost::Outline(const QPainterPath& path, bool filled, double penWidth) {
+  margin_ = std::max(penWidth, 0.0) / 2 + 1;
+  thinPen_ = penWidth <= 1;
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+      Edge(polygon[i].x(), polygon[i].y(), polygon[i + 1].x(), polygon[i + 1].y());
+    if (filled && polygon.size() > 2)
+      Edge(polygon.last().x(), polygon.last().y(), polygon.first().x(), polygon.first().y());
+  }
+  if (edges_ > 0) {
+    int64_t crossing = 0;
+    double edgeRows = 0, pairs = 0;
+    for (int row = rowLow_; row <= rowHigh_; ++row) {
+      crossing += rowDelta_[static_cast<size_t>(row)];
+      rowDelta_[static_cast<size_t>(row)] = 0;
+      edgeRows += static_cast<double>(crossing);
+      pairs +=
+          static_cast<double>(crossing) * static_cast<double>(std::min<int64_t>(crossing, width_));
+    }
+    const double outline = edgeRows * 8 + pairs * 0.5;
+    if (filled) spent_ += outline;
+    if (penWidth > 0) spent_ += thinPen_ ? inside_ * 4 : 2 * outline + inside_ * 4;
+  }
+  inside_ = outside_ = 0;
+  edges_ = 0;
+  rowLow_ = height_;
+  rowHigh_ = -1;
 }
 
 void SvgDrawCost::Edge(double x0, double y0, double x1, double y1) {

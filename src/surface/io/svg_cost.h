@@ -9,6 +9,7 @@
 // and points 30,000 pixels away takes seconds, and so does a filled polygon of a thousand
 // random points inside the canvas. The count here follows those three costs, in estimated
 // nanoseconds.
+#include <QPainterPath>
 #include <QStringView>
 #include <QXmlStreamAttributes>
 #include <cstdint>
@@ -26,6 +27,10 @@ class SvgDrawCost {
   // Each element kept for drawing, in document order; Leave when it ends.
   void Enter(QStringView name, const QXmlStreamAttributes& attributes);
   void Leave();
+
+  // A shape drawn straight onto the canvas by the metafile painter (gdi_painter.h), its points
+  // already in canvas pixels: filled, and stroked by a pen `penWidth` pixels wide (0: not).
+  void Outline(const QPainterPath& path, bool filled, double penWidth);
 
   double Spent() const { return spent_; }
   // A number in the outlines that is not a number (NaN, infinity).

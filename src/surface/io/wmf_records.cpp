@@ -98,8 +98,7 @@ struct PlayCost {
 }  // namespace
 
 bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
-                 std::string* error, bool keepText, bool* hadText) {
-  if (hadText) *hadText = false;
+                 std::string* error) {
   size_t header = 0;
   if (size >= 4 && ReadU32(data) == kPlaceableKey) {
     header = kPlaceableBytes;
@@ -143,15 +142,11 @@ bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned ch
                 kMaxMetafileBitmapPixels)
           return SetError(error, "the metafile's bitmaps hold too many pixels");
     const size_t before = clean.size();
-    const bool text = IsTextRecord(data + pos);
-    if (text && hadText) *hadText = true;
-    if (text && !keepText) {
-      // left out
-    } else if (unusableBitmap) {
+    if (unusableBitmap) {
       // Left out: the rest of the drawing is still worth showing.
       if (function == kPatternBrush)
         clean.insert(clean.end(), std::begin(kHollowBrush), std::end(kHollowBrush));
-    } else if (!RewriteTextRecord(data + pos, static_cast<size_t>(bytes), clean)) {
+    } else {
       clean.insert(clean.end(), data + pos, data + pos + bytes);
     }
     largest = std::max(largest, static_cast<uint32_t>((clean.size() - before) / 2));
