@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 // --- Metafile-aware mutation ----------------------------------------------------------------
-// libwmf and libemf2svg are not instrumented, so coverage cannot steer libFuzzer into their
-// record handlers, and random bytes rarely keep a record's framing intact. Half the mutations
+// Random bytes rarely keep a metafile record's framing intact, so coverage alone seldom steers
+// libFuzzer past the record walk into the players' handlers. Half the mutations
 // of a metafile therefore insert a whole record: a real record type, a correct size, and
 // parameters drawn from the values that trip readers (0, 1, sizes, extremes).
 

@@ -18,10 +18,10 @@ RUN_PACKAGES=(
   # CMake support, qt6-l10n-tools lrelease and lupdate); Qt's own catalogues translate its
   # dialogs.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libwmf-dev libemf2svg-dev
   # PNG and GIF read (and PNG written) by their own libraries where Qt's readers go wrong.
   libpng-dev libgif-dev
-  # The interface font, and the PostScript fonts metafile text is drawn with.
+  # The interface font, and the PostScript fonts metafile text (Times, Helvetica, Courier ...)
+  # is drawn with.
   fonts-dejavu-core fonts-urw-base35
 )
 # A virtual screen: for running without a desktop, and for the real-window tests.

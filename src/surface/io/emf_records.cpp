@@ -1,4 +1,4 @@
-// Walking an enhanced metafile's records before libemf2svg sees them (see metafile_records.h).
+// Walking an enhanced metafile's records before the player sees them (see metafile_records.h).
 #include <algorithm>
 #include <iterator>
 
@@ -98,9 +98,9 @@ void ClearStrayHeaderOffsets(unsigned char* h, uint32_t headerBytes) {
 
 constexpr uint32_t kExtTextOutA = 83, kExtTextOutW = 84;
 
-// libemf2svg writes a string into its SVG as a CDATA section: "]]>" in the text would end the
-// section and let the rest of the string be markup, and control characters make the SVG
-// unreadable. Such characters become spaces; what the text shows otherwise stays.
+// Control characters in a string draw as boxes or move nothing, and "]]>" was once how a string
+// escaped into markup when metafiles went through SVG; such characters become spaces. What the
+// text shows otherwise stays.
 void DefuseText(unsigned char* record, uint64_t bytes, uint32_t type) {
   if ((type != kExtTextOutA && type != kExtTextOutW) || bytes < 52) return;
   const uint64_t count = ReadU32(record + 44), at = ReadU32(record + 48);
@@ -122,8 +122,8 @@ void DefuseText(unsigned char* record, uint64_t bytes, uint32_t type) {
 }
 
 // What drawing the records will cost, counted as they are walked (as for WMF in
-// wmf_records.cpp): the same budgets the converted drawing is held to, met before libemf2svg
-// spends seconds and hundreds of megabytes turning a flood of records into SVG.
+// wmf_records.cpp): budgets met before the player spends seconds and hundreds of megabytes on a
+// flood of records.
 constexpr uint32_t kSaveDc = 33, kRestoreDc = 34;
 // Records with one point list: its count at 24. With several (POLYPOLY...): the total at 28.
 constexpr uint32_t kPointRecords[] = {2, 3, 4, 5, 6, 56, 85, 86, 87, 88, 89, 92};

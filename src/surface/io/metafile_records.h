@@ -1,6 +1,6 @@
 #pragma once
-// Checking metafiles before they are played (no Qt here). The players and libemf2svg follow
-// the sizes and offsets a file states; these walks hand them a copy where every record lies
+// Checking metafiles before they are played (no Qt here). The players follow the sizes and
+// offsets a file states; these walks hand them a copy where every record lies
 // inside the file and every embedded bitmap is one we open.
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace pimbly::picture_io {
 bool SanitizeWmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,
                  std::string* error);
 
-// The same for libemf2svg and an enhanced metafile: records inside the file, records with
+// The same for an enhanced metafile: records inside the file, records with
 // unusable bitmaps left out (a pattern brush becomes a hollow one, keeping its handle), the
 // header's counts and stray offsets corrected, an end record at the end.
 bool SanitizeEmf(const unsigned char* data, size_t size, std::vector<unsigned char>& clean,

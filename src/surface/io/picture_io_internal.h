@@ -1,6 +1,6 @@
 #pragma once
-// Pieces shared by the picture readers. No Qt here: the WMF reader includes this beside libwmf,
-// whose headers define macros (U8, U16, U32) that break Qt's.
+// Pieces shared by the picture readers, with no Qt in them: the record walks and the tests of
+// the budgets use them without Qt.
 #include <cstddef>
 #include <cstdint>
 #include <string>

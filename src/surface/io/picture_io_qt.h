@@ -1,5 +1,5 @@
 #pragma once
-// The Qt half of the picture readers (never include this beside libwmf).
+// The Qt half of the picture readers.
 #include <QImage>
 
 #include "surface/io/picture_io_internal.h"

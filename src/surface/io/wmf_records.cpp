@@ -1,6 +1,6 @@
-// libwmf trusts the sizes a metafile states (the largest record, the file length) and the
-// bitmaps it embeds. This walk checks them against the bytes really there and hands libwmf a
-// copy whose header tells the truth and whose text is safe to copy into XML.
+// A metafile states sizes (the largest record, the file length) and embeds bitmaps that may lie.
+// This walk checks them against the bytes really there and hands the player a copy whose
+// header tells the truth.
 #include "surface/io/metafile_records.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ constexpr uint16_t kEndRecord = 0x0000;
 constexpr size_t kMaxRecords = kMaxMetafileRecords;
 
 // Records that carry a device-independent bitmap: where it starts, and the length of the
-// variant without one (0: libwmf knows none and reads a bitmap from any length, even past the
-// record's end).
+// variant without one (0: none, and a bitmap may be of any length, even past the record's
+// end).
 struct BitmapRecord {
   uint16_t function;
   size_t bitmapAt, withoutBitmap;
@@ -45,18 +45,16 @@ void PutU32(unsigned char* p, uint32_t v) {
 }
 
 // The bitmap runs to the end of the record: its header and colour table, then its pixels. The
-// table's size depends on fields libwmf reads itself; leaving it out of the pixel count lets a
-// file be a table's worth short, never a picture's worth.
+// table's size depends on fields the bitmap reader reads itself; leaving it out of the pixel
+// count lets a file be a table's worth short, never a picture's worth.
 bool BitmapFits(const unsigned char* dib, size_t available) {
   if (available < 4) return false;
   const uint32_t headerSize = ReadU32(dib);
   return headerSize <= available && EmbeddedBitmapFits(dib, available, available - headerSize);
 }
 
-// What playing the records will cost, counted as they are walked: libwmf plays every record
-// it is handed, and the drawing is only counted again once it has become SVG, seconds later.
-// The same budgets as the converted drawing's (picture_io_internal.h), so that a metafile
-// refused here would have been refused there.
+// What playing the records will cost, counted as they are walked, before the player draws
+// anything (the budgets of picture_io_internal.h).
 constexpr uint16_t kSaveDc = 0x001E, kRestoreDc = 0x0127;
 constexpr uint16_t kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538;
 constexpr uint16_t kDrawingRecords[] = {
