@@ -35,8 +35,12 @@ echo "Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "Depends lacks the Qt Widgets library"
 grep -q "libc6" <<<"$depends" || e2e_fail "Depends was not computed (no libc6)"
 # What the program loads at run time, which no link names.
-for p in libwmf libemf2svg fonts-dejavu-core fonts-urw-base35; do
+for p in libqt6svg6 fonts-dejavu-core fonts-urw-base35; do
   grep -q "$p" <<<"$depends" || e2e_fail "Depends lacks $p"
+done
+# Metafiles are drawn by the program itself: the libraries it once drew them with are not needed.
+for p in libwmf libemf2svg; do
+  grep -q "$p" <<<"$depends" && e2e_fail "Depends still names $p"
 done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || e2e_fail "no extended description"
 dpkg-deb -c "$deb" >"$E2E_TMP/contents.txt"
