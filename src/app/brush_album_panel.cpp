@@ -8,7 +8,7 @@ namespace pimbly {
 
 namespace {
 
-constexpr int32_t kBrushCount = 8;
+constexpr int32_t kBrushCount = PaintWindow::kBrushCount;
 const char* const kBrushFiles[kBrushCount] = {"target", "cloud",     "sun",  "disc",
                                               "cd",     "snowflake", "atom", "flower"};
 

@@ -353,13 +353,13 @@ class PaintWindow {
   // style_popups.cpp; the drawing style in styles/) ========
 
   // ---- Colour panel ----
-  PictureBox colourPanel;                                // the panel on the right
-  PictureBox palettePanel;                               // holds the palette
-  std::array<std::unique_ptr<PictureBox>, 16> swatches;  // palette swatches
-  Control foregroundColourBox{ControlKind::Label};       // the foreground colour
-  Control fillColourBox{ControlKind::Label};             // the fill colour
-  Shape colourBoxesFrame;                                // frame around the two colours
-  Control widthFrame{ControlKind::Frame};                // "Draw Width"
+  PictureBox colourPanel;                                          // the panel on the right
+  PictureBox palettePanel;                                         // holds the palette
+  std::array<std::unique_ptr<PictureBox>, kPaletteSize> swatches;  // palette swatches
+  Control foregroundColourBox{ControlKind::Label};                 // the foreground colour
+  Control fillColourBox{ControlKind::Label};                       // the fill colour
+  Shape colourBoxesFrame;                                          // frame around the two colours
+  Control widthFrame{ControlKind::Frame};                          // "Draw Width"
   Slider widthSlider;
   LineControl widthSample;                     // the width sample
   Control lineStyleFrame{ControlKind::Frame};  // "Line Style"
@@ -387,8 +387,9 @@ class PaintWindow {
   std::array<std::unique_ptr<PictureBox>, kFillStyleCount> fillStyleCells;   // cells
   std::array<std::unique_ptr<Shape>, kFillStyleCount> fillStyleCellSamples;  // their samples
   Shape fillStyleMark;  // marks the current cell
-  std::array<std::unique_ptr<PictureBox>, 6>
-      styleButtonPictures;  // plain and highlighted button pictures
+  // The style buttons' pictures, plain and highlighted (0, 1, 4 and 5 are loaded).
+  static constexpr size_t kStyleButtonPictureCount = 6;
+  std::array<std::unique_ptr<PictureBox>, kStyleButtonPictureCount> styleButtonPictures;
 
   DrawingStyle style;  // the colour panel and the style pop-ups show it
   void SetForegroundColour(Color colour);
@@ -435,10 +436,12 @@ class PaintWindow {
   // ---- Brush album (app/brush_album_panel.cpp) ----
   PictureBox brushAlbum;  // shown with the brush tool, over the colour panel's lower part
   Control brushAlbumFrame{ControlKind::Frame};
-  std::array<std::unique_ptr<PictureBox>, 8> brushCells;   // album cells
-  std::array<std::unique_ptr<PictureBox>, 8> brushImages;  // the brushes in the foreground colour
-  std::array<PictureBox*, 8> storedBrushes{};  // "pic_0" to "pic_7": the brushes as stored
-  PictureBox brushWork, brushStamp;            // brush work surfaces; brushStamp is the brush stamp
+  static constexpr int32_t kBrushCount = 8;
+  std::array<std::unique_ptr<PictureBox>, kBrushCount> brushCells;  // album cells
+  // The brushes in the foreground colour.
+  std::array<std::unique_ptr<PictureBox>, kBrushCount> brushImages;
+  std::array<PictureBox*, kBrushCount> storedBrushes{};  // "pic_0" to "pic_7": as stored
+  PictureBox brushWork, brushStamp;  // brush work surfaces; brushStamp is the brush stamp
   int32_t brushIndex = 0;
   void LoadBrushPictures();  // the album's stored pictures
   void OnBrushChosen(int32_t Index);

@@ -25,7 +25,7 @@ void Band(PaintWindow& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 TEST(Toolbar, StartsWithTheEditButtonsOffAndPasteWakesWithTheFirstCopy) {
   Started s;
   PaintWindow& f = s.f();
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < static_cast<int>(PaintWindow::kToolbarButtonCount); ++i) {
     const bool editButton = i >= 3 && i <= 7;
     if (editButton) {
       EXPECT_FALSE(f.toolbarButtons[i]->Enabled) << i;
@@ -98,7 +98,7 @@ void Prepare(Started& s, const testing::TempFolder& folder) {
 }
 
 TEST(Toolbar, EveryButtonDoesWhatItsMenuEntryDoes) {
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < static_cast<int>(PaintWindow::kToolbarButtonCount); ++i) {
     Started byButton, byMenu;
     testing::TempFolder folderA, folderB;
     Prepare(byButton, folderA);
