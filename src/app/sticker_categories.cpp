@@ -201,7 +201,12 @@ void PaintWindow::ShowStripPlace(size_t cell, size_t place) {
     return;
   }
   PictureBox& image = *stickerImages[cell];
-  if (const MaskedPicture* thumbnail = stickerShelf.Thumbnail(place)) {
+  stickerCells[cell]->BorderStyle = stickerShelf.Chosen() == place ? 1 : 0;
+  // A cell that already shows this sticker keeps its pixels: the strip is shown again at every
+  // scroll and every sticker a category's reading adds.
+  const MaskedPicture* const thumbnail = stickerShelf.Thumbnail(place);
+  if (image.Tag == stickerShelf.Path(place) && image.HasPicture == (thumbnail != nullptr)) return;
+  if (thumbnail) {
     image.Image.SetPicture(thumbnail->Image);
     image.HasPicture = true;
   } else {
@@ -210,7 +215,6 @@ void PaintWindow::ShowStripPlace(size_t cell, size_t place) {
   }
   image.Tag = stickerShelf.Path(place);
   image.PictureSource = nullptr;
-  stickerCells[cell]->BorderStyle = stickerShelf.Chosen() == place ? 1 : 0;
   stickerCells[cell]->AccessibleName = image.AccessibleName = stickerShelf.Name(place);
 }
 

@@ -470,24 +470,13 @@ bool DrawEmf(const unsigned char* data, size_t size, Surface& out, std::string* 
   Mapping mapping;
   if (!Frame(clean.data(), width, height, mapping))
     return SetError(error, "the enhanced metafile has no size");
-  const QSize canvas(width, height);
-  {
-    GdiPainter counting(nullptr, canvas);
-    counting.UseDeviceMapping(mapping.deviceToPicture, mapping.pixelsPerMm);
-    Play(clean, mapping, counting);
-    if (counting.Over())
-      return SetError(error,
-                      std::string("the metafile is too costly to draw (") + counting.Over() + ")");
-  }
-  QImage image = PictureImage(canvas, QImage::Format_RGB32);
-  if (image.isNull()) return SetError(error, "not enough memory for the metafile");
-  image.fill(Qt::white);
-  {
-    GdiPainter painter(&image, canvas);
-    painter.UseDeviceMapping(mapping.deviceToPicture, mapping.pixelsPerMm);
-    Play(clean, mapping, painter);
-  }
-  return ImageToSurface(std::move(image), nullptr, out, error);
+  return DrawMetafile(
+      QSize(width, height),
+      [&](GdiPainter& painter) {
+        painter.UseDeviceMapping(mapping.deviceToPicture, mapping.pixelsPerMm);
+        Play(clean, mapping, painter);
+      },
+      out, error);
 }
 
 }  // namespace pimbly::picture_io

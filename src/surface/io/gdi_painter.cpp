@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "surface/io/picture_io_internal.h"
+#include "surface/io/picture_io_qt.h"
 
 namespace pimbly::picture_io {
 namespace {
@@ -600,15 +601,22 @@ void GdiPainter::Text(QPointF at, const QString& text, const std::vector<double>
   }
 }
 
-void GdiPainter::PatternBlit(const QRectF& r, uint32_t rop) {
-  if (over_ || inPath_) return;
-  const QRectF target = ToPicture().mapRect(r.normalized());
+std::optional<QRectF> GdiPainter::BlitTarget(const QRectF& to) {
+  if (over_ || inPath_) return std::nullopt;
+  const QRectF target = ToPicture().mapRect(to);
   if (!FiniteAndNear(target)) {
     over_ = "points far outside";
-    return;
+    return std::nullopt;
   }
   const QRectF covered = target & QRectF(QPointF(), picture_);
-  if (!CountPixels(covered.width() * covered.height() * 4) || !painter_) return;
+  if (!CountPixels(covered.width() * covered.height() * 4) || !painter_) return std::nullopt;
+  return target;
+}
+
+void GdiPainter::PatternBlit(const QRectF& r, uint32_t rop) {
+  const std::optional<QRectF> landing = BlitTarget(r.normalized());
+  if (!landing) return;
+  const QRectF target = *landing;
   bool pattern = false;
   const unsigned table = TernaryTable(rop, pattern);
   QPainter::CompositionMode mode;
@@ -621,15 +629,8 @@ void GdiPainter::PatternBlit(const QRectF& r, uint32_t rop) {
 }
 
 void GdiPainter::Blit(const QRectF& to, const QImage& source, const QRectF& from, uint32_t rop) {
-  if (over_ || inPath_) return;
+  if (!BlitTarget(to)) return;
   const QTransform t = ToPicture();
-  const QRectF target = t.mapRect(to);
-  if (!FiniteAndNear(target)) {
-    over_ = "points far outside";
-    return;
-  }
-  const QRectF covered = target & QRectF(QPointF(), picture_);
-  if (!CountPixels(covered.width() * covered.height() * 4) || !painter_) return;
   bool pattern = false;
   const unsigned table = TernaryTable(rop, pattern);
   if (pattern || source.isNull()) {
@@ -829,6 +830,25 @@ QImage DibImage(const unsigned char* info, size_t infoBytes, const unsigned char
   QImage image;
   image.loadFromData(file, "BMP");
   return image;
+}
+
+bool DrawMetafile(QSize size, const std::function<void(GdiPainter&)>& play, Surface& out,
+                  std::string* error) {
+  {
+    GdiPainter counting(nullptr, size);
+    play(counting);
+    if (counting.Over())
+      return SetError(error,
+                      std::string("the metafile is too costly to draw (") + counting.Over() + ")");
+  }
+  QImage image = PictureImage(size, QImage::Format_RGB32);
+  if (image.isNull()) return SetError(error, "not enough memory for the metafile");
+  image.fill(Qt::white);
+  {
+    GdiPainter painter(&image, size);
+    play(painter);
+  }
+  return ImageToSurface(std::move(image), nullptr, out, error);
 }
 
 }  // namespace pimbly::picture_io

@@ -18,11 +18,14 @@
 #include <QRegion>
 #include <QString>
 #include <QTransform>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "surface/io/svg_cost.h"
+#include "surface/surface.h"
 
 namespace pimbly::picture_io {
 
@@ -183,6 +186,9 @@ class GdiPainter {
   void Draw(const QPainterPath& path, bool fill, bool stroke);
   bool Count(const QPainterPath& path, bool fill, double penWidth);
   bool CountPixels(double pixels);  // in plain fills' pixels
+  // Where a block transfer to `to` (logical units) lands on the picture, its pixels counted;
+  // nothing when it is to draw nothing (over the budget, in a path, off the picture).
+  std::optional<QRectF> BlitTarget(const QRectF& to);
   bool WithinTime();
   QPen PicturePen(double& width) const;
   QBrush PictureBrush(const GdiBrush& brush) const;
@@ -210,6 +216,12 @@ class GdiPainter {
   int64_t points_ = 0, characters_ = 0;
   const char* over_ = nullptr;
 };
+
+// Draws a metafile of `size` pixels through `play` (which sets the painter's mapping and plays
+// the records) twice: first counting what the painter would do, so that a file over the
+// budget is refused before anything is drawn, then onto a white picture that becomes `out`.
+bool DrawMetafile(QSize size, const std::function<void(GdiPainter&)>& play, Surface& out,
+                  std::string* error);
 
 // Characters of the Windows code page (1252) for a metafile's 8-bit text.
 QString CodePageText(const unsigned char* text, size_t count);

@@ -309,24 +309,13 @@ bool DrawWmf(const unsigned char* data, size_t size, Surface& out, std::string* 
   int32_t width = 0, height = 0;
   if (!Frame(clean, header, window, width, height))
     return SetError(error, "the metafile has no size");
-  const QSize canvas(width, height);
-  {
-    GdiPainter counting(nullptr, canvas);
-    counting.UseWindowAsPicture(window);
-    Play(clean, header, counting);
-    if (counting.Over())
-      return SetError(error,
-                      std::string("the metafile is too costly to draw (") + counting.Over() + ")");
-  }
-  QImage image = PictureImage(canvas, QImage::Format_RGB32);
-  if (image.isNull()) return SetError(error, "not enough memory for the metafile");
-  image.fill(Qt::white);
-  {
-    GdiPainter painter(&image, canvas);
-    painter.UseWindowAsPicture(window);
-    Play(clean, header, painter);
-  }
-  return ImageToSurface(std::move(image), nullptr, out, error);
+  return DrawMetafile(
+      QSize(width, height),
+      [&](GdiPainter& painter) {
+        painter.UseWindowAsPicture(window);
+        Play(clean, header, painter);
+      },
+      out, error);
 }
 
 }  // namespace pimbly::picture_io
